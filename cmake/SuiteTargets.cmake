@@ -1,0 +1,33 @@
+# Small helpers so that every program's folder declares its targets the same way.
+
+# suite_test(<name> SOURCES <files...> LIBS <targets...> [UI])
+# A GoogleTest program registered with CTest test by test. UI tests run on Qt's offscreen
+# platform and leave pictures of the windows they open in SUITE_SCREENSHOT_DIR.
+function(suite_test name)
+  cmake_parse_arguments(ARG "UI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} suite_testing GTest::gtest GTest::gmock)
+  if(ARG_UI)
+    # Its main() picks the offscreen platform and the screenshot folder.
+    target_link_libraries(${name} PRIVATE suite_ui_testing)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES TIMEOUT 120)
+endfunction()
+
+# suite_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# A Google Benchmark program; `cmake --build build --target bench` (./test.sh --bench) runs them all.
+function(suite_benchmark name)
+  if(NOT SUITE_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  add_custom_target(run_${name} COMMAND ${name} DEPENDS ${name} USES_TERMINAL)
+  add_dependencies(bench run_${name})
+endfunction()

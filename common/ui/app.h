@@ -1,0 +1,29 @@
+#pragma once
+// What every program's main() does around its window.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QApplication;
+class QWidget;
+
+namespace tk {
+
+// Names the application (the caption of message boxes without one), shows Qt's own dialogs
+// in Chinese, keeps the "C" conventions for numbers in printf and number parsing, and makes
+// sure a font with Chinese glyphs stands behind every font the windows ask for.
+void initApplication(QApplication& app, const QString& name);
+
+// The file named by "--grab FILE.png" among the arguments, if there is one.
+std::optional<QString> grabArgument(const QStringList& arguments);
+
+// Shows the window, lets it lay out and paint, saves a picture of it and returns the exit
+// status for main(): 0 when the picture was written, 1 otherwise.
+int grabAndExit(QWidget* window, const QString& path);
+
+// Saves a picture of a widget as <name>.png in the folder that SUITE_SCREENSHOT_DIR names
+// (the build's screenshots/ folder when tests run); does nothing when it is not set.
+void saveScreenshot(QWidget* widget, const QString& name);
+
+}  // namespace tk

@@ -1,0 +1,191 @@
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace tk {
+namespace {
+
+Toolkit* installed = nullptr;
+
+QtToolkit& qtToolkit()
+{
+    static QtToolkit toolkit;
+    return toolkit;
+}
+
+QMessageBox::Icon toQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString captionOrAppName(const QString& caption)
+{
+    return caption.isEmpty() ? QApplication::applicationName() : caption;
+}
+
+// The prompt box: the prompt on the left, 确定 and 取消 on the right, the entry below.
+class PromptDialog : public QDialog {
+public:
+    PromptDialog(QWidget* parent, const QString& prompt, const QString& title, const QString& text)
+        : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("PromptDialog"));
+        setWindowTitle(captionOrAppName(title));
+        auto* layout = new QGridLayout(this);
+        auto* label = new QLabel(prompt, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMinimumWidth(260);
+        auto* buttons = new QVBoxLayout;
+        auto* ok = new QPushButton(QStringLiteral("确定"), this);
+        auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+        ok->setDefault(true);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        buttons->addStretch();
+        edit_ = new QLineEdit(text, this);
+        edit_->setObjectName(QStringLiteral("PromptEdit"));
+        edit_->selectAll();
+        layout->addWidget(label, 0, 0);
+        layout->addLayout(buttons, 0, 1);
+        layout->addWidget(edit_, 1, 0, 1, 2);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    QString text() const { return edit_->text(); }
+
+private:
+    QLineEdit* edit_;
+};
+
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialog& options, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, options.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(options.filter.isEmpty() ? QStringLiteral("所有文件 (*)") : options.filter);
+    if (!options.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!options.initialName.isEmpty())
+        dialog.selectFile(options.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+Toolkit& current() { return installed ? *installed : qtToolkit(); }
+
+Toolkit* install(Toolkit* toolkit)
+{
+    Toolkit* previous = installed;
+    installed = toolkit;
+    return previous;
+}
+
+Reply message(QWidget* parent, const QString& text, const QString& caption, Icon icon, Buttons buttons)
+{
+    return current().message(parent, Message{text, caption, icon, buttons});
+}
+
+std::optional<QString> prompt(QWidget* parent, const QString& promptText, const QString& title,
+                              const QString& defaultText)
+{
+    return current().prompt(parent, promptText, title, defaultText);
+}
+
+std::optional<QString> saveFileName(QWidget* parent, const FileDialog& dialog)
+{
+    return current().saveFileName(parent, dialog);
+}
+
+std::optional<QString> openFileName(QWidget* parent, const FileDialog& dialog)
+{
+    return current().openFileName(parent, dialog);
+}
+
+int runModal(QDialog* dialog) { return current().runModal(dialog); }
+
+QAction* popupMenu(QMenu* menu, const QPoint& globalPos) { return current().popupMenu(menu, globalPos); }
+
+Reply QtToolkit::message(QWidget* parent, const Message& m)
+{
+    QMessageBox box(toQt(m.icon), captionOrAppName(m.caption), m.text, QMessageBox::NoButton, parent);
+    struct Choice {
+        const char* text;
+        QMessageBox::ButtonRole role;
+        Reply reply;
+    };
+    std::vector<Choice> choices;
+    switch (m.buttons) {
+    case Buttons::Ok: choices = {{"确定", QMessageBox::AcceptRole, Reply::Ok}}; break;
+    case Buttons::OkCancel:
+        choices = {{"确定", QMessageBox::AcceptRole, Reply::Ok}, {"取消", QMessageBox::RejectRole, Reply::Cancel}};
+        break;
+    case Buttons::YesNo:
+        choices = {{"是(&Y)", QMessageBox::YesRole, Reply::Yes}, {"否(&N)", QMessageBox::NoRole, Reply::No}};
+        break;
+    case Buttons::YesNoCancel:
+        choices = {{"是(&Y)", QMessageBox::YesRole, Reply::Yes},
+                   {"否(&N)", QMessageBox::NoRole, Reply::No},
+                   {"取消", QMessageBox::RejectRole, Reply::Cancel}};
+        break;
+    }
+    std::vector<std::pair<QAbstractButton*, Reply>> buttons;
+    for (const Choice& c : choices)
+        buttons.emplace_back(box.addButton(QString::fromUtf8(c.text), c.role), c.reply);
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.front().first));
+    // Esc gives the cancelling answer: 取消 where there is one, else the only or the last button.
+    box.setEscapeButton(buttons.back().first);
+    box.exec();
+    for (const auto& [button, reply] : buttons)
+        if (box.clickedButton() == button)
+            return reply;
+    return buttons.back().second;
+}
+
+std::optional<QString> QtToolkit::prompt(QWidget* parent, const QString& promptText, const QString& title,
+                                         const QString& defaultText)
+{
+    PromptDialog dialog(parent, promptText, title, defaultText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+std::optional<QString> QtToolkit::saveFileName(QWidget* parent, const FileDialog& dialog)
+{
+    return runFileDialog(parent, dialog, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtToolkit::openFileName(QWidget* parent, const FileDialog& dialog)
+{
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen);
+}
+
+int QtToolkit::runModal(QDialog* dialog) { return dialog->exec(); }
+
+QAction* QtToolkit::popupMenu(QMenu* menu, const QPoint& globalPos) { return menu->exec(globalPos); }
+
+}  // namespace tk

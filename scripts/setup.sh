@@ -1,0 +1,33 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the suite needs when some are
+# missing, then configures (once) and builds the given build folder with the given options.
+#   suite_setup <build-dir> [cmake options...]
+
+SUITE_PACKAGES=(
+  cmake ninja-build g++
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-wqy-microhei
+)
+
+suite_install_missing() {
+  local missing=() p
+  for p in "${SUITE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+suite_setup() {
+  local build="$1"
+  shift
+  suite_install_missing || { echo "could not install the packages the suite needs" >&2; return 1; }
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$SUITE_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+  fi
+  cmake --build "$build" || return 1
+}
