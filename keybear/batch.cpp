@@ -1,0 +1,37 @@
+#include "batch.h"
+
+#include <ostream>
+
+#include "common/numtext.h"
+#include "keycheck.h"
+
+namespace keybear {
+
+std::string usage()
+{
+    return "用法:\n"
+           "  keybear                          打开键校核窗口\n"
+           "  keybear --batch P n d 型式 b h L  计算挤压应力 (MPa) 并输出\n"
+           "      P 功率(KW)  n 转速(r/min)  d 轴径(mm)  型式 1=A型 2=B型 3=C型\n"
+           "      b 键宽(mm)  h 键高(mm)  L 键长(mm)\n"
+           "  keybear --grab 文件.png           保存窗口图片后退出\n";
+}
+
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() != 7) {
+        err << usage();
+        return 1;
+    }
+    const auto value = [&](int i) { return common::readNumber(arguments[static_cast<size_t>(i)]); };
+    const KeyCheckInput input{value(0), value(1), value(2), value(3), value(4), value(5), value(6)};
+    const KeyCheckResult result = checkBearingStress(input);
+    if (result.error != KeyCheckError::None) {
+        err << errorMessage(result.error) << '\n';
+        return 2;
+    }
+    out << stressText(result.stress) << '\n';
+    return 0;
+}
+
+}  // namespace keybear

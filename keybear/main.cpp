@@ -1,0 +1,29 @@
+// Keybear: checks the bearing stress of a flat key, in a window or with --batch.
+
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "common/ui/app.h"
+#include "keybear/batch.h"
+#include "keybear/ui/form1.h"
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == "--batch")
+        return keybear::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << keybear::usage();
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    tk::initApplication(app, QStringLiteral("Keybear"));
+    keybear::Form1 window;
+    if (const auto path = tk::grabArgument(QApplication::arguments()))
+        return tk::grabAndExit(&window, *path);
+    window.show();
+    return QApplication::exec();
+}

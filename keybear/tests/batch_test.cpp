@@ -1,0 +1,30 @@
+// The program itself, run the way a user runs its batch mode.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/process.h"
+
+using testing_support::runProgram;
+
+TEST(KeybearProgram, BatchModePrintsTheStress)
+{
+    const auto run = runProgram(KEYBEAR_PROGRAM, {"--batch", "10", "1000", "40", "1", "12", "8", "50"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "31.4144736842105\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KeybearProgram, BatchModeRefusesWithTheWindowsMessage)
+{
+    const auto run = runProgram(KEYBEAR_PROGRAM, {"--batch", "10", "1000", "40", "1", "12", "8", "12"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "键的工作长度必须大于0!请检查键长和键宽.\n");
+}
+
+TEST(KeybearProgram, BatchModeWithoutSevenNumbersShowsTheUsage)
+{
+    const auto run = runProgram(KEYBEAR_PROGRAM, {"--batch", "10"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("keybear --batch"), std::string::npos);
+}
