@@ -15,9 +15,15 @@ CTaperKey::CTaperKey(std::int32_t kind)
     m_nKeyForm = kind == kKindGibHead ? 0 : kFormA;
 }
 
-CWoodruffKey::CWoodruffKey() { m_nKeyKind = kKindWoodruff; }
+CWoodruffKey::CWoodruffKey()
+{
+    m_nKeyKind = kKindWoodruff;
+}
 
-CTangentialKey::CTangentialKey(std::int32_t kind) { m_nKeyKind = kind; }
+CTangentialKey::CTangentialKey(std::int32_t kind)
+{
+    m_nKeyKind = kind;
+}
 
 std::unique_ptr<JIAN> createKey(std::int32_t kind)
 {
@@ -38,4 +44,4 @@ std::unique_ptr<JIAN> createKey(std::int32_t kind)
     return nullptr;
 }
 
-}  // namespace mecora
+} // namespace mecora

@@ -50,7 +50,7 @@ std::int16_t truncated(double value)
     return static_cast<std::int16_t>(std::clamp(std::trunc(value), -32768.0, 32767.0));
 }
 
-}  // namespace
+} // namespace
 
 int CFlatKey::DesignKey(std::int16_t d, std::int16_t L, std::int32_t fit, KeyMessages* messages)
 {
@@ -229,4 +229,4 @@ int CTangentialKey::DesignKey(std::int16_t d, std::int16_t L, std::int32_t fit, 
     return 1;
 }
 
-}  // namespace mecora
+} // namespace mecora

@@ -22,7 +22,10 @@ void tell(KeyMessages* messages, KeyMessage message)
 // A stress worth storing: a torque that reached the key through a real section. Zero,
 // negative or infinite values come only from dimensions that describe no key (a negative
 // height, a chamfer as large as the key), and such a key must fail rather than pass.
-bool isStress(double value) { return std::isfinite(value) && value > 0; }
+bool isStress(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
 
 // What every kind does first: store the conditions and the allowed stresses, and return
 // the torque. Without a positive power and speed there is nothing to check; a negative
@@ -39,9 +42,10 @@ std::optional<double> startCheck(JIAN& key, double P, double n, std::int32_t joi
     key.m_dSpeed = n;
     key.m_nJoint = joint;
     key.m_nLoad = load;
-    key.m_nSigmaP = sigmaP != 0 ? sigmaP : JIAN::AllowedBearingStress(static_cast<std::int16_t>(joint),
-                                                                      static_cast<std::int16_t>(material),
-                                                                      static_cast<std::int16_t>(load), messages);
+    key.m_nSigmaP =
+        sigmaP != 0 ? sigmaP
+                    : JIAN::AllowedBearingStress(static_cast<std::int16_t>(joint), static_cast<std::int16_t>(material),
+                                                 static_cast<std::int16_t>(load), messages);
     if (shear) {
         if (tauP != 0)
             key.m_nTauP = tauP;
@@ -98,9 +102,12 @@ int checkBearingWithFriction(JIAN& key, double sigma, double f)
     return storeBearing(key, sigma) ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
-double torqueFromPower(double P, double n) { return 9550000 * P / n; }
+double torqueFromPower(double P, double n)
+{
+    return 9550000 * P / n;
+}
 
 std::int16_t defaultAllowedShear(std::int32_t load)
 {
@@ -118,7 +125,8 @@ std::int16_t defaultAllowedShear(std::int32_t load)
 std::int16_t JIAN::AllowedBearingStress(std::int16_t joint, std::int16_t material, std::int16_t load,
                                         KeyMessages* messages)
 {
-    if ((joint != kJointStatic && joint != kJointSliding) || (material != kMaterialSteel && material != kMaterialCastIron))
+    if ((joint != kJointStatic && joint != kJointSliding) ||
+        (material != kMaterialSteel && material != kMaterialCastIron))
         return 1;
     // Rows: static steel, static cast iron, sliding steel; columns: steady, light shock, shock.
     static constexpr std::int16_t kTable[3][3] = {{125, 100, 60}, {70, 50, 30}, {50, 40, 30}};
@@ -152,8 +160,8 @@ int CTaperKey::CheckStrength(double P, double n, std::int32_t joint, std::int32_
     if (!T)
         return 0;
     // The gib-head key bears over its whole length.
-    const auto l = m_nKeyKind == kKindGibHead ? std::optional<double>(m_nL)
-                                              : workingLength(m_nKeyForm, m_nL, m_nB, messages);
+    const auto l =
+        m_nKeyKind == kKindGibHead ? std::optional<double>(m_nL) : workingLength(m_nKeyForm, m_nL, m_nB, messages);
     if (!l)
         return 0;
     const double mu = f != 0 ? f : kDefaultFriction;
@@ -170,8 +178,8 @@ int CWoodruffKey::CheckStrength(double P, double n, std::int32_t joint, std::int
     // A key typed in rather than sized has no contact height yet: take the table's for the
     // shaft, by the torque-use rows.
     if (m_dWoodK == 0)
-        m_dWoodK = kWoodruffKeyTable[static_cast<std::size_t>(
-                                         rowByDiameter(kWoodruffTorqueBreakpoints, kWoodruffKeyTable.size(), m_nShaftD))]
+        m_dWoodK = kWoodruffKeyTable[static_cast<std::size_t>(rowByDiameter(kWoodruffTorqueBreakpoints,
+                                                                            kWoodruffKeyTable.size(), m_nShaftD))]
                        .k;
     const double d = m_nShaftD;
     return checkBearingAndShear(*this, 2 * *T / (d * m_dWoodK * m_dWoodL), 2 * *T / (d * m_dWoodB * m_dWoodL));
@@ -188,4 +196,4 @@ int CTangentialKey::CheckStrength(double P, double n, std::int32_t joint, std::i
     return checkBearingWithFriction(*this, *T / ((0.5 * mu + 0.45) * d * m_nL * (m_dT - m_dC)), f);
 }
 
-}  // namespace mecora
+} // namespace mecora

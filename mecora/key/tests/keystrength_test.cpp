@@ -20,7 +20,7 @@ CFlatKey flatKey(std::int32_t kind = kKindFlat, std::int32_t form = kFormA, std:
     return key;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AllowedBearingStress, TableAndCodesOutsideIt)
 {
@@ -31,9 +31,9 @@ TEST(AllowedBearingStress, TableAndCodesOutsideIt)
         {400, 100, 200, 125, false}, {400, 100, 201, 100, false}, {400, 100, 202, 60, false},
         {400, 101, 200, 70, false},  {400, 101, 201, 50, false},  {400, 101, 202, 30, false},
         {401, 100, 200, 50, false},  {401, 100, 201, 40, false},  {401, 100, 202, 30, false},
-        {401, 101, 200, 0, true},    {401, 101, 202, 0, true},
-        {400, 100, 203, 0, true},    {400, 101, 0, 0, true},    // known connection and material, unknown load
-        {402, 100, 200, 1, false},   {400, 102, 200, 1, false}, {0, 0, 0, 1, false},
+        {401, 101, 200, 0, true},    {401, 101, 202, 0, true},    {400, 100, 203, 0, true},
+        {400, 101, 0, 0, true}, // known connection and material, unknown load
+        {402, 100, 200, 1, false},   {400, 102, 200, 1, false},   {0, 0, 0, 1, false},
     };
     for (const auto& c : cases) {
         KeyMessages messages;
@@ -50,11 +50,9 @@ TEST(FlatKeyStrength, WorkedKeyByEndForm)
         std::int16_t b, h;
         double l, k;
     } cases[] = {
-        {kFormA, 12, 8, 38, 4},
-        {kFormB, 12, 8, 50, 4},
-        {kFormC, 12, 8, 44, 4},
-        {kFormC, 13, 8, 43.5, 4},  // an odd width loses half a millimetre
-        {kFormA, 12, 7, 38, 3.5},  // an odd height bears on 3.5, not 3
+        {kFormA, 12, 8, 38, 4},   {kFormB, 12, 8, 50, 4},
+        {kFormC, 12, 8, 44, 4},   {kFormC, 13, 8, 43.5, 4}, // an odd width loses half a millimetre
+        {kFormA, 12, 7, 38, 3.5},                           // an odd height bears on 3.5, not 3
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "form " << c.form << " b=" << c.b << " h=" << c.h);
@@ -155,9 +153,9 @@ TEST(KeyStrength, TaperKeysBearWithFriction)
         std::int32_t kind;
         double f, l, mu;
     } cases[] = {
-        {kKindTaper, 0, 38, 0.12},     // form A, the default friction
+        {kKindTaper, 0, 38, 0.12}, // form A, the default friction
         {kKindTaper, 0.15, 38, 0.15},
-        {kKindGibHead, 0, 50, 0.12},   // a gib-head key bears over its whole length
+        {kKindGibHead, 0, 50, 0.12}, // a gib-head key bears over its whole length
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " f=" << c.f);

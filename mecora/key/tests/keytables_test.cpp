@@ -12,12 +12,14 @@ TEST(KeyTables, RowByDiameterAtTheBreakpoints)
         int d;
         int row;
     } cases[] = {
-        {kFlatKeyBreakpoints, 26, 1, 0},   {kFlatKeyBreakpoints, 26, 6, 0},    {kFlatKeyBreakpoints, 26, 7, 0},
-        {kFlatKeyBreakpoints, 26, 8, 0},   {kFlatKeyBreakpoints, 26, 9, 1},    {kFlatKeyBreakpoints, 26, 30, 5},
-        {kFlatKeyBreakpoints, 26, 31, 6},  {kFlatKeyBreakpoints, 26, 500, 25}, {kFlatKeyBreakpoints, 26, 501, 25},
-        {kThinFlatKeyBreakpoints, 14, 12, 0}, {kThinFlatKeyBreakpoints, 14, 17, 0},
-        {kThinFlatKeyBreakpoints, 14, 18, 1}, {kThinFlatKeyBreakpoints, 14, 150, 13},
-        {kGuideKeyBreakpoints, 14, 22, 0}, {kGuideKeyBreakpoints, 14, 30, 0},  {kGuideKeyBreakpoints, 14, 31, 1},
+        {kFlatKeyBreakpoints, 26, 1, 0},        {kFlatKeyBreakpoints, 26, 6, 0},
+        {kFlatKeyBreakpoints, 26, 7, 0},        {kFlatKeyBreakpoints, 26, 8, 0},
+        {kFlatKeyBreakpoints, 26, 9, 1},        {kFlatKeyBreakpoints, 26, 30, 5},
+        {kFlatKeyBreakpoints, 26, 31, 6},       {kFlatKeyBreakpoints, 26, 500, 25},
+        {kFlatKeyBreakpoints, 26, 501, 25},     {kThinFlatKeyBreakpoints, 14, 12, 0},
+        {kThinFlatKeyBreakpoints, 14, 17, 0},   {kThinFlatKeyBreakpoints, 14, 18, 1},
+        {kThinFlatKeyBreakpoints, 14, 150, 13}, {kGuideKeyBreakpoints, 14, 22, 0},
+        {kGuideKeyBreakpoints, 14, 30, 0},      {kGuideKeyBreakpoints, 14, 31, 1},
         {kGuideKeyBreakpoints, 14, 200, 13},
     };
     for (const auto& c : cases)
@@ -30,10 +32,11 @@ TEST(KeyTables, WoodruffRowFollowsTheUseAndTheRuleForForty)
         std::int32_t use;
         int d, row;
     } cases[] = {
-        {kUseTorque, 3, 0},     {kUseTorque, 4, 0},     {kUseTorque, 5, 1},     {kUseTorque, 20, 10},
-        {kUseTorque, 32, 14},   {kUseTorque, 33, 15},   {kUseTorque, 39, 15},   {kUseTorque, 40, 14},
-        {kUseLocating, 6, 1},   {kUseLocating, 7, 2},   {kUseLocating, 36, 12}, {kUseLocating, 37, 13},
-        {kUseLocating, 39, 13}, {kUseLocating, 40, 14}, {0, 37, 13},  // a use never set counts as locating
+        {kUseTorque, 3, 0},     {kUseTorque, 4, 0},     {kUseTorque, 5, 1},
+        {kUseTorque, 20, 10},   {kUseTorque, 32, 14},   {kUseTorque, 33, 15},
+        {kUseTorque, 39, 15},   {kUseTorque, 40, 14},   {kUseLocating, 6, 1},
+        {kUseLocating, 7, 2},   {kUseLocating, 36, 12}, {kUseLocating, 37, 13},
+        {kUseLocating, 39, 13}, {kUseLocating, 40, 14}, {0, 37, 13}, // a use never set counts as locating
     };
     for (const auto& c : cases)
         EXPECT_EQ(woodruffRow(c.use, c.d), c.row) << "use " << c.use << ", d = " << c.d;
@@ -46,12 +49,10 @@ TEST(KeyTables, FitDeviationsBySizeStep)
         Deviation widthH9, keyLength;
         double slotLengthUpper;
     } cases[] = {
-        {2, {-25, 0}, {0, 0}, 250},           {3, {-25, 0}, {0, 0}, 250},
-        {3.5, {-30, 0}, {0, 0}, 300},         {6, {-30, 0}, {0, 0}, 300},
-        {7.5, {-36, 0}, {-360, 0}, 360},      {28, {-52, 0}, {-520, 0}, 520},
-        {250, {-115, 0}, {-1150, 0}, 1150},   {251, {-115, 0}, {-1300, 0}, 1300},
-        {360, {-115, 0}, {-1400, 0}, 1400},   {500, {-115, 0}, {-1550, 0}, 1550},
-        {600, {-115, 0}, {-1550, 0}, 1550},  // beyond the table: its last row
+        {2, {-25, 0}, {0, 0}, 250},         {3, {-25, 0}, {0, 0}, 250},         {3.5, {-30, 0}, {0, 0}, 300},
+        {6, {-30, 0}, {0, 0}, 300},         {7.5, {-36, 0}, {-360, 0}, 360},    {28, {-52, 0}, {-520, 0}, 520},
+        {250, {-115, 0}, {-1150, 0}, 1150}, {251, {-115, 0}, {-1300, 0}, 1300}, {360, {-115, 0}, {-1400, 0}, 1400},
+        {500, {-115, 0}, {-1550, 0}, 1550}, {600, {-115, 0}, {-1550, 0}, 1550}, // beyond the table: its last row
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fitWidthRow(c.size).keyWidthH9, c.widthH9) << c.size;
@@ -77,14 +78,14 @@ TEST(KeyTables, KeyLengthFromTheHubLength)
         std::int16_t length;
         std::size_t index;
     } cases[] = {
-        {kKeyLengthSeries, 30, 18, 28, 10},      // the largest value below the hub
-        {kKeyLengthSeries, 28, 18, 25, 9},       // strictly below
-        {kKeyLengthSeries, 6, 6, 6, 0},          // a short hub takes the first value
+        {kKeyLengthSeries, 30, 18, 28, 10}, // the largest value below the hub
+        {kKeyLengthSeries, 28, 18, 25, 9},  // strictly below
+        {kKeyLengthSeries, 6, 6, 6, 0},     // a short hub takes the first value
         {kKeyLengthSeries, 3, 0, 6, 0},
-        {kKeyLengthSeries, 30, 36, 36, 10},      // raised to the row's shortest
-        {kKeyLengthSeries, 600, 250, 500, 35},   // no upper limit but the series' end
+        {kKeyLengthSeries, 30, 36, 36, 10},    // raised to the row's shortest
+        {kKeyLengthSeries, 600, 250, 500, 35}, // no upper limit but the series' end
         {kThinKeyLengthSeries, 10, 10, 10, 0},
-        {kGuideKeyLengthSeries, 40, 50, 50, 3},  // the index stays that of the series value
+        {kGuideKeyLengthSeries, 40, 50, 50, 3}, // the index stays that of the series value
         {kGuideKeyLengthSeries, 450, 110, 400, 23},
     };
     for (const auto& c : cases) {
