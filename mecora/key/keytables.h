@@ -112,6 +112,18 @@ extern const std::array<std::int16_t, 16> kWoodruffLocatingBreakpoints;
 // Shaft diameters that the tangential key tables list, 60 … 1000.
 extern const std::array<std::int16_t, 42> kTangentialDiameters;
 
+// The shaft diameters and hub lengths the tables of a kind cover, with the messages that
+// refuse a design outside them. Hub lengths are limited for the flat keys only.
+struct DesignRange {
+    std::int32_t firstKind, lastKind;
+    std::int16_t dMin, dMax;
+    bool hubLimited;
+    std::int16_t lMin, lMax;
+    const char* tooSmall;
+    const char* tooLarge;
+};
+extern const std::array<DesignRange, 7> kDesignRanges;
+
 // The row of a key table for shaft diameter d: the number of breakpoints below d, less
 // one, kept within the table.
 int rowByDiameter(std::span<const std::int16_t> breakpoints, std::size_t rows, int d);

@@ -1,0 +1,182 @@
+#include "keybatch.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "keys.h"
+
+namespace mecora {
+
+namespace {
+
+template <class Number> bool readWhole(const std::string& text, Number& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool readReal(const std::string& text, double& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(value);
+}
+
+// Where a choice is given by a word or a small number, the position in `words` is the code's
+// offset from its first code.
+bool readChoice(const std::string& text, std::initializer_list<const char*> words, std::int32_t& offset)
+{
+    std::int32_t i = 0;
+    for (const char* word : words) {
+        if (text == word) {
+            offset = i;
+            return true;
+        }
+        ++i;
+    }
+    return false;
+}
+
+} // namespace
+
+const char* designKeyUsage()
+{
+    return "  mecora --design-key 种类 d L 配合 [用途] --power P --speed n [选项] --save 文件\n"
+           "      设计一个键并保存为键设计文档 (与键设计向导相同的检查与计算)\n"
+           "      种类 5000~5007  d 轴直径(mm)  L 轮毂长(mm)  配合 0=较松 1=一般 2=较紧\n"
+           "      用途 (半圆键) 0=传递扭矩用 1=定位用  P 功率(kw)  n 转速(r/min)\n"
+           "      选项: --material steel|castiron  --joint static|sliding  --load 0|1|2\n"
+           "            --length 键长(mm)  --form A|B|C\n";
+}
+
+std::optional<KeyDesignRequest> parseDesignKeyArguments(const std::vector<std::string>& args, std::string& error)
+{
+    KeyDesignRequest request;
+    std::size_t positional = 0;
+    while (positional < args.size() && args[positional].rfind("--", 0) != 0)
+        ++positional;
+    if (positional < 4 || positional > 5) {
+        error = "--design-key 需要 种类 d L 配合 [用途]";
+        return std::nullopt;
+    }
+    if (!readWhole(args[0], request.kind) || request.kind < kKindFlat || request.kind > kKindHeavyTangential) {
+        error = "键的种类应为 5000 到 5007: " + args[0];
+        return std::nullopt;
+    }
+    if (!readWhole(args[1], request.d) || !readWhole(args[2], request.L)) {
+        error = "轴直径和轮毂长应为整数 (-32768~32767)";
+        return std::nullopt;
+    }
+    if (!readWhole(args[3], request.fit) || request.fit < 0 || request.fit > 2) {
+        error = "配合应为 0、1 或 2: " + args[3];
+        return std::nullopt;
+    }
+    if (positional == 5 && (!readChoice(args[4], {"0", "1"}, request.use) || request.kind != kKindWoodruff)) {
+        error = request.kind != kKindWoodruff ? "只有半圆键有用途" : "半圆键的用途应为 0 或 1: " + args[4];
+        return std::nullopt;
+    }
+
+    for (std::size_t i = positional; i < args.size(); i += 2) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) {
+            error = option + " 后缺少值";
+            return std::nullopt;
+        }
+        const std::string& value = args[i + 1];
+        KeyConditions& c = request.conditions;
+        bool ok = true;
+        if (option == "--power") {
+            ok = readReal(value, c.power);
+        } else if (option == "--speed") {
+            ok = readReal(value, c.speed);
+        } else if (option == "--material") {
+            ok = readChoice(value, {"steel", "castiron"}, c.material);
+            c.material += kMaterialSteel;
+        } else if (option == "--joint") {
+            ok = readChoice(value, {"static", "sliding"}, c.joint);
+            c.joint += kJointStatic;
+        } else if (option == "--load") {
+            ok = readChoice(value, {"0", "1", "2"}, c.load);
+            c.load += kLoadSteady;
+        } else if (option == "--length") {
+            std::int16_t length = 0;
+            ok = readWhole(value, length);
+            request.length = length;
+        } else if (option == "--form") {
+            std::int32_t form = 0;
+            ok = readChoice(value, {"A", "B", "C"}, form);
+            request.form = kFormA + form;
+        } else if (option == "--save") {
+            request.savePath = value;
+        } else {
+            error = "未知选项: " + option;
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = option + " 的值无效: " + value;
+            return std::nullopt;
+        }
+    }
+    if (request.savePath.empty()) {
+        error = "--design-key 需要 --save 文件";
+        return std::nullopt;
+    }
+    return request;
+}
+
+KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
+{
+    KeyDesignResult result;
+    const auto say = [&](const KeyMessages& messages) {
+        for (KeyMessage m : messages)
+            result.messages.emplace_back(keyMessageText(m));
+    };
+    const auto refused = [&](std::string message) {
+        result.messages.push_back(std::move(message));
+        return std::move(result);
+    };
+
+    // The design input.
+    if (const char* message = checkDesignInput(request.kind, request.d, request.L))
+        return refused(message);
+    std::unique_ptr<JIAN> key = createKey(request.kind);
+    if (request.kind == kKindWoodruff)
+        key->m_nKeyForm = kUseTorque + request.use;
+    KeyMessages messages;
+    const int sized = key->DesignKey(request.d, request.L, request.fit, &messages);
+    say(messages);
+    if (!sized)
+        return result;
+
+    // The design conditions.
+    if (const char* message = checkKeyConditions(request.conditions))
+        return refused(message);
+    messages.clear();
+    applyKeyConditions(*key, request.conditions, &messages);
+    say(messages);
+
+    // The main dimensions: the end form, then the key length within what the form allows.
+    if (request.form) {
+        if (!endFormSelectable(*key, *request.form))
+            return refused("该键不能选择这种键型!");
+        key->m_nKeyForm = *request.form;
+    }
+    if (request.length) {
+        const auto range = keyLengthRange(*key);
+        if (!range)
+            return refused("该键的键长不能调整!");
+        if (*request.length < range->min || *request.length > range->max)
+            return refused("键长应在 " + std::to_string(range->min) + " 到 " + std::to_string(range->max) + " 之间!");
+        setKeyLength(*key, *request.length);
+    }
+    messages.clear();
+    const int verdict = checkKeyStrength(*key, &messages);
+    say(messages);
+    if (!verdict)
+        return refused("警告：强度不符合要求!");
+    result.key = std::move(key);
+    return result;
+}
+
+} // namespace mecora

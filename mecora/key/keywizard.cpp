@@ -1,0 +1,144 @@
+#include "keywizard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "keys.h"
+#include "keytables.h"
+
+namespace mecora {
+
+const char* checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L)
+{
+    if (kind == kKindWoodruff)
+        L = 1;
+    if (d == 0 || L == 0)
+        return "缺少设计参数!";
+    const auto range = std::find_if(kDesignRanges.begin(), kDesignRanges.end(),
+                                    [kind](const DesignRange& r) { return kind >= r.firstKind && kind <= r.lastKind; });
+    if (range == kDesignRanges.end())
+        return nullptr;
+    if (d < range->dMin || (range->hubLimited && L < range->lMin))
+        return range->tooSmall;
+    if (d > range->dMax || (range->hubLimited && L > range->lMax))
+        return range->tooLarge;
+    // A tangential key is 1.12 times and at most twice as long as its hub, in 16-bit
+    // fields: a hub that is not positive, or so long that twice it would not fit, would
+    // store a nonsensical key.
+    if (kind == kKindTangential || kind == kKindHeavyTangential) {
+        if (L < 0)
+            return range->tooSmall;
+        if (2 * L > 32767)
+            return range->tooLarge;
+    }
+    return nullptr;
+}
+
+const char* checkKeyConditions(const KeyConditions& c)
+{
+    if ((c.ownSigmaOn && c.ownSigma == 0) || (c.ownTauOn && c.ownTau == 0))
+        return "缺少所需的[σ]jY或[τ]!";
+    const auto given = [](double x) { return std::isfinite(x) && x > 0; };
+    if (!given(c.power) || !given(c.speed))
+        return "没有所需参数!";
+    if (c.joint == kJointSliding && c.material == kMaterialCastIron)
+        return "动联接时材料不宜用铸铁!";
+    return nullptr;
+}
+
+void applyKeyConditions(JIAN& key, const KeyConditions& c, KeyMessages* messages)
+{
+    key.m_nJoint = c.joint;
+    key.m_nMaterial = c.material;
+    key.m_nLoad = c.load;
+    key.m_dPower = c.power;
+    key.m_dSpeed = c.speed;
+    const std::int16_t ownSigma = c.ownSigmaOn ? c.ownSigma : 0;
+    const std::int16_t ownTau = c.ownTauOn ? c.ownTau : 0;
+    key.m_nSigmaP = ownSigma != 0 ? ownSigma
+                                  : JIAN::AllowedBearingStress(static_cast<std::int16_t>(c.joint),
+                                                               static_cast<std::int16_t>(c.material),
+                                                               static_cast<std::int16_t>(c.load), messages);
+    key.m_nTauP = ownTau != 0 ? ownTau : defaultAllowedShear(c.load);
+}
+
+namespace {
+
+std::optional<KeyLengthRange> rangeOfKind(const JIAN& key)
+{
+    switch (key.m_nKeyKind) {
+    case kKindTangential:
+    case kKindHeavyTangential:
+        return KeyLengthRange{6, key.m_nLMax};
+    case kKindGibHead:
+        return KeyLengthRange{14, key.m_nLMax};
+    case kKindFlat:
+    case kKindThinFlat:
+    case kKindGuide:
+    case kKindTaper: {
+        // The rounded ends of forms A and C need more length than the width they take.
+        const int b = key.m_nB;
+        switch (key.m_nKeyForm) {
+        case kFormA:
+            return KeyLengthRange{b < 6 ? 6 : b + 1, key.m_nLMax};
+        case kFormB:
+            return KeyLengthRange{6, key.m_nLMax};
+        case kFormC:
+            return KeyLengthRange{b < 12 ? 6 : b / 2 + 1, key.m_nLMax};
+        }
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<KeyLengthRange> keyLengthRange(const JIAN& key)
+{
+    // A row without lengths (the gib-head key up to d 10) or a very short tangential hub
+    // leaves nothing to choose between.
+    const auto range = rangeOfKind(key);
+    if (range && range->max < range->min)
+        return std::nullopt;
+    return range;
+}
+
+bool endFormSelectable(const JIAN& key, std::int32_t form)
+{
+    const bool hasForms = (key.m_nKeyKind >= kKindFlat && key.m_nKeyKind <= kKindGuide) || key.m_nKeyKind == kKindTaper;
+    if (!hasForms || form < kFormA || form > kFormC)
+        return false;
+    return !(key.m_nKeyKind == kKindGuide && form == kFormC);
+}
+
+std::int16_t setKeyLength(JIAN& key, int position)
+{
+    std::int16_t length = static_cast<std::int16_t>(std::clamp(position, 0, 32767));
+    if (key.m_nKeyKind == kKindGuide) {
+        // The largest guide key length not above the position; the first for shorter ones.
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < kGuideKeyLengthSeries.size() && kGuideKeyLengthSeries[i] <= position; ++i)
+            index = i;
+        length = kGuideKeyLengthSeries[index];
+        const GuideLengthRow& row = kGuideLengthTable[index];
+        key.m_nGuideL1 = row.l1;
+        key.m_dGuideL2 = row.l2;
+        key.m_nGuideL3 = row.l3;
+    }
+    key.m_nL = key.m_nSlotL = length;
+    if (key.m_nKeyKind != kKindTangential && key.m_nKeyKind != kKindHeavyTangential) {
+        const FitLengthRow& row = fitLengthRow(length);
+        key.m_tolL = row.keyLength;
+        key.m_tolSlotL = row.slotLengthH14;
+    }
+    return length;
+}
+
+int checkKeyStrength(JIAN& key, KeyMessages* messages)
+{
+    return key.CheckStrength(key.m_dPower, key.m_dSpeed, key.m_nJoint, key.m_nMaterial, key.m_nLoad, key.m_nSigmaP,
+                             key.m_nTauP, 0, messages);
+}
+
+} // namespace mecora

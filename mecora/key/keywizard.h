@@ -1,0 +1,60 @@
+#pragma once
+// The decisions of the key design wizard, apart from its dialogs: what the design input and
+// the design conditions are checked against (and the message that refuses them, in the
+// order the user meets them), and how a chosen key length and end form change the key.
+// The dialogs and `mecora --design-key` share them.
+
+#include <optional>
+
+#include "mecora/key/jian.h"
+
+namespace mecora {
+
+// Shaft diameter d and hub length L as typed for a key kind (5000 … 5007). The message that
+// refuses them, or null. A Woodruff key uses no hub length: it counts as 1.
+const char* checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L);
+
+// The design conditions: part material, connection and load as codes, power and speed,
+// and the user's own allowed stresses with their switches.
+struct KeyConditions {
+    std::int32_t material = kMaterialSteel;
+    std::int32_t joint = kJointStatic;
+    std::int32_t load = kLoadSteady;
+    double power = 0; // kW
+    double speed = 0; // r/min
+    bool ownSigmaOn = false;
+    std::int16_t ownSigma = 0;
+    bool ownTauOn = false;
+    std::int16_t ownTau = 0;
+};
+
+// The message that refuses the conditions, or null. A power or speed that is not a
+// positive number counts as missing: a negative one would give stresses that pass.
+const char* checkKeyConditions(const KeyConditions& conditions);
+
+// Writes accepted conditions into the key: the codes, P and n, and the allowed stresses
+// (the user's own where switched on and not 0, else from the tables).
+void applyKeyConditions(JIAN& key, const KeyConditions& conditions, KeyMessages* messages = nullptr);
+
+// The key lengths the main dimensions step offers for the key's kind and end form; none
+// for a Woodruff key, whose length is that of its table row, nor where the row's longest
+// length is below the shortest the form allows.
+struct KeyLengthRange {
+    int min, max;
+};
+std::optional<KeyLengthRange> keyLengthRange(const JIAN& key);
+
+// Whether the end form (300, 301, 302) can be chosen for the key: flat keys and the
+// ordinary taper key, but no C form for the guide key.
+bool endFormSelectable(const JIAN& key, std::int32_t form);
+
+// Sets the key and keyway length to a track bar position and what follows from it: a guide
+// key snaps to its length series and takes that length's L1, L2, L3; every kind but the
+// tangential ones takes the length deviations. Returns the length stored.
+std::int16_t setKeyLength(JIAN& key, int position);
+
+// The main dimensions step's check of a key: its own allowed stresses and the default
+// friction coefficient.
+int checkKeyStrength(JIAN& key, KeyMessages* messages = nullptr);
+
+} // namespace mecora

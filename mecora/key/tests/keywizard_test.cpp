@@ -1,0 +1,184 @@
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "mecora/key/keybatch.h"
+#include "mecora/key/keys.h"
+#include "mecora/key/keywizard.h"
+
+using namespace mecora;
+
+namespace {
+
+std::string text(const char* message)
+{
+    return message ? message : "(accepted)";
+}
+
+} // namespace
+
+TEST(KeyWizard, DesignInputRefusalsInOrder)
+{
+    const struct {
+        std::int32_t kind;
+        std::int16_t d, L;
+        const char* message;
+    } cases[] = {
+        {5000, 0, 30, "缺少设计参数!"},
+        {5000, 30, 0, "缺少设计参数!"},
+        {5000, 5, 30, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
+        {5000, 30, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
+        {5000, 501, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"}, // too small is tested first
+        {5000, 30, 501, "设计参数太大! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
+        {5000, 6, 6, nullptr},
+        {5000, 500, 500, nullptr},
+        {5001, 20, 450, "设计参数太大! \n轴直径12≤d≤150\n轮毂长10≤L≤400"},
+        {5002, 21, 25, "设计参数太小! \n轴直径22≤d≤200\n轮毂长25≤L≤450"},
+        {5002, 200, 450, nullptr},
+        {5003, 40, 3, nullptr}, // hub lengths of taper keys are the sizing's to refuse
+        {5004, 501, 3000, "设计参数太大! \n轴直径6≤d≤500"},
+        {5005, 20, 0, nullptr}, // a Woodruff key has no hub length
+        {5005, 0, 0, "缺少设计参数!"},
+        {5005, 41, 0, "设计参数太大! \n轴直径3≤d≤40"},
+        {5006, 59, 100, "设计参数太小! \n轴直径60≤d≤630"},
+        {5006, 60, -5, "设计参数太小! \n轴直径60≤d≤630"}, // the key length would be negative
+        {5006, 60, 16383, nullptr},
+        {5007, 100, 16384, "设计参数太大! \n轴直径100≤d≤1000"}, // twice the hub would overflow
+        {5007, 1001, 100, "设计参数太大! \n轴直径100≤d≤1000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text(checkDesignInput(c.kind, c.d, c.L)), text(c.message)) << c.kind << " " << c.d << " " << c.L;
+}
+
+TEST(KeyWizard, ConditionRefusalsInOrder)
+{
+    const auto conditions = [](double P, double n, std::int32_t joint, std::int32_t material, bool ownSigmaOn) {
+        KeyConditions c;
+        c.power = P;
+        c.speed = n;
+        c.joint = joint;
+        c.material = material;
+        c.ownSigmaOn = ownSigmaOn;
+        return c;
+    };
+    const struct {
+        KeyConditions conditions;
+        const char* message;
+    } cases[] = {
+        {conditions(0, 0, kJointSliding, kMaterialCastIron, true), "缺少所需的[σ]jY或[τ]!"},
+        {conditions(0, 1000, kJointSliding, kMaterialCastIron, false), "没有所需参数!"},
+        {conditions(10, 0, kJointStatic, kMaterialSteel, false), "没有所需参数!"},
+        {conditions(-10, 1000, kJointStatic, kMaterialSteel, false), "没有所需参数!"},
+        {conditions(10, -1000, kJointStatic, kMaterialSteel, false), "没有所需参数!"},
+        {conditions(std::nan(""), 1000, kJointStatic, kMaterialSteel, false), "没有所需参数!"},
+        {conditions(10, 1000, kJointSliding, kMaterialCastIron, false), "动联接时材料不宜用铸铁!"},
+        {conditions(10, 1000, kJointSliding, kMaterialSteel, false), nullptr},
+        {conditions(10, 1000, kJointStatic, kMaterialCastIron, false), nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text(checkKeyConditions(c.conditions)), text(c.message))
+            << c.conditions.power << " " << c.conditions.speed;
+    KeyConditions ownTau = conditions(10, 1000, kJointStatic, kMaterialSteel, false);
+    ownTau.ownTauOn = true;
+    EXPECT_EQ(text(checkKeyConditions(ownTau)), "缺少所需的[σ]jY或[τ]!");
+}
+
+TEST(KeyWizard, ConditionsSetTheAllowedStresses)
+{
+    CFlatKey key(kKindFlat);
+    KeyConditions c;
+    c.power = 10;
+    c.speed = 1000;
+    c.load = kLoadLightShock;
+    c.ownSigma = 77; // switched off: not used
+    applyKeyConditions(key, c);
+    EXPECT_EQ(key.m_nSigmaP, 100);
+    EXPECT_EQ(key.m_nTauP, 90);
+    EXPECT_EQ(key.m_nLoad, kLoadLightShock);
+    EXPECT_EQ(key.m_nMaterial, kMaterialSteel);
+    EXPECT_EQ(key.m_nJoint, kJointStatic);
+    EXPECT_EQ(key.m_dPower, 10);
+    EXPECT_EQ(key.m_dSpeed, 1000);
+    c.ownSigmaOn = c.ownTauOn = true;
+    c.ownTau = 55;
+    c.material = kMaterialCastIron;
+    c.load = kLoadShock;
+    applyKeyConditions(key, c);
+    EXPECT_EQ(key.m_nSigmaP, 77);
+    EXPECT_EQ(key.m_nTauP, 55);
+    EXPECT_EQ(key.m_nMaterial, kMaterialCastIron);
+}
+
+TEST(KeyWizard, KeyLengthRangeByKindAndForm)
+{
+    const struct {
+        std::int32_t kind, form;
+        std::int16_t b, lMax;
+        int min; // 0: no range
+    } cases[] = {
+        {kKindFlat, kFormA, 12, 140, 13},     {kKindFlat, kFormA, 5, 56, 6},    {kKindFlat, kFormB, 12, 140, 6},
+        {kKindFlat, kFormC, 14, 160, 8},      {kKindFlat, kFormC, 13, 160, 7},  {kKindFlat, kFormC, 10, 110, 6},
+        {kKindTaper, kFormA, 12, 140, 13},    {kKindGuide, kFormB, 18, 200, 6}, {kKindGibHead, 0, 12, 140, 14},
+        {kKindGibHead, 0, 2, 0, 0},           {kKindTangential, 0, 0, 200, 6},  {kKindHeavyTangential, 0, 0, 4, 0},
+        {kKindWoodruff, kUseTorque, 0, 0, 0}, {kKindFlat, 0, 12, 140, 0},
+    };
+    for (const auto& c : cases) {
+        JIAN key;
+        key.m_nKeyKind = c.kind;
+        key.m_nKeyForm = c.form;
+        key.m_nB = c.b;
+        key.m_nLMax = c.lMax;
+        const auto range = keyLengthRange(key);
+        ASSERT_EQ(range.has_value(), c.min != 0) << c.kind << " form " << c.form << " b " << c.b;
+        if (range) {
+            EXPECT_EQ(range->min, c.min) << c.kind << " form " << c.form << " b " << c.b;
+            EXPECT_EQ(range->max, c.lMax);
+        }
+    }
+}
+
+TEST(KeyWizard, EndFormsThatCanBeChosen)
+{
+    const struct {
+        std::int32_t kind, form;
+        bool selectable;
+    } cases[] = {
+        {kKindFlat, kFormC, true},      {kKindThinFlat, kFormB, true},    {kKindGuide, kFormB, true},
+        {kKindGuide, kFormC, false},    {kKindTaper, kFormC, true},       {kKindGibHead, kFormA, false},
+        {kKindWoodruff, kFormA, false}, {kKindTangential, kFormA, false}, {kKindFlat, 303, false},
+    };
+    for (const auto& c : cases) {
+        JIAN key;
+        key.m_nKeyKind = c.kind;
+        EXPECT_EQ(endFormSelectable(key, c.form), c.selectable) << c.kind << " " << c.form;
+    }
+}
+
+TEST(KeyWizard, SettingTheKeyLength)
+{
+    // The guide key snaps to its series and takes that length's L1, L2, L3.
+    const struct {
+        int position;
+        std::int16_t length, l1;
+        double l2;
+        std::int16_t l3;
+    } guide[] = {{59, 56, 30, 28, 13}, {450, 450, 220, 200, 90}, {20, 25, 13, 12.5, 6}, {360, 320, 180, 160, 70}};
+    for (const auto& c : guide) {
+        CFlatKey key(kKindGuide);
+        EXPECT_EQ(setKeyLength(key, c.position), c.length) << c.position;
+        EXPECT_EQ(key.m_nL, c.length);
+        EXPECT_EQ(key.m_nSlotL, c.length);
+        EXPECT_EQ(key.m_nGuideL1, c.l1) << c.position;
+        EXPECT_EQ(key.m_dGuideL2, c.l2) << c.position;
+        EXPECT_EQ(key.m_nGuideL3, c.l3) << c.position;
+    }
+    // Other kinds take any length, with its deviations, but tangential keys have none.
+    CFlatKey flat(kKindFlat);
+    EXPECT_EQ(setKeyLength(flat, 359), 359);
+    EXPECT_EQ(flat.m_tolL, (Deviation{-1400, 0}));
+    EXPECT_EQ(flat.m_tolSlotL, (Deviation{0, 1400}));
+    CTangentialKey tangential(kKindTangential);
+    tangential.m_tolL = {1, 2};
+    EXPECT_EQ(setKeyLength(tangential, 150), 150);
+    EXPECT_EQ(tangential.m_nSlotL, 150);
+    EXPECT_EQ(tangential.m_tolL, (Deviation{1, 2}));
+}
