@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -55,8 +56,10 @@ void CMainFrame::createActions()
         // A single space for commands without a prompt: the message pane then shows nothing
         // while the pointer is on them, and "就绪" only once it leaves the menu.
         act->setStatusTip(*command.prompt ? QString::fromUtf8(command.prompt) : QStringLiteral(" "));
-        if (*command.tooltip)
-            act->setToolTip(QString::fromUtf8(command.tooltip));
+        // Without a tooltip of its own a button shows its caption, less the mnemonic and dots.
+        QString tip = QString::fromUtf8(*command.tooltip ? command.tooltip : command.caption);
+        tip.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$")));
+        act->setToolTip(tip);
         act->setCheckable(command.checked != nullptr);
         act->setIcon(mecora::toolbarImage(command.id));
         act->setIconVisibleInMenu(false);

@@ -1,7 +1,7 @@
 #include "reportpainter.h"
 
 #include <QFontMetrics>
-#include <QPagedPaintDevice>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include "mecora/reportlayout.h"
@@ -28,7 +28,7 @@ void drawReport(QPainter& painter, const ScreenReport& report)
     painter.restore();
 }
 
-bool printReport(QPagedPaintDevice& device, const ScreenReport& report)
+bool printReport(QPaintDevice& device, const ScreenReport& report)
 {
     QPainter painter;
     if (!painter.begin(&device))

@@ -6,7 +6,7 @@
 #include "mecora/report.h"
 
 class QPainter;
-class QPagedPaintDevice;
+class QPaintDevice;
 
 namespace mecora {
 
@@ -22,6 +22,6 @@ void drawReport(QPainter& painter, const ScreenReport& report);
 // Prints the report as one page: one view unit is 1/96 inch, from the top left of the
 // printable area, so the page looks like the screen. False when the device cannot be
 // painted on (no printer, an unwritable file).
-bool printReport(QPagedPaintDevice& device, const ScreenReport& report);
+bool printReport(QPaintDevice& device, const ScreenReport& report);
 
 }  // namespace mecora
