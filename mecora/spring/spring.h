@@ -44,17 +44,29 @@ public:
     static constexpr int kRightHand = 2000;
     static constexpr int kLeftHand = 2001;
 
+    // True when every number of the record is finite.
+    bool IsFinite() const;
+
     // ---- sizing and geometry (springsizing.cpp) ----
+    // The first sizings return false when no admissible wire exists; the record is then
+    // partly written and not to be used.
     bool DesignByLoad();
     bool DesignByMeanDiameter(double requiredD2);
-    void ResizeForWireDiameter(double d);
-    void ResizeForIndex(double C);
-    void RoundMeanDiameter(int direction);
+    // The resizings recompute the whole spring for a new wire, index or mean diameter.
+    // They return false, leaving the record as it was, only when the new values would give
+    // a number that is not finite (an index of 1 or less, a zero stiffness).
+    bool ResizeForWireDiameter(double d);
+    bool ResizeForIndex(double C);
+    // direction 0 rounds D2 up to the mean-diameter series, any other direction down; false
+    // and nothing changed when there is no series value below D2.
+    bool RoundMeanDiameter(int direction);
     void SetEndCoils(double n2, short endType);
     void ComputeTolerances();
 
     // ---- checks (springcheck.cpp) ----
-    void LookupTensileStrength();
+    // σb of the checks for the record's wire, material and group. Returns false, with
+    // m_sigmab unchanged, when the material's table has no value for the wire.
+    bool LookupTensileStrength();
     bool CheckFatigue();
     bool CheckStatic();
     bool CheckResonance();
@@ -64,6 +76,18 @@ public:
     // Three-point Lagrange interpolation in a sorted table of n >= 3 points.
     static double Interpolate3(const double* x, const double* y, int n, double v);
 
+private:
+    void ApplyRaisedTauP();
+    double AllowableStress(double d, double previous) const;
+    bool StiffnessStep();
+    void ActiveCoilsStep(bool raiseBelowThree);
+    void FinalStiffness();
+    void LimitValues();
+    void Geometry();
+    bool FinishFirstSizing(double d, double C, double tau, bool roundMeanDiameter);
+    bool Recompute();
+
+public:
     // ---- the fields, in file order ----
     std::string m_strMaterial;     // material name as in the catalogue
     std::int32_t m_nKind = 0;      // 1000 compression, 1001 extension
