@@ -1,15 +1,17 @@
 #include "docreport.h"
 
+#include "mecora/key/keyreport.h"
 #include "mecora/mecoradoc.h"
+#include "mecora/spring/springreport.h"
 
 namespace mecora {
 
 ScreenReport documentScreenReport(const CMecoraDoc& doc)
 {
     if (doc.m_pKey && doc.m_bKeyMode == 1)
-        return {};  // the key report comes with the key record's report lines
+        return keyScreenReport(*doc.m_pKey);
     if (doc.m_pSpring && doc.m_bSpringMode == 1)
-        return {};  // the spring report comes with the spring record's report lines
+        return springScreenReport(*doc.m_pSpring);
     return {};
 }
 

@@ -25,6 +25,12 @@ int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std
     // A batch job shows no window: it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its standard error is for its own messages: Qt's warnings about the desktop session
+    // (no runtime folder, no display) mean nothing to a batch job.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toStdString() << '\n';
+    });
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Mecora"));
     return mecora::runBatchOption(kBatchOptions, option, arguments, std::cout, std::cerr);

@@ -4,6 +4,8 @@
 #include "mecora/key/jian.h"
 #include "mecora/spring/spring.h"
 
+using mecora::JIAN;
+
 namespace {
 
 // The feature-and-use texts that the spring material dialog shows, five lines per text.

@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 
-class JIAN;
 class CSpring;
 
 namespace common {
@@ -21,6 +20,8 @@ class Archive;
 }
 
 namespace mecora {
+
+class JIAN;
 
 // A file that begins with a type tag or a version this program does not know. Opening it
 // as an empty document would let the next save overwrite it with nothing, so it is refused.
@@ -37,6 +38,8 @@ inline constexpr const char* kDesignVersion = "1.0";
 
 class CMecoraDoc {
 public:
+    using JIAN = mecora::JIAN;
+
     CMecoraDoc();
     ~CMecoraDoc();
     CMecoraDoc(const CMecoraDoc&) = delete;

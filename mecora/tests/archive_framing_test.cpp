@@ -8,6 +8,8 @@
 #include "mecora/key/jian.h"
 #include "mecora/spring/spring.h"
 
+using mecora::JIAN;
+
 using Bytes = std::vector<std::uint8_t>;
 using mecora::OpenError;
 

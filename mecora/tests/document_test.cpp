@@ -7,6 +7,8 @@
 #include "mecora/key/jian.h"
 #include "mecora/spring/spring.h"
 
+using mecora::JIAN;
+
 namespace {
 
 // A key record that counts how often key records of its kind were destroyed.

@@ -2,7 +2,10 @@
 // status bar.
 
 #include <QMenu>
+#include <QDialog>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -38,8 +41,7 @@ TEST_F(ShellTest, StartsWithOneMaximizedNewDocument)
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->windowTitle(), QStringLiteral("Mecora1"));
     EXPECT_TRUE(windows()[0]->isMaximized());
-    EXPECT_TRUE(frame().windowTitle().contains(QStringLiteral("Mecora1"))) << frame().windowTitle().toStdString();
-    EXPECT_TRUE(frame().windowTitle().startsWith(QStringLiteral("Mecora")));
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("Mecora - [Mecora1]"));
     EXPECT_EQ(frame().size(), QSize(800, 600));
     EXPECT_EQ(frame().currentMenu(), 129);
     EXPECT_EQ(frame().messagePaneText(), QStringLiteral("就绪"));

@@ -18,6 +18,8 @@
 #include "mecora/ui/mecoraview.h"
 #include "mecora/ui/opendocument.h"
 
+using mecora::JIAN;
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override

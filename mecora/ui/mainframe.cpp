@@ -231,12 +231,16 @@ void CMainFrame::showMenu(int menuId)
 
 void CMainFrame::updateCaption()
 {
+    // The active document's title follows the program's name; a maximized child has no
+    // caption of its own, so its title is shown in brackets, as the frame does by itself.
     CChildFrame* child = activeChild();
-    // A maximized child's title is shown by the frame itself, in brackets after this one.
-    if (child && child->view() && child->view()->document() && !child->isMaximized())
-        setWindowTitle(QStringLiteral("Mecora - ") + child->view()->document()->title());
-    else
+    if (!child || !child->view() || !child->view()->document()) {
         setWindowTitle(QStringLiteral("Mecora"));
+        return;
+    }
+    const QString& title = child->windowTitle();
+    setWindowTitle(child->isMaximized() ? QStringLiteral("Mecora - [%1]").arg(title)
+                                        : QStringLiteral("Mecora - %1").arg(title));
 }
 
 void CMainFrame::OnWindowNew()
