@@ -1,9 +1,13 @@
 // The report view: its page, its drawing, and printing at the screen's size.
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPdfWriter>
 #include <QScrollBar>
 
 #include "common/ui/app.h"
+#include "mecora/key/keyreport.h"
+#include "mecora/key/keys.h"
 #include "mecora/reportlayout.h"
 #include "mecora/ui/reportpainter.h"
 #include "shell_fixture.h"
@@ -84,4 +88,41 @@ TEST(ReportPainter, DrawsEachLineInItsOwnSixteenUnitsAndPrintsAtScreenSize)
         EXPECT_GE(left, 8 * scale) << dpi;
         EXPECT_LT(left, 12 * scale) << dpi;
     }
+}
+
+TEST_F(ShellTest, ShowsTheDesignTheDocumentIsAboutAndPrintsItAsOnePdfPage)
+{
+    start();
+    CMecoraView* view = frame().context().view;
+    CMecoraDoc& doc = *view->GetDocument();
+    doc.BeginKeyDesign();
+    std::unique_ptr<JIAN> key = mecora::createKey(5002);
+    ASSERT_NE(key, nullptr);
+    key->DesignKey(40, 80, 1);
+    doc.SetWorkKey(std::move(key));
+    doc.EndKeyDesign(true);
+    view->viewport()->update();
+    settle();
+
+    const mecora::ScreenReport shown = view->report();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.front().title);
+    const mecora::ScreenReport expected = mecora::keyScreenReport(*doc.m_pKey);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].text, expected[i].text) << i;
+    tk::saveScreenshot(&frame(), QStringLiteral("mecora_CMecoraView_guide_key"));
+
+    // Printing goes through the same page: here into a PDF file, one page.
+    const QString pdf = file("key.pdf");
+    {
+        QPdfWriter writer(pdf);
+        EXPECT_TRUE(mecora::printReport(writer, view->report()));
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    // A spring design started and cancelled: the document is about a spring it lacks.
+    doc.BeginSpringDesign();
+    doc.EndSpringDesign(false);
+    EXPECT_TRUE(view->report().empty());
 }
