@@ -2,36 +2,12 @@
 
 #include "common/archive.h"
 #include "mecora/key/jian.h"
+#include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
 
 using mecora::JIAN;
 
 namespace {
-
-// The feature-and-use texts that the spring material dialog shows, five lines per text.
-const char* const kMaterialNotes[21][5] = {
-    {"强度高", "性能好", "适合于做小弹簧", "", ""},
-    {"弹性好", "回火稳定性好", "易脱碳", "用于受高载荷的弹簧", ""},
-    {"有较好的弹性,", "淬透性和回火稳定性", "", "", ""},
-    {"强度高", "易脱碳", "有较好的弹性", "和回火稳定性", ""},
-    {"强度高", "耐高温", "弹性好", "", ""},
-    {"有高的疲劳性能", "淬透性和回火稳定性好", "", "", ""},
-    {"高温时强度高", "淬透性好", "", "", ""},
-    {"耐腐蚀", "耐高温", "适合于做小弹簧", "", ""},
-    {"耐腐蚀", "耐高温", "适合于做较大弹簧", "", ""},
-    {"耐腐蚀", "加工性能好", "", "", ""},
-    {"耐腐蚀", "弱磁性", "高弹性", "", ""},
-    {"耐腐蚀", "加工性能好", "恒弹性", "", ""},
-    {"耐腐蚀", "高强度", "无磁", "低后效", "高弹性"},
-    {"耐腐蚀", "防磁好", "", "", ""},
-    {"耐腐蚀", "无磁性", "导电性和弹性好", "", ""},
-    {"弹性和回火稳定性", "均较高, 易脱碳, ", "用于车辆上的板簧", "和螺旋弹簧", ""},
-    {"有较好的弹性,", "淬透性和", "回火稳定性", "", ""},
-    {"弹性高", "易脱碳", "有较好的弹性", "和回火稳定性", ""},
-    {"强度高", "耐高温", "弹性好", "", ""},
-    {"有高的疲劳性能", "弹性, 淬透性", "和回火稳定性好", "", ""},
-    {"有高的疲劳性能,", "淬透性和回火稳定性好", "高温时强度高", "淬透性好", ""},
-};
 
 // Frees the working record unless it is the committed one, which the document still needs.
 template <class Record>
@@ -43,11 +19,29 @@ void dropWork(Record*& work, Record* committed)
 }
 
 template <class Record>
-void commitWork(Record*& committed, Record* work)
+void setWork(Record*& work, Record* committed, std::unique_ptr<Record> record)
 {
+    if (record.get() == work) {
+        (void)record.release();  // already ours
+        return;
+    }
+    dropWork(work, committed);
+    work = record.release();
+}
+
+// Ends a wizard run: the working record becomes the committed one, or goes. True when a
+// design was committed.
+template <class Record>
+bool endDesign(Record*& work, Record*& committed, bool commit)
+{
+    if (!commit) {
+        dropWork(work, committed);
+        return false;
+    }
     if (committed != work)
         delete committed;
     committed = work;
+    return true;
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ CMecoraDoc::CMecoraDoc()
 {
     for (std::size_t i = 0; i < m_aMaterialNotes.size(); ++i)
         for (std::size_t j = 0; j < m_aMaterialNotes[i].size(); ++j)
-            m_aMaterialNotes[i][j] = kMaterialNotes[i][j];
+            m_aMaterialNotes[i][j] = mecora::spring::kMaterialNotes[i][j];
 }
 
 CMecoraDoc::~CMecoraDoc()
@@ -73,24 +67,12 @@ void CMecoraDoc::BeginKeyDesign()
     m_bSpringMode = 0;
 }
 
-void CMecoraDoc::SetWorkKey(std::unique_ptr<JIAN> key)
-{
-    if (key.get() == m_pWorkKey) {
-        (void)key.release();  // already ours
-        return;
-    }
-    dropWork(m_pWorkKey, m_pKey);
-    m_pWorkKey = key.release();
-}
+void CMecoraDoc::SetWorkKey(std::unique_ptr<JIAN> key) { setWork(m_pWorkKey, m_pKey, std::move(key)); }
 
 void CMecoraDoc::EndKeyDesign(bool committed)
 {
-    if (committed) {
-        commitWork(m_pKey, m_pWorkKey);
+    if (endDesign(m_pWorkKey, m_pKey, committed))
         m_bModified = true;
-    } else {
-        dropWork(m_pWorkKey, m_pKey);
-    }
 }
 
 void CMecoraDoc::BeginSpringDesign()
@@ -101,22 +83,13 @@ void CMecoraDoc::BeginSpringDesign()
 
 void CMecoraDoc::SetWorkSpring(std::unique_ptr<CSpring> spring)
 {
-    if (spring.get() == m_pWorkSpring) {
-        (void)spring.release();
-        return;
-    }
-    dropWork(m_pWorkSpring, m_pSpring);
-    m_pWorkSpring = spring.release();
+    setWork(m_pWorkSpring, m_pSpring, std::move(spring));
 }
 
 void CMecoraDoc::EndSpringDesign(bool committed)
 {
-    if (committed) {
-        commitWork(m_pSpring, m_pWorkSpring);
+    if (endDesign(m_pWorkSpring, m_pSpring, committed))
         m_bModified = true;
-    } else {
-        dropWork(m_pWorkSpring, m_pSpring);
-    }
 }
 
 void CMecoraDoc::Serialize(common::Archive& ar)
