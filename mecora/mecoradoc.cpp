@@ -44,6 +44,24 @@ bool endDesign(Record*& work, Record*& committed, bool commit)
     return true;
 }
 
+// A new empty record of the plain class, with its body read from the archive.
+template <class Record>
+std::unique_ptr<Record> readRecord(common::Archive& ar)
+{
+    auto record = std::make_unique<Record>();
+    record->Serialize(ar);
+    return record;
+}
+
+// Both pointers to a record just read; whatever they held before goes.
+template <class Record>
+void replaceWith(Record*& work, Record*& committed, std::unique_ptr<Record> record)
+{
+    dropWork(work, committed);
+    delete committed;
+    committed = work = record.release();
+}
+
 }  // namespace
 
 CMecoraDoc::CMecoraDoc()
@@ -124,22 +142,12 @@ void CMecoraDoc::load(common::Archive& ar)
 
     // The record is read completely before the document takes it, so that a short file
     // leaves the document untouched.
-    if (tag == mecora::kKeyTag) {
-        auto key = std::make_unique<JIAN>();
-        key->Serialize(ar);
-        dropWork(m_pWorkKey, m_pKey);
-        delete m_pKey;
-        m_pKey = m_pWorkKey = key.release();
-        m_bKeyMode = 1;
-        m_bSpringMode = 0;
-    } else {
-        auto spring = std::make_unique<CSpring>();
-        spring->Serialize(ar);
-        dropWork(m_pWorkSpring, m_pSpring);
-        delete m_pSpring;
-        m_pSpring = m_pWorkSpring = spring.release();
-        m_bKeyMode = 0;
-        m_bSpringMode = 1;
-    }
+    const bool key = tag == mecora::kKeyTag;
+    if (key)
+        replaceWith(m_pWorkKey, m_pKey, readRecord<JIAN>(ar));
+    else
+        replaceWith(m_pWorkSpring, m_pSpring, readRecord<CSpring>(ar));
+    m_bKeyMode = key ? 1 : 0;
+    m_bSpringMode = key ? 0 : 1;
     m_bModified = false;
 }
