@@ -1,15 +1,14 @@
 // The number forms of the result form and the results file.
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "common/textfile.h"
 #include "splinex/batch.h"
 #include "splinex/results.h"
+#include "splinex/tests/folder.h"
 
 using namespace splinex;
-namespace fs = std::filesystem;
+using splinex_testing::Folder;
 
 namespace {
 
@@ -20,28 +19,6 @@ SplineCalculation calculate(const std::vector<std::string>& arguments)
     const EntryCheck check = checkEntry(parsed->entry);
     return Calculate(*check.accepted);
 }
-
-// A fresh folder for the files one test writes.
-class Folder {
-public:
-    Folder() : path_(fs::temp_directory_path() / ("splinex_test_" + std::to_string(::getpid())))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder() { fs::remove_all(path_); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> list;
-        for (const auto& entry : fs::directory_iterator(path_))
-            list.push_back(entry.path().filename().string());
-        return list;
-    }
-
-private:
-    fs::path path_;
-};
 
 std::string bytesOf(const std::string& path)
 {
