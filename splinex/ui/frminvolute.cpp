@@ -18,7 +18,7 @@ namespace splinex {
 struct frminvolute::Cell {
     const char* label = nullptr;  // a small label before the box ("平齿根"), or none
     const char* caption = nullptr;
-    const char* box = nullptr;    // the value box, or none
+    const char* box = nullptr;
 };
 
 // One row of a frame: its leading label (a button's name for the pin command), the
@@ -55,7 +55,7 @@ QLabel* frminvolute::addLabel(QGridLayout* grid, int row, int column, const char
     return label;
 }
 
-QWidget* frminvolute::addFrame(QWidget* frame, const std::vector<Row>& rows, const QColor& boxColour)
+void frminvolute::addFrame(QWidget* frame, const std::vector<Row>& rows, const QColor& boxColour)
 {
     const bool shaft = calculation_.params.isShaft();
     auto* grid = new QGridLayout(frame);
@@ -76,8 +76,6 @@ QWidget* frminvolute::addFrame(QWidget* frame, const std::vector<Row>& rows, con
             if (cell.label)
                 addLabel(grid, r, column, cell.label, cell.caption);
             ++column;
-            if (!cell.box)
-                continue;
             auto* box = new QLabel;
             box->setObjectName(utf8(cell.box));
             box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -90,7 +88,6 @@ QWidget* frminvolute::addFrame(QWidget* frame, const std::vector<Row>& rows, con
             grid->addWidget(box, r, column++);
         }
     }
-    return frame;
 }
 
 frminvolute::frminvolute(frmSplinex& main, QWidget* parent)

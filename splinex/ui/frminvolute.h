@@ -33,7 +33,7 @@ private:
     struct Row;
 
     // Lays out the rows of labels and value boxes in `frame`.
-    QWidget* addFrame(QWidget* frame, const std::vector<Row>& rows, const QColor& boxColour);
+    void addFrame(QWidget* frame, const std::vector<Row>& rows, const QColor& boxColour);
     QLabel* addLabel(QGridLayout* grid, int row, int column, const char* name, const char* caption);
     void showValues();
 

@@ -29,6 +29,10 @@ FilterKey::FilterKey(QLineEdit* box, const QString& allowed, std::function<void(
     : QObject(box), box_(box), allowed_(allowed), enter_(std::move(enter))
 {
     box->installEventFilter(this);
+    // Text that arrives other than by typed keys (an input method, a drop) would pass the
+    // filter by; neither has a place in a number box.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->setAcceptDrops(false);
 }
 
 bool FilterKey::eventFilter(QObject* watched, QEvent* event)
