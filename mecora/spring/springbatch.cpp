@@ -1,0 +1,190 @@
+#include "springbatch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "materials.h"
+
+namespace mecora::spring {
+
+std::string springBatchKeys()
+{
+    return "  弹簧设计的键 (未给出的键取对话框的缺省值):\n"
+           "      material=0..40 (材料表行号, 必需)  kind=compression|extension  hand=right|left\n"
+           "      coiling=cold|hot  grade=1|2|3 (缺省3)  use=damping|valve\n"
+           "      condition=0..4 (设计条件分类)  class=1|2|3 (缺省3)  temp=0..3\n"
+           "      F2= lambda2= F1= lambda1= stroke= (N, mm)  raised=1 或 taup=MPa (强压或喷丸处理后的τp)\n"
+           "      D2= Dmax= D1min= Homin= Homax= (mm, 未给出即无约束条件)\n"
+           "      fatigue=N (疲劳强度验算, 变载荷作用次数)  tau0=MPa  Sp=  static=1  group=A|B|C\n"
+           "      nur=HZ W=N (Ⅰ类弹簧共振验算)  hook=1 (拉伸弹簧钓钩强度验算)\n";
+}
+
+namespace {
+
+struct Parsed {
+    std::map<std::string, std::string> values;
+    std::string error;
+
+    bool has(const std::string& key) const { return values.count(key) != 0; }
+
+    double number(const std::string& key, double fallback)
+    {
+        auto it = values.find(key);
+        if (it == values.end())
+            return fallback;
+        const char* text = it->second.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const double v = std::strtod(text, &end);
+        if (it->second.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) {
+            if (error.empty())
+                error = key + " 的值不是数: " + it->second;
+            return fallback;
+        }
+        return v;
+    }
+
+    int whole(const std::string& key, int fallback, int low, int high)
+    {
+        const double v = number(key, fallback);
+        if ((v != std::trunc(v) || v < low || v > high) && error.empty())
+            error = key + " 的值应为 " + std::to_string(low) + ".." + std::to_string(high) + " 的整数: " + values[key];
+        return static_cast<int>(v);
+    }
+
+    int choice(const std::string& key, std::initializer_list<const char*> words)
+    {
+        auto it = values.find(key);
+        if (it == values.end())
+            return 0;
+        int i = 0;
+        for (const char* w : words) {
+            if (it->second == w)
+                return i;
+            ++i;
+        }
+        if (error.empty()) {
+            error = key + " 的值应为";
+            for (const char* w : words)
+                error += std::string(" ") + w;
+            error += ": " + it->second;
+        }
+        return 0;
+    }
+};
+
+const char* const kKeys[] = {"material", "kind",    "hand",   "coiling", "grade", "use",    "condition", "class",
+                             "F2",       "lambda2", "F1",     "lambda1", "stroke", "temp",  "raised",    "taup",
+                             "D2",       "Dmax",    "D1min",  "Homin",   "Homax", "fatigue", "tau0",     "Sp",
+                             "static",   "group",   "nur",    "W",       "hook"};
+
+}  // namespace
+
+SpringBatchResult designSpringFromArguments(const std::vector<std::string>& keyValues)
+{
+    SpringBatchResult result;
+    const auto refuse = [&](int status, std::string message) {
+        result.status = status;
+        result.message = std::move(message);
+        return result;
+    };
+    Parsed p;
+    for (const std::string& item : keyValues) {
+        const auto eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        if (eq == std::string::npos || std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+            return refuse(1, "不认识的设计条件: " + item);
+        if (p.has(key))
+            return refuse(1, "设计条件给出了两次: " + key);
+        p.values[key] = item.substr(eq + 1);
+    }
+    if (!p.has("material"))
+        return refuse(1, "缺少弹簧材料: material=0..40");
+
+    // The material step.
+    const int row = p.whole("material", 0, 0, kMaterialCount - 1);
+    const int kind = CSpring::kCompression + p.choice("kind", {"compression", "extension"});
+    const int hand = CSpring::kRightHand + p.choice("hand", {"right", "left"});
+    const int hot = p.choice("coiling", {"cold", "hot"});
+    const int grade = p.whole("grade", 3, 1, 3);
+    const int use = p.choice("use", {"damping", "valve"});
+    const bool extension = kind == CSpring::kExtension;
+    const int conditionClass = p.whole("condition", 0, 0, extension ? 4 : 2);
+    if (!p.error.empty())
+        return refuse(1, p.error);
+
+    CSpring s(kSpringMaterials[static_cast<std::size_t>(row)].name, kind, hand);
+    applyMaterial(s, row);
+    s.m_nUse = use;
+    s.m_bHotCoiled = hot;
+    s.m_nGrade = grade;
+
+    // The design-conditions step: fields the class does not ask for hold -1, the others
+    // 0 until given.
+    DesignConditions c = initialConditions(s, conditionClass);
+    const ConditionFields shown = conditionFields(kind, conditionClass);
+    const auto field = [&](const char* key, bool isShown, double& value) {
+        if (!isShown && p.has(key) && p.error.empty())
+            p.error = std::string("设计条件分类 ") + std::to_string(conditionClass) + " 不用 " + key;
+        if (isShown)
+            value = p.number(key, value);
+    };
+    c.classIndex = p.whole("class", 3, 1, 3) - 1;
+    field("F2", true, c.F2);
+    field("lambda2", shown.lambda2, c.lambda2);
+    field("F1", shown.F1, c.F1);
+    field("lambda1", shown.lambda1, c.lambda1);
+    field("stroke", shown.stroke, c.stroke);
+    c.workTemp = p.whole("temp", 0, 0, 3);
+    if (p.has("raised") && p.has("taup") && p.error.empty())
+        p.error = "raised=1 与 taup= 只能选一个";
+    c.raisedTauP = p.whole("raised", 0, 0, 1) == 1 || p.has("taup");
+    c.userTauPChosen = p.has("taup");
+    c.userTauP = p.number("taup", 0);
+
+    // The constraints step: a limit not given is "无约束条件".
+    DesignConstraints k;
+    k.D2Given = p.has("D2");
+    k.D2 = p.number("D2", 0);
+    k.DMaxGiven = p.has("Dmax");
+    k.DMax = p.number("Dmax", 0);
+    k.D1MinGiven = p.has("D1min");
+    k.D1Min = p.number("D1min", 0);
+    k.HoMinGiven = p.has("Homin");
+    k.HoMin = p.number("Homin", 0);
+    k.HoMaxGiven = p.has("Homax");
+    k.HoMax = p.number("Homax", 0);
+    k.fatigue = p.has("fatigue");
+    if (k.fatigue)
+        k.cycles = std::to_string(p.whole("fatigue", 0, 0, INT32_MAX));
+    k.ownTau0 = p.has("tau0");
+    k.tau0 = p.number("tau0", 0);
+    k.ownSp = p.has("Sp");
+    k.Sp = p.number("Sp", 1.3);
+    k.staticCheck = p.whole("static", 0, 0, 1) == 1;
+    k.wireGroup = p.choice("group", {"A", "B", "C"});
+    k.nuR = p.number("nur", 0);
+    k.W = p.number("W", 0);
+    const bool hook = p.whole("hook", 0, 0, 1) == 1;
+    if (!p.error.empty())
+        return refuse(1, p.error);
+
+    std::string note;
+    if (auto stop = applyConditions(s, result.state, conditionClass, c, note))
+        return refuse(2, stop->text);
+    if (auto stop = applyConstraints(s, result.state, k))
+        return refuse(2, stop->text);
+
+    runChecks(s);
+    if (hook && extension) {
+        s.m_bHookCheck = 1;
+        s.m_bHookOK = s.ComputeHookStresses() ? 1 : 0;
+    }
+    result.spring = s;
+    return result;
+}
+
+}  // namespace mecora::spring

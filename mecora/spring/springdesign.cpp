@@ -1,0 +1,301 @@
+#include "springdesign.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/strformat.h"
+#include "materials.h"
+
+namespace mecora::spring {
+
+ConditionFields conditionFields(int kind, int conditionClass)
+{
+    ConditionFields f;
+    const bool extension = kind == CSpring::kExtension;
+    // Compression 1 and extension 3, 4: F2, F1 and the stroke. Compression 2 and extension
+    // 2: both load points. The rest: F2 and λ2.
+    if ((!extension && conditionClass == 1) || (extension && (conditionClass == 3 || conditionClass == 4))) {
+        f.F1 = true;
+        f.stroke = true;
+        f.lambda2 = false;
+    } else if (conditionClass == 2) {
+        f.F1 = true;
+        f.lambda1 = true;
+    }
+    return f;
+}
+
+DesignConditions initialConditions(const CSpring& spring, int conditionClass)
+{
+    const ConditionFields shown = conditionFields(spring.m_nKind, conditionClass);
+    DesignConditions c;
+    c.classIndex = spring.m_nClass >= 1 && spring.m_nClass <= 3 ? spring.m_nClass - 1 : 0;
+    c.F2 = spring.m_F2;
+    c.F1 = shown.F1 ? spring.m_F1 : -1;
+    c.lambda2 = shown.lambda2 ? 0 : -1;
+    c.lambda1 = shown.lambda1 ? 0 : -1;
+    c.stroke = shown.stroke ? 0 : -1;
+    c.workTemp = spring.m_nWorkTemp;
+    c.raisedTauP = spring.m_userTauP != 0;
+    c.userTauPChosen = spring.m_userTauP != 0;
+    c.userTauP = spring.m_userTauP;
+    return c;
+}
+
+std::string initialTensionNote(int kind, int conditionClass)
+{
+    if (kind != CSpring::kExtension)
+        return "※※※※※※※※※※※※※※※※※";
+    switch (conditionClass) {
+    case 0: return "☆ 初拉力暂定为 F2*0.3125";
+    case 2: return "☆ 初拉力由F2,λ2,F1,λ1决定";
+    case 3: return "☆ 初拉力暂定为 F1*0.6";
+    default: return "";
+    }
+}
+
+namespace {
+
+// The entries' own checks, in the order the step has always asked them. Loads, deflections
+// and the stroke must be positive, and the two load points distinct: otherwise the
+// stiffness is zero or undefined and the sizing has nothing to work with.
+std::optional<StepMessage> validateConditions(const DesignConditions& e, const ConditionFields& shown)
+{
+    const auto message = [](const char* text) { return std::optional<StepMessage>(StepMessage{text, ""}); };
+    if (e.F2 <= 0)
+        return message("请输入F2!");
+    if (shown.lambda2 && e.lambda2 <= 0)
+        return message("请输入λ2!");
+    if (e.raisedTauP && e.userTauPChosen && e.userTauP == 0)
+        return message("请输入τp!");
+    if (shown.F1 && e.F1 <= 0)
+        return message("请输入F1!");
+    if (shown.lambda1 && e.lambda1 <= 0)
+        return message("请输入λ1!");
+    if (e.F1 > e.F2)
+        return message("F1不能大于F2!");
+    if (e.lambda1 > e.lambda2)
+        return message("λ1不能大于λ2!");
+    if (shown.stroke && e.stroke <= 0)
+        return message("请输入λ2-λ1!");
+    if (shown.F1 && e.F1 == e.F2)
+        return message("F1不能等于F2!");
+    if (shown.lambda1 && shown.lambda2 && e.lambda1 == e.lambda2)
+        return message("λ1不能等于λ2!");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StepMessage> applyConditions(CSpring& s, SpringWizardState& state, int conditionClass,
+                                           const DesignConditions& e, std::string& note)
+{
+    note.clear();
+    s.m_nClass = e.classIndex + 1;
+    const bool extension = s.m_nKind == CSpring::kExtension;
+    const bool strokeGiven = (!extension && conditionClass == 1) || (extension && conditionClass >= 3);
+    if (!extension)
+        s.m_Fo = 0;
+    if (conditionClass == 2) {
+        s.m_kReq = 0;
+        s.m_F1 = e.F1;
+        s.m_F2 = e.F2;
+        s.m_lambda1 = e.lambda1;
+        s.m_lambda2 = e.lambda2;
+    } else if (strokeGiven) {
+        s.m_F1 = e.F1;
+        s.m_F2 = e.F2;
+        s.m_lambda1 = 0;
+        s.m_lambda2 = 0;
+        s.m_kReq = (e.F2 - e.F1) / e.stroke;
+        if (!std::isfinite(s.m_kReq))  // a zero stroke, refused below
+            s.m_kReq = 0;
+    } else {
+        // F2 and λ2 only. A stiffness fixed by an earlier design of the document must not
+        // linger, or the sizing would ignore the deflection just typed.
+        s.m_kReq = 0;
+        s.m_F1 = 0;
+        s.m_F2 = e.F2;
+        s.m_lambda1 = 0;
+        s.m_lambda2 = e.lambda2;
+    }
+    if (extension) {
+        if (conditionClass == 0)
+            s.m_Fo = 0.3125 * e.F2;
+        else if (conditionClass == 3)
+            s.m_Fo = 0.6 * e.F1;
+        else if (conditionClass == 1 || conditionClass == 4)
+            s.m_Fo = 0;
+        state.bFoFromLoads = conditionClass == 2 ? 1 : 0;
+    }
+    s.m_nWorkTemp = static_cast<std::int16_t>(e.workTemp);
+
+    if (extension && conditionClass == 2) {
+        const double Fo = (e.lambda2 * e.F1 - e.lambda1 * e.F2) / (e.lambda2 - e.lambda1);
+        state.dFoFromLoads = std::isfinite(Fo) ? Fo : 0;
+        // Equal deflections give no initial tension at all; the checks below refuse them.
+        if (std::isfinite(Fo) && Fo != 0) {
+            if (Fo < 0) {
+                note = "初拉力不能小于0!";
+                return StepMessage{note, "", true};
+            }
+            if (s.m_bHotCoiled != 0) {
+                note = "热卷加工的弹簧不能有初拉力!";
+                return StepMessage{note, "", true};
+            }
+            note = common::strprintf("★  初拉力=%.2f ( N )", Fo);
+            s.m_Fo = Fo;
+        }
+    }
+
+    if (auto refused = validateConditions(e, conditionFields(s.m_nKind, conditionClass)))
+        return refused;
+
+    applyClassAllowables(s);
+    s.m_bTauPOption = e.raisedTauP ? 1 : 0;
+    s.m_userTauP = e.raisedTauP && e.userTauPChosen ? e.userTauP : 0;
+    return std::nullopt;
+}
+
+std::string sizingFailureMessage(const CSpring& s)
+{
+    const char* const kAnyOther = "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!";
+    const char* const kBelow2 = "用该弹簧材料不能设计出\n簧丝直径小于2mm的弹簧!";
+    const char* const kAbove12 = "用该弹簧材料不能设计出\n簧丝直径大于12mm的弹簧!";
+    switch (s.m_nMaterial) {
+    case 0: return "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!";
+    case 1:
+    case 2: return "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!";
+    case 3: return "用碳素弹簧Ⅲ组钢丝不能设计出\n簧丝直径大于8mm的弹簧!";
+    case 4: return "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!";
+    case 5:
+    case 6: return "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!";
+    case 7: return "用重要用途弹簧钢丝不能设计出\n簧丝直径大于6mm的弹簧!";
+    default: break;
+    }
+    // The alloy and stainless wires name the wire size they stopped at; a failure for any
+    // other reason (an index outside the recommended range, no wire thick enough) gets the
+    // general text rather than no message at all.
+    if (s.m_nMaterial >= 8 && s.m_nMaterial <= 13 && s.m_d != 0 && s.m_d < 2)
+        return kBelow2;
+    if (s.m_nMaterial >= 8 && s.m_nMaterial <= 24 && s.m_nMaterial != 14 && s.m_nMaterial != 15 && s.m_d > 12)
+        return kAbove12;
+    return kAnyOther;
+}
+
+void runChecks(CSpring& s)
+{
+    if (s.m_bFatigueCheck)
+        s.m_bFatigueWarn = s.CheckFatigue() ? 0 : 1;
+    if (s.m_bStaticCheck)
+        s.m_bStaticWarn = s.CheckStatic() ? 0 : 1;
+    if (s.m_nClass == 1)
+        s.m_bResonanceOK = s.CheckResonance() ? 1 : 0;
+    if (s.m_nKind != CSpring::kExtension)
+        s.m_bUnstable = s.CheckStability() ? 0 : 1;
+}
+
+std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state, const DesignConstraints& e)
+{
+    const auto message = [](const char* text, const char* caption) {
+        return std::optional<StepMessage>(StepMessage{text, caption});
+    };
+    state.dMaxD = e.DMaxGiven ? e.DMax : 0;
+    state.dMinD1 = e.D1MinGiven ? e.D1Min : 0;
+    state.dMinHo = e.HoMinGiven ? e.HoMin : 0;
+    state.dMaxHo = e.HoMaxGiven ? e.HoMax : 0;
+
+    if (e.HoMinGiven && e.HoMaxGiven && e.HoMin > e.HoMax)
+        return message("弹簧高度条件矛盾!\n请重新输入数据.", "错误!");
+    if (e.D2Given) {
+        if (e.D1MinGiven && e.D1Min > e.D2)
+            return message("弹簧中径小于内径!\n请重新输入数据.", "错误!");
+        if (e.DMaxGiven && e.D2 > e.DMax)
+            return message("弹簧外径小于中径!\n请重新输入数据.", "错误!");
+    }
+    if (e.D1MinGiven) {
+        if (e.DMaxGiven && e.D1Min > e.DMax)
+            return message("弹簧外径小于内径!\n请重新输入数据.", "错误!");
+        if (e.D1Min == 0)
+            return message("请输入弹簧内径!", "警告!");
+        if (e.DMaxGiven && e.D2Given) {
+            const double sum = e.DMax + e.D1Min, twice = 2 * e.D2;
+            if (sum / twice >= 1.3 || twice / sum >= 1.3)
+                return message("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!");
+        }
+    }
+    double D2r = 0;
+    if (e.D2Given)
+        D2r = e.D2;
+    else if (e.DMaxGiven && e.D1MinGiven)
+        D2r = (e.DMax + e.D1Min) / 2;
+    else if (e.DMaxGiven)
+        D2r = 0.85 * e.DMax;
+
+    if (e.ownSp) {
+        if (e.Sp == 0)
+            return message("安全系数Sp不能等于0!", "警告!");
+        if (e.Sp < 1.3)
+            return message("安全系数Sp不宜小于1.3!", "警告!");
+        s.m_Sp = e.Sp;
+    }
+    if (s.m_nClass == 1) {
+        if (e.nuR == 0)
+            return message("νr不能等于0!", "警告!");
+        if (s.m_nUse == 0 && e.W == 0)
+            return message("载荷W不能等于0!", "警告!");
+        s.m_nuR = e.nuR;
+        s.m_W = e.W;
+    }
+    const double Sp = e.ownSp ? e.Sp : 1.3;
+    if (!e.fatigue) {
+        s.m_bFatigueCheck = 0;
+    } else {
+        if (s.m_F1 == 0)
+            return message("疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据.", "");
+        s.m_bFatigueCheck = 1;
+        s.m_userTau0 = e.ownTau0 ? e.tau0 : 0;
+        s.m_Sp = Sp;
+        const long long cycles = std::strtoll(e.cycles.c_str(), nullptr, 10);
+        s.m_nCycles = static_cast<std::int32_t>(std::clamp<long long>(cycles, INT32_MIN, INT32_MAX));
+    }
+    if (!e.staticCheck) {
+        s.m_bStaticCheck = 0;
+    } else {
+        s.m_bStaticCheck = 1;
+        s.m_Sp = Sp;
+    }
+    if (e.fatigue || e.staticCheck)
+        s.m_nWireGroup = e.wireGroup;
+
+    bool sized = false;
+    if (D2r == 0) {
+        sized = s.DesignByLoad();
+    } else if (D2r > 400) {
+        return message("抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧.", "错误!");
+    } else {
+        sized = s.DesignByMeanDiameter(D2r);
+    }
+    if (!sized)
+        return StepMessage{sizingFailureMessage(s), "抱歉"};
+
+    const int row = s.m_nMaterial;
+    const bool cold = s.m_bHotCoiled == 0;
+    if (s.m_bFatigueCheck && row >= 25)
+        return message("青铜丝及轧材因缺少资料不能进行疲劳强度验算!", "抱歉!");
+    if (s.m_bStaticCheck) {
+        if (cold && s.m_d < 1 && row <= 7)
+            return s.m_nKind == CSpring::kExtension
+                       ? message("簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!", "抱歉!")
+                       : message("碳素弹簧钢丝因缺少资料不能进行静强度验算!", "抱歉!");
+        if (cold && row >= 25)
+            return message("青铜丝及轧材因缺少资料不能进行静强度验算!", "抱歉!");
+        if (!cold && row != 7 && row != 8 && row != 9 && row != 14)
+            return message("热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!", "抱歉!");
+    }
+    return std::nullopt;
+}
+
+}  // namespace mecora::spring

@@ -1,0 +1,105 @@
+#pragma once
+// The decisions of the spring wizard's condition steps, apart from their windows: what the
+// design-conditions step and the constraints step validate, store and say, and the sizing
+// and checks that follow. The dialogs and the batch mode both walk this road.
+
+#include <optional>
+#include <string>
+
+#include "spring.h"
+
+namespace mecora::spring {
+
+// A message the window shows (or the batch mode prints) and that stops the step.
+struct StepMessage {
+    std::string text;
+    std::string caption;  // empty: the program's own caption
+    bool inNote = false;  // shown in the initial-tension note of the step, not in a box
+    bool operator==(const StepMessage&) const = default;
+};
+
+// What the wizard keeps in the document besides the records: the dimensional limits
+// (0 = none) and the initial tension derived from two load points.
+struct SpringWizardState {
+    double dMaxD = 0;
+    double dMinD1 = 0;
+    double dMaxHo = 0;
+    double dMinHo = 0;
+    int bFoFromLoads = 0;
+    double dFoFromLoads = 0;
+};
+
+// The known data of a design condition class (0..2 compression, 0..4 extension).
+struct ConditionFields {
+    bool F1 = false;
+    bool lambda1 = false;
+    bool lambda2 = true;
+    bool stroke = false;
+};
+ConditionFields conditionFields(int kind, int conditionClass);
+
+// The entries of the design-conditions step. A field the condition class does not show
+// holds -1.
+struct DesignConditions {
+    int classIndex = 0;  // 0..2 for spring class 1..3
+    double F2 = 0;
+    double lambda2 = 0;
+    double F1 = 0;
+    double lambda1 = 0;
+    double stroke = 0;
+    int workTemp = 0;
+    bool raisedTauP = false;
+    bool userTauPChosen = false;
+    double userTauP = 0;
+};
+
+// The entries as the step opens for a class: shown fields 0 (F2 and F1 from the record),
+// hidden ones -1.
+DesignConditions initialConditions(const CSpring& spring, int conditionClass);
+
+// The note beside the initial tension for a kind and class as the step opens.
+std::string initialTensionNote(int kind, int conditionClass);
+
+// "下一步" of the design-conditions step: stores the entries into the record, validates them
+// and takes the class's allowable stresses. A message stops the step; `note` receives the
+// text the initial-tension note shows afterwards (empty: unchanged).
+std::optional<StepMessage> applyConditions(CSpring& spring, SpringWizardState& state, int conditionClass,
+                                           const DesignConditions& entries, std::string& note);
+
+// The entries of the constraints step. A limit is in force when its flag is set.
+struct DesignConstraints {
+    bool D2Given = true;
+    double D2 = 0;
+    bool DMaxGiven = true;
+    double DMax = 0;
+    bool D1MinGiven = true;
+    double D1Min = 0;
+    bool HoMinGiven = false;
+    double HoMin = 0;
+    bool HoMaxGiven = false;
+    double HoMax = 0;
+    bool fatigue = false;
+    std::string cycles = "100000";
+    bool ownTau0 = false;
+    double tau0 = 0;
+    bool ownSp = false;
+    double Sp = 1.3;
+    bool staticCheck = false;
+    int wireGroup = 0;
+    double nuR = 0;
+    double W = 0;
+};
+
+// "下一步" of the constraints step: validates, sizes the spring and checks that the
+// requested checks have data. A message stops the step (the record may be partly sized).
+std::optional<StepMessage> applyConstraints(CSpring& spring, SpringWizardState& state,
+                                            const DesignConstraints& entries);
+
+// The message of a failed sizing, by material row and the wire it stopped at.
+std::string sizingFailureMessage(const CSpring& spring);
+
+// The checks that run when the design opens for fine-tuning: fatigue and static when
+// requested, resonance for class 1, buckling of a compression spring.
+void runChecks(CSpring& spring);
+
+}  // namespace mecora::spring
