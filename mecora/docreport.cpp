@@ -15,4 +15,13 @@ ScreenReport documentScreenReport(const CMecoraDoc& doc)
     return {};
 }
 
+FileReport documentFileReport(const CMecoraDoc& doc)
+{
+    if (doc.m_pKey && doc.m_bKeyMode == 1)
+        return keyFileReport(*doc.m_pKey);
+    if (doc.m_pSpring && doc.m_bSpringMode == 1)
+        return springFileReport(*doc.m_pSpring);
+    return {};
+}
+
 }  // namespace mecora

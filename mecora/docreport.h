@@ -10,4 +10,7 @@ namespace mecora {
 
 ScreenReport documentScreenReport(const CMecoraDoc& doc);
 
+// The same choice, in the form of the report's text file.
+FileReport documentFileReport(const CMecoraDoc& doc);
+
 }  // namespace mecora

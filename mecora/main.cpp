@@ -7,6 +7,8 @@
 
 #include "common/ui/app.h"
 #include "mecora/batch.h"
+#include "mecora/key/keybatch.h"
+#include "mecora/key/keyjobs.h"
 #include "mecora/ui/batchprint.h"
 #include "mecora/ui/mainframe.h"
 #include "mecora/ui/mecoraapp.h"
@@ -16,6 +18,10 @@ namespace {
 // The batch jobs: one row each.
 const mecora::BatchOption kBatchOptions[] = {
     {"--pdf", "文件 输出.pdf", "打开文档, 把它的打印页写成 PDF 文件", 2, true, mecora::runPdfBatch},
+    {"--design-key", "种类 d L 配合 [用途] --power P --speed n [选项] --save 文件",
+     "按键设计向导设计键并保存为文档 (见下)", mecora::kAnyArguments, false, mecora::runDesignKeyBatch},
+    {"--export-key-report", "文件 输出.txt", "打开文档, 把键设计报告写成文本文件 (GBK)", 2, false,
+     mecora::runExportKeyReportBatch},
 };
 
 int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std::vector<std::string>& arguments)
@@ -42,7 +48,7 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << mecora::batchUsage(kBatchOptions);
+        std::cout << mecora::batchUsage(kBatchOptions) << mecora::designKeyUsage();
         return 0;
     }
     if (!arguments.empty())

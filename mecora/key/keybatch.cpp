@@ -42,12 +42,12 @@ bool readChoice(const std::string& text, std::initializer_list<const char*> word
 
 const char* designKeyUsage()
 {
-    return "  mecora --design-key 种类 d L 配合 [用途] --power P --speed n [选项] --save 文件\n"
-           "      设计一个键并保存为键设计文档 (与键设计向导相同的检查与计算)\n"
-           "      种类 5000~5007  d 轴直径(mm)  L 轮毂长(mm)  配合 0=较松 1=一般 2=较紧\n"
-           "      用途 (半圆键) 0=传递扭矩用 1=定位用  P 功率(kw)  n 转速(r/min)\n"
-           "      选项: --material steel|castiron  --joint static|sliding  --load 0|1|2\n"
-           "            --length 键长(mm)  --form A|B|C\n";
+    return "--design-key 的参数:\n"
+           "  种类 5000~5007 (普通平键 ... 强力切向键)  d 轴直径(mm)  L 轮毂长(mm)\n"
+           "  配合 0=较松联接 1=一般联接 2=较紧联接  用途 (仅半圆键) 0=传递扭矩用 1=定位用\n"
+           "  --power 功率(kw)  --speed 转速(r/min)\n"
+           "  --material steel|castiron (钢/铸铁)  --joint static|sliding (静联接/动联接)\n"
+           "  --load 0|1|2 (静载/轻微冲击/冲击)  --length 键长(mm)  --form A|B|C (键型)\n";
 }
 
 std::optional<KeyDesignRequest> parseDesignKeyArguments(const std::vector<std::string>& args, std::string& error)

@@ -38,7 +38,7 @@ struct KeyDesignResult {
 };
 KeyDesignResult designKeyHeadless(const KeyDesignRequest& request);
 
-// The lines of `mecora --help` about --design-key.
+// What `mecora --help` says of the arguments of --design-key.
 const char* designKeyUsage();
 
 } // namespace mecora

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "mecora/key/ui/keyexport.h"
 #include "mecora/ui/childframe.h"
 #include "mecora/ui/mainframe.h"
 #include "mecora/ui/mecoraapp.h"
 #include "mecora/ui/mecoraview.h"
+#include "mecora/ui/opendocument.h"
 
 namespace mecora {
 namespace {
@@ -71,7 +73,8 @@ const Command kCommands[] = {
     {32774, "键校核", "", "", "", T::View},
     {32773, "弹簧设计", "", "", "", T::View},
     {32772, "花键设计", "", "", ""},
-    {32775, "生成键设计报告", "", "", "", T::View},
+    {32775, "生成键设计报告", "", "", "", T::View,
+     [](CommandContext& c) { OnKeyReportExport(c.view, c.document->doc()); }},
     {32780, "生成弹簧设计报告", "", "", "", T::View},
     // Help
     {57664, "关于Mecora(&A)...", "", "", "", T::Application, [](CommandContext& c) { c.app.OnAppAbout(); }},

@@ -1,0 +1,75 @@
+#include "keyjobs.h"
+
+#include <ostream>
+
+#include "common/strformat.h"
+#include "keybatch.h"
+#include "keyreport.h"
+#include "mecora/docfile.h"
+#include "mecora/mecoradoc.h"
+
+namespace mecora {
+
+namespace {
+
+std::string cannotWrite(const std::string& path)
+{
+    return common::strprintf("无法写入文件“%s”。", path.c_str());
+}
+
+} // namespace
+
+int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
+{
+    std::string error;
+    const auto request = parseDesignKeyArguments(arguments, error);
+    if (!request) {
+        err << error << '\n' << designKeyUsage();
+        return 1;
+    }
+    KeyDesignResult result = designKeyHeadless(*request);
+    for (const std::string& message : result.messages)
+        err << message << '\n';
+    if (!result.key)
+        return 2;
+
+    // The document as the wizard leaves it after its final step.
+    CMecoraDoc doc;
+    doc.BeginKeyDesign();
+    const KeyConditions& c = request->conditions;
+    doc.m_dKeyPower = c.power;
+    doc.m_dKeySpeed = c.speed;
+    doc.m_nKeyMaterial = c.material;
+    doc.m_nKeyJoint = c.joint;
+    doc.m_nKeyLoad = c.load;
+    doc.SetWorkKey(std::move(result.key));
+    doc.EndKeyDesign(true);
+    if (!saveDocument(doc, request->savePath)) {
+        err << cannotWrite(request->savePath) << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+int runExportKeyReportBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
+{
+    const std::string& path = arguments.at(0);
+    const std::string& reportPath = arguments.at(1);
+    const OpenResult opened = openDocument(path);
+    if (!opened.doc) {
+        err << openFailureMessage(path, opened.error) << '\n';
+        return 2;
+    }
+    // The export looks at the key record whatever design the document is about.
+    if (!opened.doc->m_pWorkKey) {
+        err << common::strprintf("文档“%s”中没有键设计。", path.c_str()) << '\n';
+        return 2;
+    }
+    if (!exportKeyReport(opened.doc->m_pWorkKey, reportPath)) {
+        err << cannotWrite(reportPath) << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace mecora
