@@ -2,39 +2,16 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "common/testing/process.h"
-#include "common/textfile.h"
 #include "mecora/docfile.h"
 #include "mecora/key/keyreport.h"
+#include "scratch_folder.h"
 
 using testing_support::runProgram;
 namespace fs = std::filesystem;
 
-namespace {
-
-class KeyJobs : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("keyjobs-test-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string path(const char* name) const { return (folder_ / name).string(); }
-
-    static std::string bytesOf(const std::string& path)
-    {
-        std::string bytes;
-        common::readWholeFile(path, bytes);
-        return bytes;
-    }
-
-    fs::path folder_;
-};
-
-} // namespace
+using KeyJobs = ScratchFolderTest;
 
 TEST_F(KeyJobs, DesignsAKeyAndSavesItsDocument)
 {

@@ -5,6 +5,7 @@
 #include "common/textfile.h"
 #include "mecora/key/keyreport.h"
 #include "report_fixtures.h"
+#include "scratch_folder.h"
 
 using namespace mecora;
 namespace fs = std::filesystem;
@@ -31,16 +32,7 @@ bool contains(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class KeyReportExport : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("keyreport-test-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
-};
+using KeyReportExport = ScratchFolderTest;
 
 } // namespace
 
