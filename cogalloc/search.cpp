@@ -67,7 +67,10 @@ private:
         if (w.empty())
             return;
         const bool last = k == in_.n - 1;
-        for (int p = w.pmin; p <= w.pmax; ++p) {
+        double firstPinion = w.pmin, lastPinion = w.pmax;
+        if (last)
+            narrowPinions(wheels, pinions, in_.Zs[static_cast<size_t>(k)], firstPinion, lastPinion);
+        for (int p = static_cast<int>(firstPinion); p <= lastPinion; ++p) {
             if (!pinionOk(in_, p))
                 continue;
             if (k >= 2 && !clearanceOk(in_, k, z_[static_cast<size_t>(2 * k - 3)], p))
@@ -94,6 +97,24 @@ private:
                 }
             }
         }
+    }
+
+    // In the last stage the wheel must keep the sum within f of the total and bring the
+    // overall ratio within the error; both hold only for pinions near
+    // (Zs -+ f) / (1 + K) with K = Ratio (1 +- e) · pinions / wheels of the stages before.
+    // Keep those (one more on each side; the exact tests follow).
+    void narrowPinions(double wheels, double pinions, double zs, double& first, double& last) const
+    {
+        if (!(in_.e >= 0 && in_.e < 1 && in_.Ratio > 0))
+            return;
+        const double low = in_.Ratio * (1 - in_.e) * pinions / wheels;
+        const double high = in_.Ratio * (1 + in_.e) * pinions / wheels;
+        const double from = (zs - in_.f) / (1 + high);
+        const double to = (zs + in_.f) / (1 + low);
+        if (!std::isfinite(from) || !std::isfinite(to))
+            return;
+        first = std::max(first, std::floor(from) - 1);
+        last = std::min(last, std::ceil(to) + 1);
     }
 
     // The last stage's wheel must bring the overall ratio within the error: keep only the

@@ -12,10 +12,11 @@ namespace {
 
 using cogalloc::SearchInput;
 
-SearchInput train(int n, double ratio, double b, double f, double e, std::array<double, 4> mn,
+SearchInput train(int n, double ratio, double b, double f, double e, double zmin, std::array<double, 4> mn,
                   std::array<double, 4> a)
 {
     SearchInput in;
+    in.zmin = zmin;
     in.n = n;
     in.Ratio = ratio;
     in.b = b;
@@ -29,10 +30,13 @@ SearchInput train(int n, double ratio, double b, double f, double e, std::array<
     return in;
 }
 
-// Four stages, small enough for the plain loops to finish.
-const SearchInput kModerate = train(4, 40, 0.15, 1, 0.03, {2, 2, 2, 2}, {100, 150, 200, 150});
-// Four stages, ratio 200, band 30 %, two teeth of deviation, 5 % error.
-const SearchInput kLarge = train(4, 200, 0.3, 2, 0.05, {2, 2.5, 3, 4}, {100, 180, 280, 400});
+// Trains small enough for the plain loops to finish: three stages and four stages.
+const SearchInput kThreeStages = train(3, 27, 0.2, 2, 0.04, 17, {2, 2, 2}, {100, 110, 120});
+const SearchInput kFourStages = train(4, 40, 0.3, 1, 0.05, 12, {3, 3, 3, 3}, {80, 95, 110, 100});
+// Four stages, ratio 200, band 30 %, two teeth of deviation: 0.1 % error gives about
+// 120,000 lines, 0.5 % about 600,000.
+const SearchInput kLarge = train(4, 200, 0.3, 2, 0.001, 17, {2, 2.5, 3, 4}, {100, 180, 280, 400});
+const SearchInput kLargeLoose = train(4, 200, 0.3, 2, 0.005, 17, {2, 2.5, 3, 4}, {100, 180, 280, 400});
 
 template <void (*Search)(const SearchInput&, const std::function<void(std::string_view)>&)>
 void run(benchmark::State& state, const SearchInput& in)
@@ -50,12 +54,18 @@ void run(benchmark::State& state, const SearchInput& in)
 
 void pruned(const SearchInput& in, const std::function<void(std::string_view)>& line) { cogalloc::search(in, line); }
 
-void BM_Pruned_Moderate(benchmark::State& state) { run<pruned>(state, kModerate); }
-void BM_Plain_Moderate(benchmark::State& state) { run<cogalloc::plainSearch>(state, kModerate); }
-void BM_Pruned_Large(benchmark::State& state) { run<pruned>(state, kLarge); }
+void BM_Pruned_ThreeStages(benchmark::State& state) { run<pruned>(state, kThreeStages); }
+void BM_Plain_ThreeStages(benchmark::State& state) { run<cogalloc::plainSearch>(state, kThreeStages); }
+void BM_Pruned_FourStages(benchmark::State& state) { run<pruned>(state, kFourStages); }
+void BM_Plain_FourStages(benchmark::State& state) { run<cogalloc::plainSearch>(state, kFourStages); }
+void BM_Pruned_FourStagesLargeRatio(benchmark::State& state) { run<pruned>(state, kLarge); }
+void BM_Pruned_FourStagesLargeRatioLooseError(benchmark::State& state) { run<pruned>(state, kLargeLoose); }
 
 }  // namespace
 
-BENCHMARK(BM_Pruned_Moderate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plain_Moderate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pruned_Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pruned_ThreeStages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_ThreeStages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pruned_FourStages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_FourStages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pruned_FourStagesLargeRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pruned_FourStagesLargeRatioLooseError)->Unit(benchmark::kMillisecond);

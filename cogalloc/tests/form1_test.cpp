@@ -179,6 +179,7 @@ TEST_F(Form1Test, AWindowClickTogglesQuittingAndTheSecondOneResets)
         EXPECT_TRUE(box(n)->isVisible()) << n;
     EXPECT_EQ(text(16), QStringLiteral("2.5"));
     EXPECT_EQ(text(7), QStringLiteral("92"));
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_two_stages"));
     const QStringList lines = report();
     ASSERT_GT(lines.size(), 4);
 

@@ -81,6 +81,8 @@ public:
     {
         setReadOnly(true);
         setAlignment(Qt::AlignCenter);
+        // A number longer than the box shows its leading digits.
+        connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
     }
 
 protected:
@@ -133,11 +135,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setReadOnly(true);
     Text2->setUndoRedoEnabled(false);
-    Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // 黑体 writes Latin letters and digits at one width, which keeps the report's columns
+    // lined up; where it is missing, a fixed-width Chinese font stands in for it.
     QFont reportFont;
-    reportFont.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Micro Hei"),
-                            QStringLiteral("Noto Sans CJK SC")});
+    reportFont.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Micro Hei Mono"),
+                            QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});
     reportFont.setPointSizeF(9.75);
     Text2->setFont(reportFont);
     QPalette reportPalette = Text2->palette();
@@ -283,7 +287,7 @@ void Form1::Command1_Click()
     const Ask ask = [this](const std::string& prompt) {
         return tk::prompt(this, QString::fromStdString(prompt), kTitle).value_or(QString()).toStdString();
     };
-    ReportOutput output([this](std::string_view block) { appendReport(block); });
+    ReportOutput output([this](std::string_view block) { appendReport(block); }, 1 << 20);
     const RunOutcome outcome = run(train_, boxes, ask, output);
     for (int k : outcome.storedStages)
         showStage(k);
