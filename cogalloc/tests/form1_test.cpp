@@ -241,6 +241,7 @@ TEST_F(Form1Test, ALongReportArrivesWhole)
     }
     answer(replies);
     press();
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_four_stages"));
 
     cogalloc::TrainData train;
     cogalloc::Boxes boxes;
