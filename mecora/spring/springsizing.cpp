@@ -72,9 +72,8 @@ bool CSpring::StiffnessStep()
     return std::isfinite(m_k) && m_k > 0;
 }
 
-// Active coils. Compression springs round to half coils, extension springs to whole coils;
-// either way a fraction of .8 goes up and one of .3 goes to the half. The rounding works on
-// the computed double as it is.
+// Active coils from the stiffness; below three coils the first sizing by load keeps the
+// computed value, the other sizings take three.
 void CSpring::ActiveCoilsStep(bool raiseBelowThree)
 {
     const double C3 = m_C * m_C * m_C;
@@ -82,12 +81,16 @@ void CSpring::ActiveCoilsStep(bool raiseBelowThree)
         m_n = m_G * m_d * m_lambda2 * 1000 / (8 * C3 * (m_F2 - m_Fo));
     else
         m_n = m_G * m_d * 1000 / (8 * C3 * m_k);
-    if (m_n >= 3) {
-        const double halves = std::trunc(2 * (m_n + 0.2)) / 2;
-        m_n = m_nKind == kExtension ? std::trunc(halves) : halves;
-    } else if (raiseBelowThree) {
+    if (m_n >= 3)
+        m_n = RoundActiveCoils(m_n, m_nKind);
+    else if (raiseBelowThree)
         m_n = 3;
-    }
+}
+
+double CSpring::RoundActiveCoils(double n, int kind)
+{
+    const double halves = std::trunc(2 * (n + 0.2)) / 2;
+    return kind == kExtension ? std::trunc(halves) : halves;
 }
 
 void CSpring::FinalStiffness()
