@@ -72,12 +72,11 @@ std::string exponentText(const Decimal& d)
 
 }  // namespace
 
-double readNumber(std::string_view text)
+std::string_view numberPrefix(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    const size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
     size_t mantissaDigits = 0;
@@ -89,7 +88,7 @@ double readNumber(std::string_view text)
             ++i, ++mantissaDigits;
     }
     if (mantissaDigits == 0)
-        return 0.0;
+        return {};
     size_t end = i;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
@@ -101,8 +100,17 @@ double readNumber(std::string_view text)
             end = j;
         }
     }
+    return text.substr(0, end);
+}
+
+double readNumber(std::string_view text)
+{
+    const std::string_view prefix = numberPrefix(text);
+    if (prefix.empty())
+        return 0.0;
+    const size_t start = prefix.find_first_not_of(" \t");
     // from_chars takes no '+' sign and wants at least one digit before an exponent's 'e'.
-    std::string number(text.substr(start, end - start));
+    std::string number(prefix.substr(start));
     bool negative = false;
     if (number[0] == '+' || number[0] == '-') {
         negative = number[0] == '-';

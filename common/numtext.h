@@ -13,6 +13,10 @@ namespace common {
 // double reads as the largest double of its sign.
 double readNumber(std::string_view text);
 
+// The part of `text` that readNumber reads: from the first character (leading blanks
+// included) to the end of the number; empty when the text does not begin with a number.
+std::string_view numberPrefix(std::string_view text);
+
 // The general form: the shortest decimal text with at most `digits` significant digits
 // (15 for a double, 7 for a single-precision value), no leading space, "-" before negative
 // values and "0" before the decimal point when the magnitude is below 1: 40, 0.5, -113,

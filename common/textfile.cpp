@@ -70,6 +70,9 @@ bool writeGbkTextFile(const std::string& path, const std::vector<std::string>& u
 
 bool readWholeFile(const std::string& path, std::string& bytes)
 {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;  // a folder opens as a stream on Linux but has no content to read
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

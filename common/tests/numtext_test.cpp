@@ -130,3 +130,16 @@ TEST(RoundHalfEven, SendsTiesToTheEvenNeighbour)
     for (const auto& c : places)
         EXPECT_EQ(roundHalfEven(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
 }
+
+TEST(NumberPrefix, IsThePartThatReadNumberReads)
+{
+    const struct {
+        const char* text;
+        const char* prefix;
+    } cases[] = {
+        {"", ""}, {"abc", ""}, {"-", ""}, {"-.", ""}, {"12mm", "12"}, {" -1.5e3x", " -1.5e3"},
+        {"1e", "1"}, {"12..00", "12."}, {".5", ".5"}, {"1.2.3", "1.2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberPrefix(c.text), c.prefix) << '"' << c.text << '"';
+}

@@ -49,5 +49,8 @@ TEST_F(TextFileTest, FailsWithoutTouchingAnythingWhenTheFolderIsMissing)
     fs::create_directories(folder_ / "d" / "inside");
     EXPECT_FALSE(common::writeFileAtomically(path("d"), "x"));
     EXPECT_TRUE(fs::is_directory(folder_ / "d" / "inside"));
+    std::string bytes = "unchanged";
+    EXPECT_FALSE(common::readWholeFile(path("d"), bytes));
+    EXPECT_FALSE(common::readWholeFile(path("none"), bytes));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
