@@ -1,0 +1,18 @@
+#include "docreport.h"
+
+#include "mecora/key/keyreport.h"
+#include "mecora/mecoradoc.h"
+#include "mecora/spring/springreport.h"
+
+namespace mecora {
+
+ScreenReport documentScreenReport(const CMecoraDoc& doc)
+{
+    if (doc.m_pKey && doc.m_bKeyMode == 1)
+        return keyScreenReport(*doc.m_pKey);
+    if (doc.m_pSpring && doc.m_bSpringMode == 1)
+        return springScreenReport(*doc.m_pSpring);
+    return {};
+}
+
+}  // namespace mecora

@@ -1,0 +1,70 @@
+// Mecora: the part-design workbench for keys and springs, in its window or in batch mode.
+
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "common/ui/app.h"
+#include "mecora/batch.h"
+#include "mecora/ui/batchprint.h"
+#include "mecora/ui/mainframe.h"
+#include "mecora/ui/mecoraapp.h"
+
+namespace {
+
+// The batch jobs: one row each.
+const mecora::BatchOption kBatchOptions[] = {
+    {"--pdf", "文件 输出.pdf", "打开文档, 把它的打印页写成 PDF 文件", 2, true, mecora::runPdfBatch},
+};
+
+int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std::vector<std::string>& arguments)
+{
+    if (!option.needsApplication)
+        return mecora::runBatchOption(kBatchOptions, option, arguments, std::cout, std::cerr);
+    // A batch job shows no window: it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its standard error is for its own messages: Qt's warnings about the desktop session
+    // (no runtime folder, no display) mean nothing to a batch job.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toStdString() << '\n';
+    });
+    QApplication app(argc, argv);
+    tk::initApplication(app, QStringLiteral("Mecora"));
+    return mecora::runBatchOption(kBatchOptions, option, arguments, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << mecora::batchUsage(kBatchOptions);
+        return 0;
+    }
+    if (!arguments.empty())
+        if (const mecora::BatchOption* option = mecora::findBatchOption(kBatchOptions, arguments[0]))
+            return runBatch(argc, argv, *option, {arguments.begin() + 1, arguments.end()});
+
+    QApplication app(argc, argv);
+    tk::initApplication(app, QStringLiteral("Mecora"));
+    QStringList commandLine = QApplication::arguments().mid(1);
+    const auto grab = tk::grabArgument(commandLine);
+    if (grab)
+        commandLine.remove(commandLine.indexOf(QStringLiteral("--grab")), 2);
+
+    CMecoraApp theApp;
+    switch (theApp.InitInstance(commandLine)) {
+    case CMecoraApp::Start::Failed: return 1;
+    case CMecoraApp::Start::Done: return 0;
+    case CMecoraApp::Start::Run: break;
+    }
+    if (grab)
+        return tk::grabAndExit(theApp.mainFrame(), *grab);
+    const int status = QApplication::exec();
+    theApp.ExitInstance();
+    return status;
+}

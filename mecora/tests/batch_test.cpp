@@ -1,0 +1,74 @@
+// The program itself, run the way a user runs its batch mode.
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/testing/process.h"
+
+using testing_support::runProgram;
+
+namespace {
+
+// Page objects of a PDF file; the page tree node is "/Type /Pages".
+int pageCount(const QByteArray& pdf)
+{
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
+        if (pdf.mid(at + 11, 1) != "s")
+            ++pages;
+    return pages;
+}
+
+}  // namespace
+
+TEST(MecoraProgram, PrintsADocumentIntoAOnePagePdf)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("empty"));
+    QFile(design).open(QIODevice::WriteOnly);
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const auto run = runProgram(MECORA_PROGRAM, {"--pdf", design.toStdString(), pdf.toStdString()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    QFile out(pdf);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QByteArray bytes = out.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(pageCount(bytes), 1);
+}
+
+TEST(MecoraProgram, PdfOfAFileThatCannotBeOpenedFails)
+{
+    QTemporaryDir dir;
+    const QString unknown = dir.filePath(QStringLiteral("unknown"));
+    QFile f(unknown);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x05KMKey\x03" "2.0", 10));
+    f.close();
+    const struct {
+        std::string file;
+        const char* says;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing")).toStdString(), "文件不存在或不能读取"},
+        {unknown.toStdString(), "不是已知版本的 Mecora 设计文件"},
+    };
+    for (const auto& c : cases) {
+        const std::string pdf = dir.filePath(QStringLiteral("out.pdf")).toStdString();
+        const auto run = runProgram(MECORA_PROGRAM, {"--pdf", c.file, pdf});
+        EXPECT_EQ(run.exitCode, 2) << c.file;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    }
+}
+
+TEST(MecoraProgram, HelpAndWrongUseShowTheUsage)
+{
+    const auto help = runProgram(MECORA_PROGRAM, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("mecora --pdf 文件 输出.pdf"), std::string::npos);
+    const auto wrong = runProgram(MECORA_PROGRAM, {"--pdf", "only-one"});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_NE(wrong.err.find("mecora --pdf"), std::string::npos);
+}

@@ -1,0 +1,43 @@
+#include "aboutdlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "mecora/ui/images.h"
+
+namespace {
+
+// Dialog units of the box's 8-point font: a quarter of its average character width across
+// and an eighth of its height down.
+QRect dialogUnits(int x, int y, int w, int h)
+{
+    constexpr double kAcross = 1.5, kDown = 1.625;
+    return QRect(qRound(x * kAcross), qRound(y * kDown), qRound(w * kAcross), qRound(h * kDown));
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Dialog100"));
+    setWindowTitle(QStringLiteral("关于Mecora"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+    setFixedSize(dialogUnits(0, 0, 217, 55).size());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("IconLabel"));
+    icon->setPixmap(mecora::applicationIcon().pixmap(32, 32));
+    icon->setGeometry(QRect(dialogUnits(11, 17, 0, 0).topLeft(), QSize(32, 32)));
+
+    auto* text = new QLabel(QStringLiteral("Mecora 1.0 版"), this);
+    text->setObjectName(QStringLiteral("VersionLabel"));
+    text->setGeometry(dialogUnits(40, 10, 119, 8).adjusted(0, 0, 0, 4));
+
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setObjectName(QStringLiteral("IDOK"));
+    ok->setDefault(true);
+    ok->setGeometry(dialogUnits(178, 7, 32, 14));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

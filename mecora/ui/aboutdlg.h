@@ -1,0 +1,10 @@
+#pragma once
+// The About box, dialog 100: the program's icon, its name and version, and 确定.
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+public:
+    static constexpr int IDD = 100;
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,125 @@
+#include "mecoraview.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include "common/ui/toolkit.h"
+#include "mecora/docreport.h"
+#include "mecora/reportlayout.h"
+#include "mecora/ui/opendocument.h"
+#include "mecora/ui/reportpainter.h"
+#include "mecora/ui/printsettings.h"
+
+CMecoraView::CMecoraView(mecora::OpenDocument* document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_pDocument(nullptr)
+{
+    setObjectName(QStringLiteral("CMecoraView"));
+    viewport()->setAutoFillBackground(true);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    viewport()->setPalette(palette);
+    horizontalScrollBar()->setSingleStep(mecora::kLineStepX);
+    horizontalScrollBar()->setPageStep(mecora::kPageStepX);
+    verticalScrollBar()->setSingleStep(mecora::kLineStepY);
+    verticalScrollBar()->setPageStep(mecora::kPageStepY);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SetDocument(document);
+    updateScrollBars();
+}
+
+CMecoraView::~CMecoraView() { SetDocument(nullptr); }
+
+CMecoraDoc* CMecoraView::GetDocument() const { return m_pDocument ? &m_pDocument->doc() : nullptr; }
+
+void CMecoraView::SetDocument(mecora::OpenDocument* document)
+{
+    if (m_pDocument == document)
+        return;
+    if (m_pDocument)
+        m_pDocument->removeView(this);
+    m_pDocument = document;
+    if (m_pDocument)
+        m_pDocument->addView(this);
+    viewport()->update();
+}
+
+mecora::ScreenReport CMecoraView::report() const
+{
+    return m_pDocument ? mecora::documentScreenReport(m_pDocument->doc()) : mecora::ScreenReport{};
+}
+
+QPoint CMecoraView::scrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CMecoraView::updateScrollBars()
+{
+    // The page keeps its size whatever the report's length.
+    const QSize area = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, mecora::kViewWidth - area.width()));
+    verticalScrollBar()->setRange(0, std::max(0, mecora::kViewHeight - area.height()));
+}
+
+void CMecoraView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void CMecoraView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CMecoraView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setPen(viewport()->palette().color(QPalette::WindowText));
+    painter.translate(-scrollPosition());
+    mecora::drawReport(painter, report());
+}
+
+bool CMecoraView::printTo(QPrinter& printer)
+{
+    if (m_pDocument)
+        printer.setDocName(m_pDocument->title());
+    if (mecora::printReport(printer, report()))
+        return true;
+    tk::message(this, QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName()),
+                QStringLiteral("Mecora"), tk::Icon::Warning);
+    return false;
+}
+
+void CMecoraView::OnFilePrint()
+{
+    QPrinter& printer = mecora::sharedPrinter();
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    // One page whatever the report's length: no page range to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (tk::runModal(&dialog) == QDialog::Accepted)
+        printTo(printer);
+}
+
+void CMecoraView::OnFilePrintDirect() { printTo(mecora::sharedPrinter()); }
+
+void CMecoraView::OnFilePrintPreview()
+{
+    QPrinter& printer = mecora::sharedPrinter();
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    const mecora::ScreenReport lines = report();
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [&lines](QPrinter* target) { mecora::printReport(*target, lines); });
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (preview && mecora::previewPages() == 2)
+        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    tk::runModal(&dialog);
+    if (preview)
+        mecora::setPreviewPages(preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+}
