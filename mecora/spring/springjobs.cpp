@@ -16,6 +16,15 @@ namespace {
 
 std::string cannotWrite(const std::string& path) { return common::strprintf("无法写入文件“%s”。", path.c_str()); }
 
+// The document of a file, or null with the reason on `err`.
+std::unique_ptr<CMecoraDoc> open(const std::string& path, std::ostream& err)
+{
+    OpenResult opened = openDocument(path);
+    if (!opened.doc)
+        err << openFailureMessage(path, opened.error) << '\n';
+    return std::move(opened.doc);
+}
+
 }  // namespace
 
 int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
@@ -57,13 +66,10 @@ int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream
 
 int runReportBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    const std::string& path = arguments.at(0);
-    const OpenResult opened = openDocument(path);
-    if (!opened.doc) {
-        err << openFailureMessage(path, opened.error) << '\n';
+    const auto doc = open(arguments.at(0), err);
+    if (!doc)
         return 2;
-    }
-    for (const ReportLine& line : documentScreenReport(*opened.doc))
+    for (const ReportLine& line : documentScreenReport(*doc))
         out << line.text << '\n';
     return 0;
 }
@@ -72,16 +78,14 @@ int runExportSpringReportBatch(const std::vector<std::string>& arguments, std::o
 {
     const std::string& path = arguments.at(0);
     const std::string& reportPath = arguments.at(1);
-    const OpenResult opened = openDocument(path);
-    if (!opened.doc) {
-        err << openFailureMessage(path, opened.error) << '\n';
+    const auto doc = open(path, err);
+    if (!doc)
         return 2;
-    }
-    if (!opened.doc->m_pSpring) {
+    if (!doc->m_pSpring) {
         err << common::strprintf("文档“%s”中没有弹簧设计。", path.c_str()) << '\n';
         return 2;
     }
-    if (!exportSpringReport(opened.doc->m_pSpring, reportPath)) {
+    if (!exportSpringReport(doc->m_pSpring, reportPath)) {
         err << cannotWrite(reportPath) << '\n';
         return 2;
     }
