@@ -1,0 +1,123 @@
+#include "batch.h"
+
+#include <ostream>
+
+#include "results.h"
+
+namespace splinex {
+namespace {
+
+// The texts of the parameter form's lists, in their order.
+const std::vector<std::string> kAngles = {"30", "37.5", "45"};
+const std::vector<std::string> kGrades = {"4", "5", "6", "7"};
+const std::vector<std::string> kShaftClasses = {"d", "e", "f", "h", "js", "k"};
+
+int indexOf(const std::vector<std::string>& list, const std::string& text)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+std::string usage()
+{
+    return "用法:\n"
+           "  splinex                       打开花键计算窗口\n"
+           "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
+           "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
+           "      Z  齿数 (10至100)     M  模数 (mm)\n"
+           "      压力角    30、37.5 或 45\n"
+           "      公差等级  4、5、6 或 7\n"
+           "      公差      花键轴 d、e、f、h、js 或 k; 花键孔 H\n"
+           "      配合长度  mm;  量棒直径  mm, 可省略\n"
+           "      输出结果窗口的每一个框: 名称<TAB>内容\n"
+           "      --save 文件  另将结果保存为 文件.txt\n"
+           "      退出码: 0 完成, 1 参数有误, 2 输入不符 (同参数输入窗口的提示), 3 文件无法保存\n"
+           "  splinex --grab 图片.png [种类 [Z M 压力角 公差等级 公差 配合长度 [量棒直径]]]\n"
+           "      打开窗口 (及参数输入或计算结果) 保存图片后退出\n";
+}
+
+std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>& arguments, std::string& error)
+{
+    BatchArguments parsed;
+    std::vector<std::string> values;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != "--save") {
+            values.push_back(arguments[i]);
+            continue;
+        }
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+            error = "--save 后面缺少文件名";
+            return std::nullopt;
+        }
+        parsed.saveName = arguments[++i];
+    }
+    if (values.size() != 7 && values.size() != 8) {
+        error = "参数个数不对";
+        return std::nullopt;
+    }
+
+    ParameterEntry& e = parsed.entry;
+    if (values[0] == "shaft") {
+        e.styles = kShaft;
+    } else if (values[0] == "hub") {
+        e.styles = kHub;
+    } else {
+        error = "种类只能是 shaft 或 hub: " + values[0];
+        return std::nullopt;
+    }
+    e.textZ = values[1];
+    e.textM = values[2];
+    e.angle = indexOf(kAngles, values[3]);
+    if (e.angle < 0) {
+        error = "压力角只能是 30、37.5 或 45: " + values[3];
+        return std::nullopt;
+    }
+    e.grade = indexOf(kGrades, values[4]);
+    if (e.grade < 0) {
+        error = "公差等级只能是 4、5、6 或 7: " + values[4];
+        return std::nullopt;
+    }
+    if (e.styles == kShaft) {
+        e.toleranceClass = indexOf(kShaftClasses, values[5]);
+        if (e.toleranceClass < 0) {
+            error = "花键轴的公差只能是 d、e、f、h、js 或 k: " + values[5];
+            return std::nullopt;
+        }
+    } else if (values[5] != "H") {
+        error = "花键孔的公差只能是 H: " + values[5];
+        return std::nullopt;
+    }
+    e.textL = values[6];
+    if (values.size() == 8)
+        e.textDDb = values[7];
+    return parsed;
+}
+
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<BatchArguments> parsed = parseBatchArguments(arguments, error);
+    if (!parsed) {
+        err << "splinex: " << error << "\n\n" << usage();
+        return 1;
+    }
+    const EntryCheck check = checkEntry(parsed->entry);
+    if (check.refusal) {
+        err << check.refusal->message << '\n';
+        return 2;
+    }
+    const SplineCalculation calculation = Calculate(*check.accepted);
+    for (const ResultBox& box : ResultBoxes(calculation))
+        out << box.name << '\t' << box.text << '\n';
+    if (parsed->saveName && !SaveResults(*parsed->saveName, calculation)) {
+        err << "splinex: 无法写入文件 " << ResultsFilePath(*parsed->saveName) << '\n';
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace splinex

@@ -1,0 +1,35 @@
+#pragma once
+// splinex --batch shaft|hub Z M ANGLE GRADE CLASS LENGTH [PIN] [--save FILE]: the result
+// form's computation without a window.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "parameters.h"
+
+namespace splinex {
+
+// The command line's description of a spline, as the parameter form would hold it.
+struct BatchArguments {
+    ParameterEntry entry;
+    std::optional<std::string> saveName;  // --save FILE: the name as a save dialog gives it
+};
+
+// Reads "shaft|hub Z M ANGLE GRADE CLASS LENGTH [PIN] [--save FILE]". The numbers stay
+// texts, to be read as the form reads its boxes; the angle, grade and class must be one of
+// the form's list entries. On failure `error` says why (UTF-8, one line).
+std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>& arguments, std::string& error);
+
+// Checks the entries as the parameter form does and prints every box of the result form as
+// "name<TAB>text", in the form's order; with --save also writes the results file.
+// Returns the exit status: 0 done; 1 the arguments are not understood (the reason and the
+// usage on `err`); 2 an entry is refused (the form's message on `err`); 3 the results file
+// could not be written.
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// What `splinex --help` prints.
+std::string usage();
+
+}  // namespace splinex
