@@ -14,7 +14,7 @@ const BatchOption* findBatchOption(std::span<const BatchOption> table, const std
 int runBatchOption(std::span<const BatchOption> table, const BatchOption& option,
                    const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() != static_cast<std::size_t>(option.argumentCount)) {
+    if (option.argumentCount != kAnyArguments && arguments.size() != static_cast<std::size_t>(option.argumentCount)) {
         err << batchUsage(table);
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mecora/spring/ui/springexport.h"
 #include "mecora/ui/childframe.h"
 #include "mecora/ui/mainframe.h"
 #include "mecora/ui/mecoraapp.h"
@@ -72,7 +73,11 @@ const Command kCommands[] = {
     {32773, "弹簧设计", "", "", "", T::View},
     {32772, "花键设计", "", "", ""},
     {32775, "生成键设计报告", "", "", "", T::View},
-    {32780, "生成弹簧设计报告", "", "", "", T::View},
+    {32780, "生成弹簧设计报告", "", "", "", T::View,
+     [](CommandContext& c) {
+         if (const CMecoraDoc* doc = c.view->GetDocument())
+             OnSpringReportExport(c.view, *doc);
+     }},
     // Help
     {57664, "关于Mecora(&A)...", "", "", "", T::Application, [](CommandContext& c) { c.app.OnAppAbout(); }},
     // Panes: the view is never split, so nobody handles them.
