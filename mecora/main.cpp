@@ -9,6 +9,8 @@
 #include "mecora/batch.h"
 #include "mecora/key/keybatch.h"
 #include "mecora/key/keyjobs.h"
+#include "mecora/spring/springbatch.h"
+#include "mecora/spring/springjobs.h"
 #include "mecora/ui/batchprint.h"
 #include "mecora/ui/mainframe.h"
 #include "mecora/ui/mecoraapp.h"
@@ -18,10 +20,15 @@ namespace {
 // The batch jobs: one row each.
 const mecora::BatchOption kBatchOptions[] = {
     {"--pdf", "文件 输出.pdf", "打开文档, 把它的打印页写成 PDF 文件", 2, true, mecora::runPdfBatch},
+    {"--report", "文件", "打开文档, 输出它的设计报告 (与生成的报告文本相同)", 1, false, mecora::runReportBatch},
     {"--design-key", "种类 d L 配合 [用途] --power P --speed n [选项] --save 文件",
      "按键设计向导设计键并保存为文档 (见下)", mecora::kAnyArguments, false, mecora::runDesignKeyBatch},
     {"--export-key-report", "文件 输出.txt", "打开文档, 把键设计报告写成文本文件 (GBK)", 2, false,
      mecora::runExportKeyReportBatch},
+    {"--design-spring", "键=值 ... --save 文件", "按弹簧设计向导设计弹簧并保存为文档 (键见下)", mecora::kAnyArguments,
+     false, mecora::runDesignSpringBatch},
+    {"--export-spring-report", "文件 输出.txt", "打开文档, 把弹簧设计报告写成文本文件 (GBK)", 2, false,
+     mecora::runExportSpringReportBatch},
 };
 
 int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std::vector<std::string>& arguments)
@@ -48,7 +55,7 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << mecora::batchUsage(kBatchOptions) << mecora::designKeyUsage();
+        std::cout << mecora::batchUsage(kBatchOptions) << mecora::designKeyUsage() << mecora::spring::springBatchKeys();
         return 0;
     }
     if (!arguments.empty())

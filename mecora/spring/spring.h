@@ -62,6 +62,10 @@ public:
     bool RoundMeanDiameter(int direction);
     void SetEndCoils(double n2, short endType);
     void ComputeTolerances();
+    // Active coils from 3 upwards: compression springs to half coils, extension springs to
+    // whole coils; a fraction of .8 goes up, one of .3 to the half. Works on the double as
+    // it is, so a value computed as 5.3 may lie a hair below it and round down.
+    static double RoundActiveCoils(double n, int kind);
 
     // ---- checks (springcheck.cpp) ----
     // σb of the checks for the record's wire, material and group. Returns false, with

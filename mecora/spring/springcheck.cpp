@@ -125,8 +125,8 @@ bool CSpring::CheckStatic()
             outOfRange = m_d > 12;
             factor = 0.45;
         }
-        // A wire that the strength table does not reach (stainless group A above 10 mm,
-        // group C above 9 mm) has no yield limit either: the check fails.
+        // A wire beyond the strength columns (stainless group A above 8 mm, group C above
+        // 6 mm, rows 10 and 13 above 12 mm) has no yield limit either: the check fails.
         if (outOfRange || !LookupTensileStrength())
             return false;
         if (extension)

@@ -34,6 +34,17 @@ double standardWireFor(double x)
 // round in a circle and can find no wire.
 constexpr int kMaxSearchRounds = 2 * kWireSeriesSearched + 2;
 
+// Free length of an extension spring's body with its hooks, by hook type.
+double extensionFreeLength(const CSpring& s)
+{
+    switch (s.m_nEndType) {
+    case 0: return (s.m_n + 1) * s.m_d + s.m_D1;
+    case 1: return (s.m_n + 1) * s.m_d + 2 * s.m_D1;
+    case 2: return (s.m_n + 1.5) * s.m_d + 2 * s.m_D1;
+    default: return (s.m_n + 1) * s.m_d;
+    }
+}
+
 }  // namespace
 
 // Pre-set or shot-peened springs carry a higher allowable stress: the user's value when it
@@ -72,9 +83,8 @@ bool CSpring::StiffnessStep()
     return std::isfinite(m_k) && m_k > 0;
 }
 
-// Active coils. Compression springs round to half coils, extension springs to whole coils;
-// either way a fraction of .8 goes up and one of .3 goes to the half. The rounding works on
-// the computed double as it is.
+// Active coils from the stiffness; below three coils the first sizing by load keeps the
+// computed value, the other sizings take three.
 void CSpring::ActiveCoilsStep(bool raiseBelowThree)
 {
     const double C3 = m_C * m_C * m_C;
@@ -82,12 +92,16 @@ void CSpring::ActiveCoilsStep(bool raiseBelowThree)
         m_n = m_G * m_d * m_lambda2 * 1000 / (8 * C3 * (m_F2 - m_Fo));
     else
         m_n = m_G * m_d * 1000 / (8 * C3 * m_k);
-    if (m_n >= 3) {
-        const double halves = std::trunc(2 * (m_n + 0.2)) / 2;
-        m_n = m_nKind == kExtension ? std::trunc(halves) : halves;
-    } else if (raiseBelowThree) {
+    if (m_n >= 3)
+        m_n = RoundActiveCoils(m_n, m_nKind);
+    else if (raiseBelowThree)
         m_n = 3;
-    }
+}
+
+double CSpring::RoundActiveCoils(double n, int kind)
+{
+    const double halves = std::trunc(2 * (n + 0.2)) / 2;
+    return kind == kExtension ? std::trunc(halves) : halves;
 }
 
 void CSpring::FinalStiffness()
@@ -115,12 +129,7 @@ void CSpring::Geometry()
 {
     if (m_nKind == kExtension) {
         m_p = m_d + m_delta;
-        switch (m_nEndType) {
-        case 0: m_Ho = (m_n + 1) * m_d + m_D1; break;
-        case 1: m_Ho = (m_n + 1) * m_d + 2 * m_D1; break;
-        case 2: m_Ho = (m_n + 1.5) * m_d + 2 * m_D1; break;
-        default: m_Ho = (m_n + 1) * m_d; break;
-        }
+        m_Ho = extensionFreeLength(*this);
         m_alpha = std::atan(m_p / (kPi * m_D2));
         m_Hj = m_Ho + m_lambdaJ;
         m_L = kPi * m_D2 * m_n;
@@ -398,12 +407,7 @@ void CSpring::SetEndCoils(double n2, short endType)
     m_n2 = n2;
     m_nEndType = endType;
     if (m_nKind == kExtension) {
-        switch (m_nEndType) {
-        case 0: m_Ho = (m_n + 1) * m_d + m_D1; break;
-        case 1: m_Ho = (m_n + 1) * m_d + 2 * m_D1; break;
-        case 2: m_Ho = (m_n + 1.5) * m_d + 2 * m_D1; break;
-        default: m_Ho = (m_n + 1) * m_d; break;
-        }
+        m_Ho = extensionFreeLength(*this);
         m_Hj = m_Ho + m_lambdaJ;
     } else {
         if (endType == 0 || endType == 1) {

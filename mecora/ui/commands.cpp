@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "mecora/key/ui/keyexport.h"
+#include "mecora/spring/ui/springexport.h"
 #include "mecora/ui/childframe.h"
 #include "mecora/ui/mainframe.h"
 #include "mecora/ui/mecoraapp.h"
 #include "mecora/ui/mecoraview.h"
-#include "mecora/ui/opendocument.h"
 
 namespace mecora {
 namespace {
@@ -74,8 +74,15 @@ const Command kCommands[] = {
     {32773, "弹簧设计", "", "", "", T::View},
     {32772, "花键设计", "", "", ""},
     {32775, "生成键设计报告", "", "", "", T::View,
-     [](CommandContext& c) { OnKeyReportExport(c.view, c.document->doc()); }},
-    {32780, "生成弹簧设计报告", "", "", "", T::View},
+     [](CommandContext& c) {
+         if (const CMecoraDoc* doc = c.view->GetDocument())
+             OnKeyReportExport(c.view, *doc);
+     }},
+    {32780, "生成弹簧设计报告", "", "", "", T::View,
+     [](CommandContext& c) {
+         if (const CMecoraDoc* doc = c.view->GetDocument())
+             OnSpringReportExport(c.view, *doc);
+     }},
     // Help
     {57664, "关于Mecora(&A)...", "", "", "", T::Application, [](CommandContext& c) { c.app.OnAppAbout(); }},
     // Panes: the view is never split, so nobody handles them.

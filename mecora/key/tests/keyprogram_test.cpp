@@ -100,3 +100,28 @@ TEST_F(KeyJobs, ExportFailsLoudlyWhereTheCommandIsSilent)
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("文件不存在或不能读取"), std::string::npos) << missing.err;
 }
+
+TEST_F(KeyJobs, ReportPrintsTheKeyReportOfAKeyDocument)
+{
+    const std::string key = path("k");
+    ASSERT_EQ(runProgram(MECORA_PROGRAM, {"--design-key", "5004", "40", "50", "0", "--power", "4", "--speed", "500",
+                                          "--material", "castiron", "--load", "1", "--save", key})
+                  .exitCode,
+              0);
+    const auto opened = mecora::openDocument(key);
+    ASSERT_TRUE(opened.doc && opened.doc->m_pKey);
+    std::string expected;
+    for (const std::string& line : mecora::keyFileReport(*opened.doc->m_pKey))
+        expected += line + "\n";
+    const auto run = runProgram(MECORA_PROGRAM, {"--report", key});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "钩头锲键        ( GB1565_79 )");
+
+    // An empty document has no report.
+    const std::string empty = path("empty");
+    ASSERT_TRUE(common::writeFileAtomically(empty, ""));
+    const auto none = runProgram(MECORA_PROGRAM, {"--report", empty});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, "");
+}

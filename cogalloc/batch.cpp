@@ -1,0 +1,170 @@
+#include "batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <ostream>
+
+#include "cogalloc/run.h"
+#include "common/numtext.h"
+
+namespace cogalloc {
+namespace {
+
+// A command line that is not understood: the reason goes before the usage.
+struct UsageError {
+    std::string what;
+};
+
+struct Options {
+    std::map<std::string, std::string> single;  // --stages, --ratio, --band, ... by name
+    std::vector<std::pair<std::string, std::string>> stages;  // --stage MN,A in order
+    std::vector<std::pair<int, std::string>> sums;            // --sum K=ZS
+    std::vector<std::pair<int, std::string>> ratios;          // --stage-ratio K=R
+};
+
+std::pair<int, std::string> keyed(const std::string& option, const std::string& value, int maxKey)
+{
+    const size_t eq = value.find('=');
+    const std::string key = value.substr(0, eq);
+    if (eq == std::string::npos || key.size() != 1 || key[0] < '1' || key[0] > '0' + maxKey)
+        throw UsageError{option + " " + value + ": 应写成 K=值, K 为 1 到 " + std::to_string(maxKey)};
+    return {key[0] - '0', value.substr(eq + 1)};
+}
+
+Options parse(const std::vector<std::string>& arguments)
+{
+    static const char* const singles[] = {"--stages", "--ratio", "--band", "--tooth-dev", "--error", "--zmin"};
+    Options o;
+    for (size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string& name = arguments[i];
+        if (i + 1 >= arguments.size())
+            throw UsageError{name + " 后缺少值"};
+        const std::string& value = arguments[i + 1];
+        if (name == "--stage") {
+            const size_t comma = value.find(',');
+            if (comma == std::string::npos)
+                throw UsageError{"--stage " + value + ": 应写成 模数,中心距"};
+            o.stages.emplace_back(value.substr(0, comma), value.substr(comma + 1));
+        } else if (name == "--sum") {
+            o.sums.push_back(keyed(name, value, 4));
+        } else if (name == "--stage-ratio") {
+            o.ratios.push_back(keyed(name, value, 3));
+        } else if (std::find(std::begin(singles), std::end(singles), name) != std::end(singles)) {
+            if (!o.single.emplace(name, value).second)
+                throw UsageError{name + " 只能给一次"};
+        } else {
+            throw UsageError{"未知的选项 " + name};
+        }
+    }
+    for (const char* required : {"--stages", "--ratio"})
+        if (!o.single.count(required))
+            throw UsageError{std::string("缺少 ") + required};
+    return o;
+}
+
+// Puts a typed value into a box as the window's click on it would; a refusal is thrown.
+struct Refusal {
+    std::string why;
+};
+
+void type(std::string& box, const std::string& value, int boxNumber)
+{
+    if (std::string why = replyRefusal(value, boxTip(boxNumber), false); !why.empty())
+        throw Refusal{why};
+    box = value;
+}
+
+}  // namespace
+
+std::string usage()
+{
+    return "用法:\n"
+           "  cogalloc                       打开齿轮传动比分配窗口\n"
+           "  cogalloc --batch --stages N --ratio I --stage MN,A [--stage MN,A ...] [选项]\n"
+           "                                 分配一次, 输出报告文本 (UTF-8, CR LF)\n"
+           "      --stages N        传动级数 (1 到 4)\n"
+           "      --ratio I         总传动比\n"
+           "      --stage MN,A      第 1, 2, ... 级的模数和中心距, 每级一次, 按级的顺序\n"
+           "      --band B          单级传动比波动范围 (相对值, 默认 0.15)\n"
+           "      --tooth-dev F     大齿轮波动齿数 (默认 1; 给出 --sum 时为 0)\n"
+           "      --error E         总传动比误差 (相对值, 默认 0.03)\n"
+           "      --zmin Z          小齿轮最小齿数 (默认 17)\n"
+           "      --sum K=ZS        第 K 级总齿数 (不给时由模数和中心距算出)\n"
+           "      --stage-ratio K=R 第 K 级传动比 (K 为 1 到 3)\n"
+           "  cogalloc --grab 文件.png       保存窗口图片后退出\n";
+}
+
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    Options options;
+    try {
+        options = parse(arguments);
+    } catch (const UsageError& e) {
+        err << e.what << "\n" << usage();
+        return 1;
+    }
+
+    TrainData train;
+    Boxes boxes;
+    try {
+        // The stage count decides how many stages the other options may name.
+        const double stages = std::trunc(common::readNumber(options.single["--stages"]));
+        if (stages >= 1 && stages <= kMaxStages) {
+            if (options.stages.size() != static_cast<size_t>(stages))
+                throw Refusal{"--stage 应给出 " + common::generalForm(stages) + " 次, 每级一次"};
+            for (const auto& [k, value] : options.sums)
+                if (k > stages)
+                    throw Refusal{"--sum " + std::to_string(k) + ": 传动只有 " + common::generalForm(stages) + " 级"};
+            for (const auto& [k, value] : options.ratios)
+                if (k > stages)
+                    throw Refusal{"--stage-ratio " + std::to_string(k) + ": 传动只有 " +
+                                  common::generalForm(stages) + " 级"};
+        }
+        if (options.single.count("--band"))
+            type(boxes.Text1, options.single["--band"], 1);
+        if (options.single.count("--error"))
+            type(boxes.Text4, options.single["--error"], 4);
+        if (options.single.count("--zmin"))
+            type(boxes.Text5, options.single["--zmin"], 5);
+        for (const auto& [k, value] : options.sums) {
+            type(boxes.totals[static_cast<size_t>(k - 1)], value, 5 + k);
+            boxes.Text3 = "0";  // a typed total is to be met exactly
+        }
+        if (options.single.count("--tooth-dev"))
+            type(boxes.Text3, options.single["--tooth-dev"], 3);
+        double* const flags[] = {&train.i1pd, &train.i2pd, &train.i3pd};
+        for (const auto& [k, value] : options.ratios) {
+            type(boxes.ratios[static_cast<size_t>(k - 1)], value, 9 + k);
+            *flags[k - 1] = 1;
+        }
+    } catch (const Refusal& r) {
+        err << r.why << '\n';
+        return 2;
+    }
+
+    // The run's questions are answered from the options; the stages' in their order. The
+    // run writes nothing before every question is answered and every value is checked.
+    size_t nextStage = 0;
+    const Ask ask = [&](const std::string& prompt) -> std::string {
+        if (prompt.find("传动级数") != std::string::npos)
+            return options.single["--stages"];
+        if (prompt.find("总传动比") != std::string::npos)
+            return options.single["--ratio"];
+        if (nextStage >= options.stages.size())
+            return {};
+        if (prompt.find("模数") != std::string::npos)
+            return options.stages[nextStage].first;
+        return options.stages[nextStage++].second;
+    };
+    ReportOutput output([&](std::string_view block) { out.write(block.data(), static_cast<std::streamsize>(block.size())); });
+    const RunOutcome outcome = run(train, boxes, ask, output);
+    if (!outcome.ran()) {
+        err << outcome.refusal << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace cogalloc

@@ -1,0 +1,19 @@
+#pragma once
+// cogalloc --batch: one run of the window with its values given on the command line.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cogalloc {
+
+// Runs one run as if the options had been typed into the window (the rest at the window's
+// defaults) and prints exactly the text the run appends to the report, CR LF line ends
+// included. Returns the exit status: 0 after a run, 2 with the window's message on `err`
+// when a value is refused, 1 with the usage on `err` when the options are not understood.
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// What `cogalloc --help` prints.
+std::string usage();
+
+}  // namespace cogalloc

@@ -1,0 +1,35 @@
+// Cogalloc: allocates the tooth counts of a gear train, in a window or with --batch.
+
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cogalloc/batch.h"
+#include "cogalloc/ui/form1.h"
+#include "common/ui/app.h"
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto asksForHelp = [&] {
+        for (const std::string& argument : arguments)
+            if (argument == "--help" || argument == "-h")
+                return true;
+        return false;
+    };
+    if (asksForHelp()) {
+        std::cout << cogalloc::usage();
+        return 0;
+    }
+    if (!arguments.empty() && arguments[0] == "--batch")
+        return cogalloc::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+
+    QApplication app(argc, argv);
+    tk::initApplication(app, QStringLiteral("Cogalloc"));
+    cogalloc::Form1 window;
+    if (const auto path = tk::grabArgument(QApplication::arguments()))
+        return tk::grabAndExit(&window, *path);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The search for tooth counts: every combination of pinion and wheel, stage by stage,
+// whose overall ratio lies within the allowed error of the required one.
+//
+// The pieces (the pair window of a stage, the nominal ratios of the later stages, the
+// acceptance test and the report line) are public so that a plain nested-loop walk over
+// the same windows can be checked against the fast search.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cogalloc {
+
+constexpr int kMaxStages = 4;
+
+// A tooth total beyond this is no gear; the run refuses it, and no window reaches past it,
+// so every loop stays finite whatever the numbers.
+constexpr double kMaxTeeth = 100000;
+
+// What one search works with, fixed for the whole run.
+struct SearchInput {
+    int n = 1;           // number of stages, 1 to 4
+    double Ratio = 0;    // required overall ratio
+    double b = 0.15;     // relative band around a stage's nominal ratio
+    double f = 1;        // allowed deviation of a stage's tooth sum from its total
+    double e = 0.03;     // allowed relative error of the overall ratio
+    double zmin = 17;    // smallest pinion
+    std::array<double, kMaxStages> Zs{};  // tooth total of each stage
+    std::array<double, kMaxStages> mn{};  // module of each stage
+    std::array<double, kMaxStages> a{};   // centre distance of each stage
+    double i1 = 0;                        // nominal ratio of stage 1
+    std::optional<double> typedR2;        // the user's own nominal ratio of stage 2 (n = 3, 4)
+    std::optional<double> typedR3;        // the user's own nominal ratio of stage 3 (n = 4)
+};
+
+// Tooth counts z1..z8: pinion and wheel of stage 1, then of stage 2, and so on.
+using Candidate = std::array<int, 2 * kMaxStages>;
+
+// The pinions and wheels tried for one stage. Tooth counts are whole numbers of at least 1:
+// the wheel bounds are rounded to the nearest whole number (ties to even), and bounds that
+// could only give teeth below 1 or above what the tooth total allows are pulled in, which
+// leaves out nothing the acceptance test would keep.
+struct PairWindow {
+    int pmin = 1, pmax = 0;  // pinions
+    int wmin = 1, wmax = 0;  // wheels, the same for every pinion
+    bool empty() const { return pmin > pmax || wmin > wmax; }
+};
+
+// The window for nominal ratio r and tooth total Zs, band b and tooth deviation f.
+PairWindow pairWindow(double r, double Zs, double b, double f);
+
+// The nominal ratio that stage `stage` (2 to n) is searched around, for the tooth counts
+// of the stages before it.
+double nominalRatio(const SearchInput& in, int stage, const Candidate& z);
+
+// The nominal ratios the boxes of stages 2 to 4 show at the end of a search: each is the
+// one worked out for the last pair of the stage before it that passed that stage's tests.
+// Stage 3 of a three-stage train shows Ratio / (i1 · r2) rather than the ratio it is
+// searched around. Empty where nothing was worked out or the user's own ratio was used.
+struct ShownRatios {
+    std::optional<double> r2, r3, r4;
+};
+// What stage `stage` (2 to 4) of a search shows, given its nominal ratio r.
+std::optional<double> shownRatio(const SearchInput& in, int stage, double r);
+
+// The acceptance test of a complete candidate.
+bool accepted(const SearchInput& in, const Candidate& z);
+
+// The report line of an accepted candidate, CR LF included.
+std::string reportLine(const SearchInput& in, const Candidate& z);
+
+// The column forms of a tooth count and of a stage ratio cut to three decimals, written
+// without the general number formatting.
+std::string toothText(int teeth);
+std::string cutRatioText(int wheel, int pinion);
+
+// Runs the search: each accepted candidate's line goes to `line` in the order of the
+// nested loops (stage 1 outermost, pinion before wheel, all ascending). A pair is given up
+// as soon as its own stage's pinion, tooth-sum or clearance test fails.
+ShownRatios search(const SearchInput& in, const std::function<void(std::string_view)>& line);
+
+}  // namespace cogalloc

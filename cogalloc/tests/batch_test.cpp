@@ -1,0 +1,94 @@
+// The program itself, run the way a user runs its batch mode.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/process.h"
+
+using testing_support::runProgram;
+
+namespace {
+
+const std::string kHead = "齿轮传动级数 1\r\n总传动比 3\r\n第一级模数Mn= 2\r\n第一级中心距a= 100\r\n";
+
+}  // namespace
+
+TEST(CogallocProgram, BatchModePrintsWhatTheRunAppends)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string out;
+    } cases[] = {
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100"},
+         kHead + " 71 /  24           2.95833333333333\r\n 72 /  24           3\r\n"
+                 " 73 /  24           3.04166666666667\r\n"},
+        // A typed total is met exactly unless a tooth deviation is given as well.
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--sum", "1=96"},
+         kHead + " 72 /  24           3\r\n"},
+        {{"--batch", "--sum", "1=96", "--tooth-dev", "1", "--stages", "1", "--ratio", "3", "--stage", "2,100"},
+         kHead + " 71 /  24           2.95833333333333\r\n 72 /  24           3\r\n"
+                 " 73 /  24           3.04166666666667\r\n"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--error", "0.005", "--zmin", "25"},
+         kHead},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--band", "0.01", "--error", "0.01"},
+         kHead + " 72 /  24           3\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runProgram(COGALLOC_PROGRAM, c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CogallocProgram, BatchModeTakesTheStagesInOrderAndTheTypedRatios)
+{
+    const auto run = runProgram(COGALLOC_PROGRAM, {"--batch", "--stages", "2", "--ratio", "9", "--stage", "2,100",
+                                                   "--stage", "2.5,120", "--stage-ratio", "1=4"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("齿轮传动级数 2\r\n总传动比 9\r\n"
+                           "第一级模数Mn= 2     第一级中心距a= 100     第二级模数Mn= 2.5     第二级中心距a= 120\r\n"),
+              0u);
+    // Stage 1 is searched around 4 rather than 3: pinions 17 to 22 instead of 21 to 27.
+    EXPECT_EQ(run.out.find(" 72 /  24 X "), std::string::npos);
+    EXPECT_NE(run.out.find(" 78 /  17 X "), std::string::npos);
+}
+
+TEST(CogallocProgram, BatchModeRefusesWithTheWindowsMessages)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        {{"--batch", "--stages", "5", "--ratio", "3", "--stage", "2,100"}, 2, "传动级数必须是1到4之间的整数！\n"},
+        {{"--batch", "--stages", "1", "--ratio", "0", "--stage", "2,100"}, 2, "总传动比必须大于0！\n"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "0,100"}, 2, "第1级齿轮模数必须大于0！\n"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,abc"}, 2, "第1级中心距必须是数字，“abc”不是数字！\n"},
+        {{"--batch", "--stages", "2", "--ratio", "3", "--stage", "2,100"}, 2, "--stage 应给出 2 次, 每级一次\n"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--zmin", "x"}, 2,
+         "小齿轮最小齿数必须是数字，“x”不是数字！\n"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--sum", "2=90"}, 2,
+         "--sum 2: 传动只有 1 级\n"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runProgram(COGALLOC_PROGRAM, c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(CogallocProgram, AnOptionLineNotUnderstoodShowsTheUsage)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--batch", "--ratio", "3"}, {"--batch", "--stages", "1", "--ratio", "3", "--x", "1"},
+          {"--batch", "--stages", "1", "--ratio"}, {"--batch", "--stages", "1", "--ratio", "3", "--sum", "96"}}) {
+        const auto run = runProgram(COGALLOC_PROGRAM, arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("cogalloc --batch --stages N"), std::string::npos);
+    }
+    const auto help = runProgram(COGALLOC_PROGRAM, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--stage-ratio K=R"), std::string::npos);
+}

@@ -1,0 +1,260 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "cogalloc/run.h"
+#include "cogalloc/ui/form1.h"
+#include "common/testing/scripted_toolkit.h"
+#include "common/ui/app.h"
+
+using testing_support::ScriptedToolkit;
+
+namespace {
+
+int px(int twips) { return (twips + 7) / 15; }
+
+}  // namespace
+
+class Form1Test : public ::testing::Test {
+protected:
+    QLineEdit* box(int n) { return form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QString text(int n) { return box(n)->text(); }
+    QPushButton* button() { return form.findChild<QPushButton*>(QStringLiteral("Command1")); }
+    QStringList report()
+    {
+        const QString all = form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText();
+        return all.isEmpty() ? QStringList{} : all.split(QLatin1Char('\n'));
+    }
+    void answer(const QStringList& replies)
+    {
+        for (const QString& reply : replies)
+            script.answerPrompt(reply);
+    }
+    void click(int n) { QTest::mouseClick(box(n), Qt::LeftButton); }
+    // The window's own area: the bottom left corner, left of the button.
+    void clickWindow() { QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(3, form.height() - 3)); }
+    void press() { button()->click(); }
+
+    ScriptedToolkit script;
+    cogalloc::Form1 form;
+};
+
+TEST_F(Form1Test, OpensWithTheDefaultsAndOnlyTheFirstStagesBoxes)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Cogalloc"));
+    EXPECT_EQ(button()->text(), QStringLiteral("开 始"));
+    const struct {
+        int box;
+        const char* text;
+        const char* tip;
+        bool shown;
+    } boxes[] = {
+        {1, "0.15", "单级传动比（平分）波动范围", true}, {3, "1", "大齿轮波动齿数", true},
+        {4, "0.03", "总传动比误差", true},              {5, "17", "小齿轮最小齿数", true},
+        {6, "", "第一级总齿数", true},                  {7, "", "第二级总齿数", false},
+        {10, "", "第一级传动比", true},                 {13, "", "第四级传动比", false},
+        {14, "", "第一级模数", true},                   {15, "", "第一级中心距", true},
+        {16, "", "第二级模数", false},                  {21, "", "第四级中心距", false},
+    };
+    for (const auto& b : boxes) {
+        EXPECT_EQ(text(b.box), QString::fromUtf8(b.text)) << b.box;
+        EXPECT_EQ(box(b.box)->toolTip(), QString::fromUtf8(b.tip)) << b.box;
+        EXPECT_EQ(box(b.box)->isVisibleTo(&form), b.shown) << b.box;
+    }
+    EXPECT_EQ(box(6)->y(), px(500));  // where loading puts it
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1"));
+    EXPECT_EQ(box(6)->y(), px(250));  // every resize, the one on showing too
+}
+
+TEST_F(Form1Test, RunsThroughPromptBoxesAndAppendsToTheReport)
+{
+    answer({"1", "3", "2", "100"});
+    press();
+    EXPECT_EQ(script.prompts, (QStringList{QStringLiteral("传动级数 n=?(n≤4)"), QStringLiteral("总传动比i=?"),
+                                           QStringLiteral("第 1级齿轮模数Mn=?"), QStringLiteral("第 1级中心距a=?")}));
+    EXPECT_EQ(script.promptTitles, QStringList(4, QStringLiteral("Cogalloc")));
+    const QStringList once = {QStringLiteral("齿轮传动级数 1"),      QStringLiteral("总传动比 3"),
+                              QStringLiteral("第一级模数Mn= 2"),     QStringLiteral("第一级中心距a= 100"),
+                              QStringLiteral(" 71 /  24           2.95833333333333"),
+                              QStringLiteral(" 72 /  24           3"),
+                              QStringLiteral(" 73 /  24           3.04166666666667"),
+                              QString()};
+    EXPECT_EQ(report(), once);
+    EXPECT_EQ(text(6), QStringLiteral("96"));
+    EXPECT_EQ(text(10), QStringLiteral("3"));
+    EXPECT_EQ(text(14), QStringLiteral("2"));
+    EXPECT_EQ(text(15), QStringLiteral("100"));
+
+    press();  // asks nothing, appends the same again
+    EXPECT_EQ(script.prompts.size(), 4);
+    QStringList twice = once.mid(0, once.size() - 1) + once;
+    EXPECT_EQ(report(), twice);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_TRUE(script.unexpected.isEmpty());
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_report"));
+}
+
+TEST_F(Form1Test, ABoxClickChangesItThroughItsPrompt)
+{
+    const struct {
+        int box;
+        const char* prompt;
+        std::optional<QString> reply;
+        const char* text;
+    } cases[] = {
+        {1, "单级传动比误差i%=?", QStringLiteral("3"), "0.03"},
+        {4, "总传动比误差%", QStringLiteral("5"), "0.05"},
+        {3, "大齿轮波动齿数", QStringLiteral("2"), "2"},
+        {5, "小齿轮最小齿数", QStringLiteral("20 "), "20 "},  // as typed
+        {1, "单级传动比误差i%=?", std::nullopt, "0"},        // cancelled: an empty reply
+        {10, "第一级传动比", QStringLiteral("2.8"), "2.8"},
+    };
+    for (const auto& c : cases) {
+        script.answerPrompt(c.reply);
+        click(c.box);
+        EXPECT_EQ(script.prompts.last(), QString::fromUtf8(c.prompt));
+        EXPECT_EQ(script.promptTitles.last(), QStringLiteral("Cogalloc"));
+        EXPECT_EQ(text(c.box), QString::fromUtf8(c.text)) << c.box;
+    }
+    EXPECT_EQ(form.train().i1pd, 1);
+
+    // A typed total is met exactly: the tooth deviation goes to 0.
+    script.answerPrompt(QStringLiteral("96"));
+    click(6);
+    EXPECT_EQ(text(6), QStringLiteral("96"));
+    EXPECT_EQ(text(3), QStringLiteral("0"));
+
+    // A new module empties the totals, so that the next run works them out again.
+    script.answerPrompt(QStringLiteral("2.50"));
+    click(14);
+    EXPECT_EQ(form.train().mn1, 2.5);
+    EXPECT_EQ(text(14), QStringLiteral("2.5"));
+    EXPECT_EQ(text(6), QString());
+
+    const int asked = static_cast<int>(script.prompts.size());
+    click(13);  // shows a result only
+    EXPECT_EQ(script.prompts.size(), asked);
+    EXPECT_TRUE(script.messages.empty());
+}
+
+TEST_F(Form1Test, ARefusedReplyChangesNothingAndSaysWhy)
+{
+    const struct {
+        int box;
+        const char* reply;
+        const char* message;
+    } cases[] = {
+        {5, "abc", "小齿轮最小齿数必须是数字，“abc”不是数字！"},
+        {4, "-3", "总传动比误差不能是负数！"},
+        {15, "0", "第一级中心距必须大于0！"},
+        {14, "", "第一级模数必须大于0！"},
+    };
+    for (const auto& c : cases) {
+        const QString before = text(c.box);
+        script.answerPrompt(QString::fromUtf8(c.reply));
+        click(c.box);
+        ASSERT_FALSE(script.messages.empty());
+        EXPECT_EQ(script.messages.back().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(script.messages.back().caption, QStringLiteral("Cogalloc"));
+        EXPECT_EQ(text(c.box), before);
+    }
+    EXPECT_EQ(form.train().mn1, 0);
+
+    // A refused run appends nothing.
+    answer({"7"});
+    press();
+    EXPECT_EQ(script.messages.back().text, QStringLiteral("传动级数必须是1到4之间的整数！"));
+    EXPECT_TRUE(report().isEmpty());
+}
+
+TEST_F(Form1Test, AWindowClickTogglesQuittingAndTheSecondOneResets)
+{
+    form.show();
+    answer({"2", "9", "2", "100", "2.5", "120"});
+    press();
+    for (int n : {7, 11, 16, 17})
+        EXPECT_TRUE(box(n)->isVisible()) << n;
+    EXPECT_EQ(text(16), QStringLiteral("2.5"));
+    EXPECT_EQ(text(7), QStringLiteral("92"));
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_two_stages"));
+    const QStringList lines = report();
+    ASSERT_GT(lines.size(), 4);
+
+    clickWindow();
+    EXPECT_EQ(button()->text(), QStringLiteral("退 出"));
+    EXPECT_EQ(report(), lines);  // nothing else happens
+
+    clickWindow();
+    EXPECT_EQ(button()->text(), QStringLiteral("开 始"));
+    EXPECT_TRUE(report().isEmpty());
+    for (int n : {7, 8, 9, 11, 12, 13, 16, 17, 18, 19, 20, 21})
+        EXPECT_FALSE(box(n)->isVisible()) << n;
+    for (int n = 6; n <= 13; ++n)
+        EXPECT_EQ(text(n), QString()) << n;
+    EXPECT_EQ(text(14), QStringLiteral("2"));  // until the next run asks for stage 1
+    EXPECT_EQ(form.train().Stage, 0);
+    EXPECT_EQ(form.train().m, 0);
+    EXPECT_EQ(form.train().mn2, 0);
+
+    // Reset: the next run asks for everything again.
+    answer({"1", "3", "2.5", "120"});
+    press();
+    EXPECT_EQ(report().first(), QStringLiteral("齿轮传动级数 1"));
+    EXPECT_EQ(script.prompts.size(), 10);
+    EXPECT_EQ(text(14), QStringLiteral("2.5"));
+
+    clickWindow();
+    press();  // "退 出" ends the program
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(script.unexpected.isEmpty());
+}
+
+TEST_F(Form1Test, TheRightHandColumnAndTheReportFollowTheWindowsSize)
+{
+    form.show();
+    const QRect report = form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->geometry();
+    const int column = box(6)->x();
+    const QPoint button = this->button()->pos();
+    form.resize(form.width() + 150, form.height() + 90);
+    QApplication::processEvents();
+    const QRect grown = form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->geometry();
+    EXPECT_EQ(grown.width(), report.width() + 150);
+    EXPECT_EQ(grown.height(), report.height() + 90);
+    EXPECT_EQ(box(6)->x(), column + 150);
+    EXPECT_EQ(box(15)->x(), column + 150 + px(250));
+    EXPECT_EQ(box(7)->y(), px(750));  // the column's tops stay
+    EXPECT_EQ(this->button()->pos(), button + QPoint(0, 90));
+    EXPECT_EQ(box(1)->y(), this->button()->y());
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_resized"));
+}
+
+TEST_F(Form1Test, ALongReportArrivesWhole)
+{
+    // Four stages with loose tolerances: thousands of lines, appended in blocks.
+    const QStringList replies = {"4", "40", "3", "80", "3", "95", "3", "110", "3", "100"};
+    for (const auto& [n, reply] : {std::pair{1, "30"}, {4, "5"}, {5, "12"}}) {
+        script.answerPrompt(QString::fromUtf8(reply));
+        click(n);
+    }
+    answer(replies);
+    press();
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_four_stages"));
+
+    cogalloc::TrainData train;
+    cogalloc::Boxes boxes;
+    boxes.Text1 = "0.3";
+    boxes.Text4 = "0.05";
+    boxes.Text5 = "12";
+    std::string expected;
+    cogalloc::ReportOutput out([&](std::string_view block) { expected += block; });
+    cogalloc::run(
+        train, boxes,
+        [&, next = 0](const std::string&) mutable { return replies.at(next++).toStdString(); },
+        out);
+    const QStringList shown = report();
+    EXPECT_GT(shown.size(), 5000);
+    EXPECT_EQ(shown.join(QLatin1Char('\n')), QString::fromStdString(expected).remove(QLatin1Char('\r')));
+}

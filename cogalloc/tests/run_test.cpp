@@ -1,0 +1,233 @@
+// One run: its questions, its report text, the boxes it writes and the inputs it refuses.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+
+#include "cogalloc/run.h"
+
+using namespace cogalloc;
+
+namespace {
+
+const char* const kOneStageReport =
+    "齿轮传动级数 1\r\n"
+    "总传动比 3\r\n"
+    "第一级模数Mn= 2\r\n"
+    "第一级中心距a= 100\r\n"
+    " 71 /  24           2.95833333333333\r\n"
+    " 72 /  24           3\r\n"
+    " 73 /  24           3.04166666666667\r\n";
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+class Run : public ::testing::Test {
+protected:
+    // Performs a run whose questions get `replies` in order; returns the report text.
+    std::string go(std::vector<std::string> replies)
+    {
+        std::deque<std::string> queue(replies.begin(), replies.end());
+        prompts.clear();
+        std::string text;
+        // Small blocks, so that a report is always made of several of them.
+        ReportOutput out([&](std::string_view block) { text += block; }, 64);
+        outcome = run(
+            train, boxes,
+            [&](const std::string& prompt) {
+                prompts.push_back(prompt);
+                if (queue.empty()) {
+                    ADD_FAILURE() << "unexpected question " << prompt;
+                    return std::string();
+                }
+                std::string reply = queue.front();
+                queue.pop_front();
+                return reply;
+            },
+            out);
+        EXPECT_TRUE(queue.empty()) << "questions not asked";
+        return text;
+    }
+
+    // A four-stage train already entered, so that runs ask nothing, with a small error
+    // to keep its report short.
+    static Boxes fourStageBoxes()
+    {
+        Boxes boxes;
+        boxes.Text4 = "0.005";
+        return boxes;
+    }
+    void enterFourStages()
+    {
+        train.Stage = 4;
+        train.Ratio = 40;
+        train.m = 4;
+        train.mn1 = train.mn2 = train.mn3 = train.mn4 = 2;
+        train.a1 = 100;
+        train.a2 = 150;
+        train.a3 = 200;
+        train.a4 = 150;
+    }
+
+    TrainData train;
+    Boxes boxes;
+    RunOutcome outcome;
+    std::vector<std::string> prompts;
+};
+
+TEST_F(Run, OneStageAsksForTheTrainThenListsThePairsWithinTheErrors)
+{
+    EXPECT_EQ(go({"1", "3", "2", "100"}), kOneStageReport);
+    EXPECT_EQ(prompts, (std::vector<std::string>{"传动级数 n=?(n≤4)", "总传动比i=?", "第 1级齿轮模数Mn=?",
+                                                 "第 1级中心距a=?"}));
+    EXPECT_TRUE(outcome.ran());
+    EXPECT_EQ(outcome.storedStages, std::vector<int>{1});
+    EXPECT_EQ(boxes.totals[0], "96");  // whole part of 0.962·100 + 0.5
+    EXPECT_EQ(boxes.ratios[0], "3");
+
+    // The next run asks nothing and lists the same again.
+    EXPECT_EQ(go({}), kOneStageReport);
+    EXPECT_TRUE(prompts.empty());
+}
+
+TEST_F(Run, ATypedTotalWithNoToothDeviationIsMetExactly)
+{
+    boxes.totals[0] = "96";
+    boxes.Text3 = "0";
+    const auto report = lines(go({"1", "3", "2", "100"}));
+    ASSERT_EQ(report.size(), 5u);
+    EXPECT_EQ(report[4], " 72 /  24           3\r");
+    EXPECT_EQ(boxes.totals[0], "96");
+}
+
+TEST_F(Run, TwoStagesShareTheRatioAndListBothPairs)
+{
+    const auto report = lines(go({"2", "9", "2", "100", "2.5", "120"}));
+    ASSERT_GT(report.size(), 4u);
+    EXPECT_EQ(report[0], "齿轮传动级数 2\r");
+    EXPECT_EQ(report[2], "第一级模数Mn= 2     第一级中心距a= 100     第二级模数Mn= 2.5     第二级中心距a= 120\r");
+    // Stage 2 of module 2.5 and centre distance 120 has 92 teeth in all.
+    EXPECT_NE(std::find(report.begin(), report.end(), " 72 /  24 X  69 /  23      =  3      X  3      =  9\r"),
+              report.end());
+    EXPECT_EQ(boxes.ratios[0], "3");
+    EXPECT_EQ(boxes.totals[1], "92");
+    EXPECT_FALSE(boxes.ratios[1].empty());
+    EXPECT_EQ(train.m, 2);
+}
+
+TEST_F(Run, AFourStageRatioTypedIntoTheThirdBoxCountsOnlyOnceMarkedAsTyped)
+{
+    enterFourStages();
+    boxes = fourStageBoxes();
+    const std::string computed = go({});
+    ASSERT_GT(lines(computed).size(), 3u);
+
+    boxes = fourStageBoxes();
+    boxes.ratios[2] = "1.5";  // in the box, but not typed by the user
+    EXPECT_EQ(go({}), computed);
+    EXPECT_NE(boxes.ratios[2], "1.5");
+
+    boxes = fourStageBoxes();
+    boxes.ratios[2] = "1.5";
+    train.i3pd = 1;
+    const std::string typed = go({});
+    EXPECT_NE(typed, computed);
+    EXPECT_EQ(boxes.ratios[2], "1.5");
+
+    boxes = fourStageBoxes();  // marked, but emptied: worked out again
+    EXPECT_EQ(go({}), computed);
+}
+
+TEST_F(Run, RefusesWhatIsNotATrainAndKeepsWhatWasValid)
+{
+    const struct {
+        std::vector<std::string> replies;
+        const char* refusal;
+        double Stage, Ratio, m;
+    } cases[] = {
+        {{"5"}, "传动级数必须是1到4之间的整数！", 0, 0, 0},
+        {{"0.5"}, "传动级数必须是1到4之间的整数！", 0, 0, 0},
+        {{""}, "传动级数必须是1到4之间的整数！", 0, 0, 0},  // cancelled
+        {{"two"}, "传动级数必须是数字，“two”不是数字！", 0, 0, 0},
+        {{"2", "-9"}, "总传动比必须大于0！", 2, 0, 0},
+        {{"2", ""}, "总传动比必须大于0！", 2, 0, 0},
+        {{"2", "x9"}, "总传动比必须是数字，“x9”不是数字！", 2, 0, 0},
+        {{"2", "9", "2", "100", "0"}, "第2级齿轮模数必须大于0！", 2, 9, 1},
+        {{"2", "9", "2", "-100"}, "第1级中心距必须大于0！", 2, 9, 0},
+        {{"1", "3", "0.001", "100"}, "第1级总齿数太大，请检查模数、中心距和总齿数！", 1, 3, 1},
+    };
+    for (const auto& c : cases) {
+        train = TrainData{};
+        boxes = Boxes{};
+        EXPECT_EQ(go(c.replies), "") << c.refusal;
+        EXPECT_EQ(outcome.refusal, c.refusal);
+        EXPECT_EQ(train.Stage, c.Stage) << c.refusal;
+        EXPECT_EQ(train.Ratio, c.Ratio) << c.refusal;
+        EXPECT_EQ(train.m, c.m) << c.refusal;
+        EXPECT_EQ(boxes.totals[0], "") << c.refusal;
+        EXPECT_EQ(boxes.ratios[0], "") << c.refusal;
+    }
+}
+
+TEST_F(Run, AfterARefusedStageTheNextRunAsksOnlyForWhatIsMissing)
+{
+    go({"2", "9", "2", "100", "0"});
+    ASSERT_FALSE(outcome.ran());
+    EXPECT_EQ(train.mn1, 2);
+    EXPECT_EQ(train.a1, 100);
+    EXPECT_EQ(train.mn2, 0);
+
+    go({"2.5", "120"});
+    EXPECT_EQ(prompts, (std::vector<std::string>{"第 2级齿轮模数Mn=?", "第 2级中心距a=?"}));
+    EXPECT_TRUE(outcome.ran());
+    EXPECT_EQ(outcome.storedStages, std::vector<int>{2});
+    EXPECT_EQ(train.mn2, 2.5);
+    EXPECT_EQ(train.a2, 120);
+}
+
+TEST_F(Run, RefusesAToothDeviationOrTotalBeyondAnyGear)
+{
+    train.Stage = 1;
+    train.Ratio = 3;
+    train.m = 1;
+    train.mn1 = 2;
+    train.a1 = 100;
+    boxes.Text3 = "1e6";
+    EXPECT_EQ(go({}), "");
+    EXPECT_EQ(outcome.refusal, "大齿轮波动齿数太大！");
+    boxes = Boxes{};
+    boxes.totals[0] = "1e300";
+    EXPECT_EQ(go({}), "");
+    EXPECT_EQ(outcome.refusal, "第1级总齿数太大，请检查模数、中心距和总齿数！");
+}
+
+TEST(Replies, AreNumbersWhenTheyStartWithOne)
+{
+    const struct {
+        const char* reply;
+        bool positive;
+        const char* refusal;
+    } cases[] = {
+        {"12", false, ""},
+        {" 12mm", false, ""},
+        {".5", true, ""},
+        {"", false, ""},  // reads as 0
+        {"0", false, ""},
+        {"", true, "第一级模数必须大于0！"},
+        {"-.5", false, "第一级模数不能是负数！"},
+        {"abc", false, "第一级模数必须是数字，“abc”不是数字！"},
+        {"-", false, "第一级模数必须是数字，“-”不是数字！"},
+        {".", false, "第一级模数必须是数字，“.”不是数字！"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(replyRefusal(c.reply, boxTip(14), c.positive), c.refusal) << c.reply;
+}

@@ -1,0 +1,347 @@
+#include "form1.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+#include <functional>
+
+#include "common/numtext.h"
+#include "common/ui/toolkit.h"
+
+namespace cogalloc {
+namespace {
+
+const QString kTitle = QStringLiteral("Cogalloc");
+const QString kStart = QStringLiteral("开 始");
+const QString kQuit = QStringLiteral("退 出");
+
+// Places and sizes were drawn in twips (1/1440 inch), 15 to a pixel.
+constexpr double kTwipsPerPixel = 15;
+int px(double twips) { return static_cast<int>(std::lround(std::fabs(twips) / kTwipsPerPixel)); }
+
+// W and H are the outer size of the window the form was drawn for: its inner area plus the
+// frame of that platform. Taking a fixed frame keeps the arrangement the same under every
+// window manager (and where there is none).
+constexpr double kFrameWidth = 120, kFrameHeight = 405;
+// The inner area opens at the size the form was drawn with, so that even the fourth
+// stage's boxes at the bottom of the right-hand column are inside the window.
+constexpr double kInitialWidth = 7275, kInitialHeight = 5895;
+
+constexpr double kBoxHeight = 285;
+constexpr double kParameterWidth = 855;  // Text1, Text3, Text4, Text5
+constexpr double kColumnWidth = 600;     // Text6 to Text13
+constexpr double kStageWidth = 360;      // Text14 to Text21
+constexpr double kButtonLeft = 240, kButtonWidth = 1095, kButtonHeight = 375;
+
+// How a click on a box changes it.
+enum class Click {
+    None,
+    Percent,     // the reply's value divided by 100, in general form
+    Typed,       // the reply as typed
+    Total,       // as typed; the tooth deviation becomes 0 so that the total is met exactly
+    StageRatio,  // as typed; marks the stage's ratio as the user's own
+    Module,      // the reply's value becomes the stage's module; the totals are recomputed
+    Centre,      // the same for the centre distance
+};
+
+struct BoxSpec {
+    int box;
+    const char* initial;
+    Click click;
+    bool shown;
+};
+
+const BoxSpec kBoxes[] = {
+    {1, "0.15", Click::Percent, true},  {3, "1", Click::Typed, true},        {4, "0.03", Click::Percent, true},
+    {5, "17", Click::Typed, true},      {6, "", Click::Total, true},        {7, "", Click::Total, false},
+    {8, "", Click::Total, false},       {9, "", Click::Total, false},       {10, "", Click::StageRatio, true},
+    {11, "", Click::StageRatio, false}, {12, "", Click::StageRatio, false}, {13, "", Click::None, false},
+    {14, "", Click::Module, true},      {15, "", Click::Centre, true},      {16, "", Click::Module, false},
+    {17, "", Click::Centre, false},     {18, "", Click::Module, false},     {19, "", Click::Centre, false},
+    {20, "", Click::Module, false},     {21, "", Click::Centre, false},
+};
+
+const BoxSpec& specOf(int box)
+{
+    for (const BoxSpec& spec : kBoxes)
+        if (spec.box == box)
+            return spec;
+    return kBoxes[0];
+}
+
+// A box that opens its prompt on a click; what is in it changes only through the prompt.
+class ClickBox : public QLineEdit {
+public:
+    ClickBox(QWidget* parent, std::function<void()> onClick) : QLineEdit(parent), onClick_(std::move(onClick))
+    {
+        setReadOnly(true);
+        setAlignment(Qt::AlignCenter);
+        // A number longer than the box shows its leading digits.
+        connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLineEdit::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+QColor vbColour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// A small gear for the title bar.
+QIcon gearIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(vbColour(0x00404000));
+    painter.translate(16, 16);
+    for (int i = 0; i < 10; ++i) {
+        painter.drawRect(QRectF(-2.5, -15, 5, 6));
+        painter.rotate(36);
+    }
+    painter.drawEllipse(QPointF(0, 0), 11, 11);
+    painter.setBrush(vbColour(0x00FFC0C0));
+    painter.drawEllipse(QPointF(0, 0), 4, 4);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kTitle);
+    setWindowIcon(gearIcon());
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, vbColour(0x00404000));
+    setPalette(palette);
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setUndoRedoEnabled(false);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // 黑体 writes Latin letters and digits at one width, which keeps the report's columns
+    // lined up; where it is missing, a fixed-width Chinese font stands in for it.
+    QFont reportFont;
+    reportFont.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Micro Hei Mono"),
+                            QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});
+    reportFont.setPointSizeF(9.75);
+    Text2->setFont(reportFont);
+    QPalette reportPalette = Text2->palette();
+    reportPalette.setColor(QPalette::Base, vbColour(0x00800000));
+    reportPalette.setColor(QPalette::Text, vbColour(0x00FFC0C0));
+    Text2->setPalette(reportPalette);
+
+    Command1 = new QPushButton(kStart, this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }")
+                                .arg(vbColour(0x00004040).name()));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    for (const BoxSpec& spec : kBoxes) {
+        const int box = spec.box;
+        auto* edit = new ClickBox(this, [this, box] { Text_Click(box); });
+        edit->setObjectName(QStringLiteral("Text%1").arg(box));
+        edit->setText(QString::fromUtf8(spec.initial));
+        edit->setToolTip(QString::fromStdString(boxTip(box)));
+        edit->setVisible(spec.shown);
+        Text[static_cast<size_t>(box)] = edit;
+    }
+
+    resize(px(kInitialWidth), px(kInitialHeight));
+    layoutControls(true);
+    Command1->setFocus();
+}
+
+void Form1::layoutControls(bool loading)
+{
+    const double W = width() * kTwipsPerPixel + kFrameWidth;
+    const double H = height() * kTwipsPerPixel + kFrameHeight;
+    Text2->setGeometry(0, 0, px(W - 1000), px(H - 1000));
+    const double buttonTop = std::fabs(H - 900);
+    Command1->setGeometry(px(kButtonLeft), px(buttonTop), px(kButtonWidth), px(kButtonHeight));
+    const double parameterLeft[] = {1500, 2500, 3500, 4500};
+    const int parameterBoxes[] = {1, 3, 4, 5};
+    for (size_t i = 0; i < 4; ++i)
+        Text[static_cast<size_t>(parameterBoxes[i])]->setGeometry(px(parameterLeft[i]), px(buttonTop),
+                                                                  px(kParameterWidth), px(kBoxHeight));
+    const double column = std::fabs(W - 850);
+    for (int box = 6; box <= 13; ++box) {
+        const double top = box == 6 ? (loading ? 500 : 250) : 750 + 500 * (box - 7);
+        Text[static_cast<size_t>(box)]->setGeometry(px(column), px(top), px(kColumnWidth), px(kBoxHeight));
+    }
+    for (int box = 14; box <= 21; ++box) {
+        const double left = box % 2 == 0 ? column - 120 : column + 250;
+        const double top = 4500 + 300 * ((box - 14) / 2);
+        Text[static_cast<size_t>(box)]->setGeometry(px(left), px(top), px(kStageWidth), px(kBoxHeight));
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls(false);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Form_Click();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // The button is the window's default: Enter presses it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Command1->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Form1::Form_Click()
+{
+    if (Command1->text() == kStart) {
+        Command1->setText(kQuit);
+        return;
+    }
+    Command1->setText(kStart);
+    train_ = TrainData{};
+    for (int box = 6; box <= 13; ++box)
+        Text[static_cast<size_t>(box)]->clear();
+    Text2->clear();
+    for (int box : {7, 8, 9, 11, 12, 13, 16, 17, 18, 19, 20, 21})
+        Text[static_cast<size_t>(box)]->hide();
+}
+
+void Form1::Text_Click(int box)
+{
+    const BoxSpec& spec = specOf(box);
+    if (spec.click == Click::None)
+        return;
+    const std::string tip = boxTip(box);
+    const QString prompt = QString::fromStdString(spec.box == 1 ? std::string("单级传动比误差i%=?")
+                                                  : spec.box == 4 ? tip + "%"
+                                                                  : tip);
+    const std::string reply = tk::prompt(this, prompt, kTitle).value_or(QString()).toStdString();
+    const bool positive = spec.click == Click::Module || spec.click == Click::Centre;
+    if (const std::string why = replyRefusal(reply, tip, positive); !why.empty()) {
+        tk::message(this, QString::fromStdString(why), kTitle, tk::Icon::Warning);
+        return;
+    }
+    QLineEdit* edit = Text[static_cast<size_t>(box)];
+    const double value = common::readNumber(reply);
+    switch (spec.click) {
+    case Click::Percent:
+        edit->setText(QString::fromStdString(common::generalForm(value / 100)));
+        break;
+    case Click::Total:
+        edit->setText(QString::fromStdString(reply));
+        Text[3]->setText(QStringLiteral("0"));
+        break;
+    case Click::StageRatio: {
+        double* const flags[] = {&train_.i1pd, &train_.i2pd, &train_.i3pd};
+        edit->setText(QString::fromStdString(reply));
+        *flags[box - 10] = 1;
+        break;
+    }
+    case Click::Module:
+    case Click::Centre: {
+        const int k = (box - 12) / 2;
+        (spec.click == Click::Module ? train_.module(k) : train_.centre(k)) = value;
+        edit->setText(QString::fromStdString(common::generalForm(value)));
+        for (int total = 6; total <= 9; ++total)
+            Text[static_cast<size_t>(total)]->clear();
+        break;
+    }
+    default:
+        edit->setText(QString::fromStdString(reply));
+        break;
+    }
+}
+
+void Form1::Command1_Click()
+{
+    if (Command1->text() != kStart) {
+        close();
+        return;
+    }
+    Boxes boxes = readBoxes();
+    const Ask ask = [this](const std::string& prompt) {
+        return tk::prompt(this, QString::fromStdString(prompt), kTitle).value_or(QString()).toStdString();
+    };
+    ReportOutput output([this](std::string_view block) { appendReport(block); }, 1 << 20);
+    const RunOutcome outcome = run(train_, boxes, ask, output);
+    for (int k : outcome.storedStages)
+        showStage(k);
+    if (!outcome.ran()) {
+        tk::message(this, QString::fromStdString(outcome.refusal), kTitle, tk::Icon::Warning);
+        return;
+    }
+    writeBoxes(boxes);
+}
+
+void Form1::showStage(int k)
+{
+    QLineEdit* module = Text[static_cast<size_t>(12 + 2 * k)];
+    QLineEdit* centre = Text[static_cast<size_t>(13 + 2 * k)];
+    module->setText(QString::fromStdString(common::generalForm(train_.module(k))));
+    centre->setText(QString::fromStdString(common::generalForm(train_.centre(k))));
+    for (QLineEdit* edit : {module, centre, Text[static_cast<size_t>(5 + k)], Text[static_cast<size_t>(9 + k)]})
+        edit->show();
+}
+
+void Form1::appendReport(std::string_view block)
+{
+    // New text always goes to the end, whatever the user selected in the report, and the
+    // report follows it. One insertion per block keeps long reports quick.
+    QString text = QString::fromUtf8(block.data(), static_cast<qsizetype>(block.size()));
+    text.remove(QLatin1Char('\r'));
+    QTextCursor cursor(Text2->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+    Text2->moveCursor(QTextCursor::End);
+    Text2->verticalScrollBar()->setValue(Text2->verticalScrollBar()->maximum());
+}
+
+Boxes Form1::readBoxes() const
+{
+    const auto text = [this](int box) { return Text[static_cast<size_t>(box)]->text().toStdString(); };
+    Boxes boxes;
+    boxes.Text1 = text(1);
+    boxes.Text3 = text(3);
+    boxes.Text4 = text(4);
+    boxes.Text5 = text(5);
+    for (size_t i = 0; i < kMaxStages; ++i) {
+        boxes.totals[i] = text(6 + static_cast<int>(i));
+        boxes.ratios[i] = text(10 + static_cast<int>(i));
+    }
+    return boxes;
+}
+
+void Form1::writeBoxes(const Boxes& boxes)
+{
+    for (size_t i = 0; i < kMaxStages; ++i) {
+        Text[6 + i]->setText(QString::fromStdString(boxes.totals[i]));
+        Text[10 + i]->setText(QString::fromStdString(boxes.ratios[i]));
+    }
+}
+
+}  // namespace cogalloc

@@ -1,0 +1,96 @@
+#include "springjobs.h"
+
+#include <memory>
+#include <ostream>
+
+#include "common/strformat.h"
+#include "mecora/docfile.h"
+#include "mecora/docreport.h"
+#include "mecora/mecoradoc.h"
+#include "springbatch.h"
+#include "springreport.h"
+
+namespace mecora {
+
+namespace {
+
+std::string cannotWrite(const std::string& path) { return common::strprintf("无法写入文件“%s”。", path.c_str()); }
+
+// The document of a file, or null with the reason on `err`.
+std::unique_ptr<CMecoraDoc> open(const std::string& path, std::ostream& err)
+{
+    OpenResult opened = openDocument(path);
+    if (!opened.doc)
+        err << openFailureMessage(path, opened.error) << '\n';
+    return std::move(opened.doc);
+}
+
+}  // namespace
+
+int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
+{
+    // The keys, then --save and the file, last.
+    const std::size_t n = arguments.size();
+    if (n < 2 || arguments[n - 2] != "--save") {
+        err << "用法: mecora --design-spring 键=值 ... --save 文件\n" << spring::springBatchKeys();
+        return 1;
+    }
+    const std::string& path = arguments[n - 1];
+    const spring::SpringBatchResult result =
+        spring::designSpringFromArguments({arguments.begin(), arguments.end() - 2});
+    if (result.status != 0) {
+        err << result.message << '\n';
+        if (result.status == 1)
+            err << spring::springBatchKeys();
+        return result.status;
+    }
+
+    // The document as the wizard leaves it after its final step.
+    CMecoraDoc doc;
+    doc.BeginSpringDesign();
+    doc.SetWorkSpring(std::make_unique<CSpring>(*result.spring));
+    doc.m_strMaterialChosen = result.spring->m_strMaterial;
+    doc.m_dMaxD = result.state.dMaxD;
+    doc.m_dMinD1 = result.state.dMinD1;
+    doc.m_dMaxHo = result.state.dMaxHo;
+    doc.m_dMinHo = result.state.dMinHo;
+    doc.m_bFoFromLoads = result.state.bFoFromLoads;
+    doc.m_dFoFromLoads = result.state.dFoFromLoads;
+    doc.EndSpringDesign(true);
+    if (!saveDocument(doc, path)) {
+        err << cannotWrite(path) << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+int runReportBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    const auto doc = open(arguments.at(0), err);
+    if (!doc)
+        return 2;
+    // The report in the form of its text file, one line to a line of standard output.
+    for (const std::string& line : documentFileReport(*doc))
+        out << line << '\n';
+    return 0;
+}
+
+int runExportSpringReportBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
+{
+    const std::string& path = arguments.at(0);
+    const std::string& reportPath = arguments.at(1);
+    const auto doc = open(path, err);
+    if (!doc)
+        return 2;
+    if (!doc->m_pSpring) {
+        err << common::strprintf("文档“%s”中没有弹簧设计。", path.c_str()) << '\n';
+        return 2;
+    }
+    if (!exportSpringReport(doc->m_pSpring, reportPath)) {
+        err << cannotWrite(reportPath) << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace mecora
