@@ -10,15 +10,6 @@
 
 namespace mecora {
 
-namespace {
-
-std::string cannotWrite(const std::string& path)
-{
-    return common::strprintf("无法写入文件“%s”。", path.c_str());
-}
-
-} // namespace
-
 int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
 {
     std::string error;
@@ -45,7 +36,7 @@ int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream&, 
     doc.SetWorkKey(std::move(result.key));
     doc.EndKeyDesign(true);
     if (!saveDocument(doc, request->savePath)) {
-        err << cannotWrite(request->savePath) << '\n';
+        err << cannotWriteMessage(request->savePath) << '\n';
         return 2;
     }
     return 0;
@@ -55,18 +46,16 @@ int runExportKeyReportBatch(const std::vector<std::string>& arguments, std::ostr
 {
     const std::string& path = arguments.at(0);
     const std::string& reportPath = arguments.at(1);
-    const OpenResult opened = openDocument(path);
-    if (!opened.doc) {
-        err << openFailureMessage(path, opened.error) << '\n';
+    const auto doc = openDocumentOrSay(path, err);
+    if (!doc)
         return 2;
-    }
     // The export looks at the key record whatever design the document is about.
-    if (!opened.doc->m_pWorkKey) {
+    if (!doc->m_pWorkKey) {
         err << common::strprintf("文档“%s”中没有键设计。", path.c_str()) << '\n';
         return 2;
     }
-    if (!exportKeyReport(opened.doc->m_pWorkKey, reportPath)) {
-        err << cannotWrite(reportPath) << '\n';
+    if (!exportKeyReport(doc->m_pWorkKey, reportPath)) {
+        err << cannotWriteMessage(reportPath) << '\n';
         return 2;
     }
     return 0;

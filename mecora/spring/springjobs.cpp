@@ -12,21 +12,6 @@
 
 namespace mecora {
 
-namespace {
-
-std::string cannotWrite(const std::string& path) { return common::strprintf("无法写入文件“%s”。", path.c_str()); }
-
-// The document of a file, or null with the reason on `err`.
-std::unique_ptr<CMecoraDoc> open(const std::string& path, std::ostream& err)
-{
-    OpenResult opened = openDocument(path);
-    if (!opened.doc)
-        err << openFailureMessage(path, opened.error) << '\n';
-    return std::move(opened.doc);
-}
-
-}  // namespace
-
 int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
 {
     // The keys, then --save and the file, last.
@@ -58,7 +43,7 @@ int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream
     doc.m_dFoFromLoads = result.state.dFoFromLoads;
     doc.EndSpringDesign(true);
     if (!saveDocument(doc, path)) {
-        err << cannotWrite(path) << '\n';
+        err << cannotWriteMessage(path) << '\n';
         return 2;
     }
     return 0;
@@ -66,7 +51,7 @@ int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream
 
 int runReportBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    const auto doc = open(arguments.at(0), err);
+    const auto doc = openDocumentOrSay(arguments.at(0), err);
     if (!doc)
         return 2;
     // The report in the form of its text file, one line to a line of standard output.
@@ -79,7 +64,7 @@ int runExportSpringReportBatch(const std::vector<std::string>& arguments, std::o
 {
     const std::string& path = arguments.at(0);
     const std::string& reportPath = arguments.at(1);
-    const auto doc = open(path, err);
+    const auto doc = openDocumentOrSay(path, err);
     if (!doc)
         return 2;
     if (!doc->m_pSpring) {
@@ -87,7 +72,7 @@ int runExportSpringReportBatch(const std::vector<std::string>& arguments, std::o
         return 2;
     }
     if (!exportSpringReport(doc->m_pSpring, reportPath)) {
-        err << cannotWrite(reportPath) << '\n';
+        err << cannotWriteMessage(reportPath) << '\n';
         return 2;
     }
     return 0;

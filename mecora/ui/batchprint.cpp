@@ -4,7 +4,6 @@
 #include <QPdfWriter>
 #include <ostream>
 
-#include "common/strformat.h"
 #include "mecora/docfile.h"
 #include "mecora/docreport.h"
 #include "mecora/ui/reportpainter.h"
@@ -15,12 +14,10 @@ int runPdfBatch(const std::vector<std::string>& arguments, std::ostream&, std::o
 {
     const std::string& path = arguments.at(0);
     const std::string& pdfPath = arguments.at(1);
-    const OpenResult opened = openDocument(path);
-    if (!opened.doc) {
-        err << openFailureMessage(path, opened.error) << '\n';
+    const auto doc = openDocumentOrSay(path, err);
+    if (!doc)
         return 2;
-    }
-    const ScreenReport report = documentScreenReport(*opened.doc);
+    const ScreenReport report = documentScreenReport(*doc);
     bool printed = false;
     {
         QPdfWriter pdf(QString::fromStdString(pdfPath));
@@ -29,7 +26,7 @@ int runPdfBatch(const std::vector<std::string>& arguments, std::ostream&, std::o
         printed = printReport(pdf, report);
     }
     if (!printed || !QFile::exists(QString::fromStdString(pdfPath))) {
-        err << common::strprintf("无法写入文件“%s”。", pdfPath.c_str()) << '\n';
+        err << cannotWriteMessage(pdfPath) << '\n';
         return 2;
     }
     return 0;
