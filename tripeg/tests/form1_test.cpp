@@ -156,3 +156,35 @@ TEST_F(TripegForm1Test, ResultBoxesReformatWhatIsTyped)
     box("txtMad3")->setText(QStringLiteral("0"));
     EXPECT_EQ(text("txtMad3"), QStringLiteral(".00"));
 }
+
+// A zero stays as typed while it may still grow into 0.5 or -0.05; once the user leaves the
+// box, or the program puts its own zero in, it shows in the box's pattern like any number.
+TEST_F(TripegForm1Test, TypedZeroTakesThePatternWhenTheBoxIsLeft)
+{
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"txtPiD", "0", ".00"}, {"txtPiD", "-0", ".00"}, {"txtPiD", "0.", ".00"},
+        {"txtPiD", "-.0", ".00"}, {"txtPD1", "0", ".000"}, {"txtPD3", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        box(c.box)->setFocus();
+        type(c.box, c.typed);
+        EXPECT_EQ(text(c.box), QString::fromUtf8(c.typed)) << c.box << " typed " << c.typed;
+        box("txtMD")->setFocus();
+        EXPECT_EQ(text(c.box), QString::fromUtf8(c.shown)) << c.box << " left with " << c.typed;
+    }
+
+    box("txtMad3")->setFocus();
+    type("txtMad3", "0");
+    type("txtMD", "10");
+    type("TXTTP", "1.5");
+    pick("Op3");
+    press("Command1");
+    EXPECT_EQ(text("txtMad3"), QStringLiteral(".00"));  // 6h: es = 0
+}
