@@ -145,6 +145,8 @@ TEST(RoundHalfEven, SendsTiesToTheEvenNeighbour)
         {2.675, 2, 2.68},  // 2.675 * 100 rounds to the double 267.5, a tie that goes to 268
         {3.14159265358979, 8, 3.14159265},
         {-0.125, 2, -0.12}, {1234.5, 0, 1234},
+        // Too large to have digits at that place: the value itself, not inf or a neighbour.
+        {1e300, 10, 1e300}, {-1e300, 2, -1e300}, {1e20, 3, 1e20},
     };
     for (const auto& c : places)
         EXPECT_EQ(roundHalfEven(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
