@@ -70,6 +70,41 @@ std::string exponentText(const Decimal& d)
     return out;
 }
 
+// Whether an unsigned number's text that a double cannot hold lies above its range rather
+// than below it. Its first significant digit stands at 10^(order - 1), where the order counts
+// the digits before the point (less the leading zeros), or is minus the count of zeros after
+// the point, and the exponent adds to it. Digits and exponent may each be hundreds of
+// characters long, so the exponent is read with a bound far beyond any double.
+bool aboveDoubleRange(std::string_view number)
+{
+    const size_t e = std::min(number.find_first_of("eE"), number.size());
+    long long exponent = 0;
+    if (e < number.size()) {
+        size_t i = e + 1;
+        const bool negativeExponent = number[i] == '-';
+        if (number[i] == '+' || number[i] == '-')
+            ++i;
+        for (; i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    const std::string_view mantissa = number.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string_view whole = mantissa.substr(0, point);
+    long long order = 0;
+    if (const size_t first = whole.find_first_not_of('0'); first != std::string_view::npos) {
+        order = static_cast<long long>(whole.size() - first);
+    } else {
+        const std::string_view fraction = mantissa.substr(std::min(point + 1, mantissa.size()));
+        const size_t firstFraction = fraction.find_first_not_of('0');
+        if (firstFraction == std::string_view::npos)
+            return false;  // all zeros
+        order = -static_cast<long long>(firstFraction);
+    }
+    return order + exponent > 0;
+}
+
 }  // namespace
 
 std::string_view numberPrefix(std::string_view text)
@@ -118,15 +153,8 @@ double readNumber(std::string_view text)
     }
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: tell which by the size of the exponent.
-        const size_t e = number.find_first_of("eE");
-        int exponent = 0;
-        if (e != std::string::npos)
-            std::from_chars(number.data() + e + 1 + (number[e + 1] == '+' ? 1 : 0),
-                            number.data() + number.size(), exponent);
-        value = exponent < 0 ? 0.0 : std::numeric_limits<double>::max();
-    }
+    if (result.ec == std::errc::result_out_of_range)
+        value = aboveDoubleRange(number) ? std::numeric_limits<double>::max() : 0.0;
     return negative ? -value : value;
 }
 

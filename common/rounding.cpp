@@ -22,7 +22,13 @@ double roundHalfEven(double x, int decimals)
     double scale = 1.0;
     for (int i = 0; i < decimals; ++i)
         scale *= 10.0;
-    return roundHalfEven(x * scale) / scale;
+    // From 2^52 on a scaled double has no fraction left to round: the value already is as
+    // fine as a double can hold at that place, and scaling it back and forth would only
+    // move it to a neighbour or, past the largest double, to infinity.
+    const double scaled = x * scale;
+    if (!(std::fabs(scaled) < 4503599627370496.0))
+        return x;
+    return roundHalfEven(scaled) / scale;
 }
 
 }  // namespace common

@@ -28,6 +28,8 @@ KeyCheckResult checkBearingStress(const KeyCheckInput& in)
         r.error = KeyCheckError::NoShaftDiameter;
     else if (!(in.height > 0))
         r.error = KeyCheckError::NoKeyHeight;
+    else if (in.width < 0)
+        r.error = KeyCheckError::NegativeWidth;
     else if (!(r.workingLength > 0))
         r.error = KeyCheckError::NoWorkingLength;
     if (r.error != KeyCheckError::None)
@@ -49,6 +51,7 @@ std::string errorMessage(KeyCheckError error)
     case KeyCheckError::NoSpeed: return "转速必须大于0!";
     case KeyCheckError::NoShaftDiameter: return "轴径必须大于0!";
     case KeyCheckError::NoKeyHeight: return "键高必须大于0!";
+    case KeyCheckError::NegativeWidth: return "键宽不能为负数!";
     case KeyCheckError::NoWorkingLength: return "键的工作长度必须大于0!请检查键长和键宽.";
     case KeyCheckError::OutOfRange: return "输入的数值太大, 无法计算!";
     }

@@ -24,6 +24,7 @@ enum class KeyCheckError {
     NoSpeed,             // n <= 0
     NoShaftDiameter,     // d <= 0
     NoKeyHeight,         // h <= 0
+    NegativeWidth,       // b < 0 would lengthen the working length beyond the key
     NoWorkingLength,     // l <= 0 for this form, width and length
     OutOfRange,          // the numbers are so large that the stress is not a finite number
 };

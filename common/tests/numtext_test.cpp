@@ -22,11 +22,29 @@ TEST(ReadNumber, TakesTheLongestNumericPrefix)
         EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(ReadNumber, StaysFiniteWhenTheNumberIsTooLarge)
+// Beyond a double's range a number reads as the largest double of its sign when it is too
+// large, and as 0 when it is too small, however its digits and exponent are written.
+TEST(ReadNumber, StaysFiniteBeyondTheRangeOfADouble)
 {
-    EXPECT_EQ(readNumber("1e999"), DBL_MAX);
-    EXPECT_EQ(readNumber("-1e999"), -DBL_MAX);
-    EXPECT_EQ(readNumber(std::string(400, '9')), DBL_MAX);
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"1e999", DBL_MAX},
+        {"-1e999", -DBL_MAX},
+        {std::string(400, '9'), DBL_MAX},
+        {"1e99999999999", DBL_MAX},
+        {"1" + zeros + "e-50", DBL_MAX},
+        {"0." + zeros + "1", 0},
+        {"-0." + zeros + "1", 0},
+        {"0." + zeros + "1e5", 0},
+        {"1e-99999999999", 0},
+        {"1" + zeros + "e-500", 1e-100},
+        {"0." + zeros + "1e500", 1e99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text.substr(0, 20) << "...\" (" << c.text.size() << " chars)";
 }
 
 TEST(GeneralForm, ShowsTheShortestTextWithFifteenDigits)
@@ -124,8 +142,11 @@ TEST(RoundHalfEven, SendsTiesToTheEvenNeighbour)
         double rounded;
     } places[] = {
         {0.125, 2, 0.12}, {0.375, 2, 0.38},
-        {2.675, 2, 2.68},  // 2.675 * 100 rounds to the double 267.5, a tie that goes to 268 {3.14159265358979, 8, 3.14159265},
+        {2.675, 2, 2.68},  // 2.675 * 100 rounds to the double 267.5, a tie that goes to 268
+        {3.14159265358979, 8, 3.14159265},
         {-0.125, 2, -0.12}, {1234.5, 0, 1234},
+        // Too large to have digits at that place: the value itself, not inf or a neighbour.
+        {1e300, 10, 1e300}, {-1e300, 2, -1e300}, {1e20, 3, 1e20},
     };
     for (const auto& c : places)
         EXPECT_EQ(roundHalfEven(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;

@@ -44,6 +44,10 @@ TEST(BearingStress, RefusesNumbersThatGiveNoMeaningfulStress)
         {{10, -1000, 40, 1, 12, 8, 50}, KeyCheckError::NoSpeed},
         {{10, 1000, 0, 1, 12, 8, 50}, KeyCheckError::NoShaftDiameter},
         {{10, 1000, 40, 1, 12, 0, 50}, KeyCheckError::NoKeyHeight},
+        // A negative width would make the working length longer than the key.
+        {{10, 1000, 40, 1, -12, 8, 50}, KeyCheckError::NegativeWidth},
+        {{10, 1000, 40, 3, -12, 8, 50}, KeyCheckError::NegativeWidth},
+        {{10, 1000, 40, 2, -12, 8, 50}, KeyCheckError::NegativeWidth},
         {{10, 1000, 40, 1, 12, 8, 12}, KeyCheckError::NoWorkingLength},  // A: L = b
         {{10, 1000, 40, 1, 60, 8, 50}, KeyCheckError::NoWorkingLength},  // A: L < b, negative l
         {{10, 1000, 40, 3, 12, 8, 6}, KeyCheckError::NoWorkingLength},   // C: L = b/2
@@ -72,6 +76,7 @@ TEST(Batch, PrintsTheStressOrTheMessage)
         {{"10kW", "1000", "40mm", "2", "", "8", "50"}, 0, "23.875\n", ""},  // read as the window reads
         {{"10", "0", "40", "1", "12", "8", "50"}, 2, "", "转速必须大于0!\n"},
         {{"10", "1000", "40", "A", "12", "8", "50"}, 2, "", "键的型式请输入1(A型)、2(B型)或3(C型)!\n"},
+        {{"10", "1000", "40", "1", "-12", "8", "50"}, 2, "", "键宽不能为负数!\n"},
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;

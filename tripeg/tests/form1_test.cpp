@@ -128,23 +128,32 @@ TEST_F(TripegForm1Test, RefusesAPitchWithoutWiresAndKeepsTheInput)
     }
 }
 
+// While typing, a zero stays as typed so that it can still grow into 0.5 or -0.05; once the
+// user leaves the box it shows in the box's pattern like any other number.
 TEST_F(TripegForm1Test, ResultBoxesReformatWhatIsTyped)
 {
     computeM10();
     form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const struct {
         const char* box;
         const char* typed;
-        const char* shown;
+        const char* shown;  // while the box has the focus
+        const char* left;   // once the focus has gone to another box
     } cases[] = {
-        {"txtPiD", "12.5", "12.50"},  {"txtPiD", "0.5", ".50"},     {"txtPiD", "-.05", "-.05"},
-        {"txtPiD", "-0.05", "-.05"},  {"txtPiD", "abc", "abc"},     {"txtPiD", "7a", "7.00"},
-        {"txtPD1", "1.5", "1.500"},   {"txtpd0", "1.5", "1.5"},     {"txtPD3", "0", "0"},
+        {"txtPiD", "12.5", "12.50", "12.50"}, {"txtPiD", "0.5", ".50", ".50"},   {"txtPiD", "-.05", "-.05", "-.05"},
+        {"txtPiD", "-0.05", "-.05", "-.05"},  {"txtPiD", "abc", "abc", "abc"},   {"txtPiD", "7a", "7.00", "7.00"},
+        {"txtPD1", "1.5", "1.500", "1.500"},  {"txtpd0", "1.5", "1.5", "1.5"},   {"txtPD3", "0", "0", "0"},
+        {"txtPiD", "0", "0", ".00"},          {"txtPiD", "-0", "-0", ".00"},     {"txtPiD", "0.", "0.", ".00"},
+        {"txtPiD", "-.0", "-.0", ".00"},      {"txtPD1", "0", "0", ".000"},
     };
     for (const auto& c : cases) {
         box(c.box)->setFocus();
         type(c.box, c.typed);
         EXPECT_EQ(text(c.box), QString::fromUtf8(c.shown)) << c.box << " typed " << c.typed;
+        box("txtMD")->setFocus();
+        EXPECT_EQ(text(c.box), QString::fromUtf8(c.left)) << c.box << " left with " << c.typed;
     }
     // Typing goes on where it was: digits into the middle of a shown number.
     type("txtPiD", "12");
@@ -152,7 +161,13 @@ TEST_F(TripegForm1Test, ResultBoxesReformatWhatIsTyped)
     QTest::keyClicks(box("txtPiD"), QStringLiteral("3"));
     EXPECT_EQ(text("txtPiD"), QStringLiteral("132.00"));
     EXPECT_EQ(box("txtPiD")->cursorPosition(), 2);
-    // A text the program puts in is reformatted too, zero included.
+    // A text the program puts in is reformatted too, zero included, and also when the box
+    // holds that very text already, as a zero typed there (es of 6h is 0).
     box("txtMad3")->setText(QStringLiteral("0"));
+    EXPECT_EQ(text("txtMad3"), QStringLiteral(".00"));
+    box("txtMad3")->setFocus();
+    type("txtMad3", "0");
+    pick("Op3");
+    press("Command1");
     EXPECT_EQ(text("txtMad3"), QStringLiteral(".00"));
 }

@@ -262,7 +262,7 @@ void Form1::Command1_Click()
         return;
     }
     for (const auto& [resultBox, edit] : results_)
-        edit->setText(QString::fromStdString(putText(*resultBox, result)));
+        edit->put(QString::fromStdString(putText(*resultBox, result)));
 }
 
 void Form1::Command2_Click() { close(); }

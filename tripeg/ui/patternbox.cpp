@@ -9,8 +9,26 @@ PatternBox::PatternBox(const QString& name, std::string_view pattern, QWidget* p
 {
     setObjectName(name);
     setAlignment(Qt::AlignCenter);
-    if (!pattern_.empty())
+    if (!pattern_.empty()) {
         connect(this, &QLineEdit::textChanged, this, [this] { reformat(); });
+        // While typing, a zero stays as typed so that it can still grow into 0.5; a finished
+        // entry shows in the pattern like any number.
+        connect(this, &QLineEdit::editingFinished, this, [this] { showInPattern(); });
+    }
+}
+
+void PatternBox::put(const QString& text)
+{
+    setText(text);
+    if (!pattern_.empty())
+        showInPattern();
+}
+
+void PatternBox::showInPattern()
+{
+    const QString after = QString::fromStdString(shownText(text().toStdString(), pattern_));
+    if (after != text())
+        setText(after);
 }
 
 void PatternBox::reformat()
@@ -29,9 +47,7 @@ void PatternBox::reformat()
             setCursorPosition(shown.cursor);
         }
     } else {
-        const QString after = QString::fromStdString(shownText(text().toStdString(), pattern_));
-        if (after != text())
-            setText(after);
+        showInPattern();
     }
     reformatting_ = false;
 }
