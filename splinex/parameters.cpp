@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/numtext.h"
+#include "geometry.h"
 
 namespace splinex {
 namespace {
@@ -116,6 +117,13 @@ EntryCheck checkEntry(const ParameterEntry& entry)
     if (length > std::numeric_limits<float>::max())
         return {{}, refuse("配合长度数值太大!", EntryBox::TextL)};
     p.l = static_cast<float>(length);
+    // The lead tolerance grows with the square root of the length. Far enough out (about a
+    // metre on the smallest splines) it makes the effective variation larger than the total
+    // tolerance, and the smallest tooth thickness would exceed the largest: every limit and
+    // measurement after it would contradict itself.
+    const SplineResult tolerances = ComputeSpline(p);
+    if (tolerances.lambda > tolerances.TL)
+        return {{}, refuse("配合长度数值太大!", EntryBox::TextL)};
 
     return {p, {}};
 }

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -92,6 +93,11 @@ TEST_F(ParameterForm, KeyFilterKeepsToTheBoxesCharacters)
     QTest::keyClick(box("TextM"), Qt::Key_Left);  // moving is not typing
     QTest::keyClick(box("TextM"), Qt::Key_Backspace);
     EXPECT_EQ(box("TextM")->text(), QStringLiteral("1.5"));
+    // An X11 keyboard sends Delete with the DEL character as its text: it deletes, it types nothing.
+    box("TextM")->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(box("TextM"), &del);
+    EXPECT_EQ(box("TextM")->text(), QStringLiteral(".5"));
     QTest::keyClick(box("TextM"), Qt::Key_Escape);
     EXPECT_EQ(box("TextM")->text(), QString());
     EXPECT_TRUE(script.messages.empty());

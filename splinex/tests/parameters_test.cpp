@@ -21,6 +21,18 @@ ParameterEntry entry(const std::function<void(ParameterEntry&)>& change = {})
     return e;
 }
 
+// The spline with the smallest total tolerance: 10 teeth, module 0.25, 45°, grade 4, class h.
+ParameterEntry smallSpline(const char* length)
+{
+    return entry([length](ParameterEntry& e) {
+        e.textZ = "10";
+        e.textM = "0.25";
+        e.angle = 2;
+        e.grade = 0;
+        e.textL = length;
+    });
+}
+
 }  // namespace
 
 TEST(ParameterEntry, RefusesInTheFormsOrderWithItsMessages)
@@ -55,6 +67,8 @@ TEST(ParameterEntry, RefusesInTheFormsOrderWithItsMessages)
         {"length .", entry([](auto& e) { e.textL = "."; }), "配合长度不能为零!", EntryBox::TextL, true},
         {"length -5", entry([](auto& e) { e.textL = "-5"; }), "配合长度不能为负数!", EntryBox::TextL, true},
         {"length 1e39", entry([](auto& e) { e.textL = "1e39"; }), "配合长度数值太大!", EntryBox::TextL, true},
+        // So long that the effective variation would exceed the total tolerance (λ 20 > 19).
+        {"length 1000 on a small spline", smallSpline("1000"), "配合长度数值太大!", EntryBox::TextL, true},
         // The first refused entry is the one reported.
         {"z and length", entry([](auto& e) { e.textZ = "5"; e.textL = ""; }), "齿数在10至100之间!", EntryBox::TextZ,
          true},
@@ -96,6 +110,7 @@ TEST(ParameterEntry, AcceptsWhatTheTablesCover)
         {"pin text is none", entry([](auto& e) { e.textDDb = "abc"; }), 20, 2, kAngle30, 0, 20, 6, ClassH},
         {"pin 0.56", entry([](auto& e) { e.textDDb = "0.56"; }), 20, 2, kAngle30, 0.56, 20, 6, ClassH},
         {"pin 26", entry([](auto& e) { e.textDDb = "26"; }), 20, 2, kAngle30, 26, 20, 6, ClassH},
+        {"length 900 on a small spline (λ 19 = T+λ)", smallSpline("900"), 10, 0.25, kAngle45, 0, 900, 4, ClassH},
         {"length in single precision", entry([](auto& e) { e.textL = "20.1"; }), 20, 2, kAngle30, 0, 20.1f, 6,
          ClassH},
         {"a hub is always H", entry([](auto& e) { e.styles = kHub, e.grade = 3; e.toleranceClass = 0; }), 20, 2,

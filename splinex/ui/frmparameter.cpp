@@ -42,6 +42,9 @@ bool FilterKey::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Backspace: return false;
+    // Delete deletes like Backspace; an X11 keyboard sends it with the DEL character as its
+    // text, which must not be taken for a typed character and dropped.
+    case Qt::Key_Delete: return false;
     case Qt::Key_Return:
     case Qt::Key_Enter: enter_(); return true;
     case Qt::Key_Escape:
@@ -58,7 +61,7 @@ bool FilterKey::eventFilter(QObject* watched, QEvent* event)
         return true;
     const QString text = key->text();
     if (text.isEmpty())
-        return false;  // arrows, Home, Delete and the like move or delete, they type nothing
+        return false;  // arrows, Home and the like move, they type nothing
     for (const QChar c : text)
         if (!allowed_.contains(c))
             return true;

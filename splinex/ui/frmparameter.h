@@ -20,7 +20,7 @@ namespace splinex {
 class frmSplinex;
 
 // The key filter of the number boxes: characters outside `allowed` are dropped (control
-// characters too, so Ctrl+V pastes nothing), Backspace passes, Enter presses OK and Escape
+// characters too, so Ctrl+V pastes nothing), Backspace and Delete pass, Enter presses OK and Escape
 // empties the box.
 class FilterKey : public QObject {
 public:
