@@ -164,8 +164,10 @@ bool CSpring::FinishFirstSizing(double d, double C, double tau, bool roundMeanDi
     m_D1 = m_D2 - m_d;
     if (!StiffnessStep())
         return false;
-    if (m_Fo != 0)
-        m_tauO = 8 * m_Fo * m_C / (kPi * m_d * m_d);
+    // The initial stress belongs to this design's initial tension. One carried over from an
+    // earlier design of the document would bring a tension back at the first resizing of a
+    // spring that has none.
+    m_tauO = m_Fo != 0 ? 8 * m_Fo * m_C / (kPi * m_d * m_d) : 0;
     ActiveCoilsStep(!roundMeanDiameter);
     m_tauPM = tau;
     FinalStiffness();
