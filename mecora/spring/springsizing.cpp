@@ -188,9 +188,11 @@ bool CSpring::DesignByLoad()
         ApplyRaisedTauP();
         const double dCalc = requiredDiameter(K, C, m_F2, m_tauP);
         const double d = standardWireFor(dCalc);
+        // The failure message names the wire the material cannot give; with no wire at all
+        // it must not name one left by an earlier try.
+        m_d = d;
         if (!std::isfinite(dCalc) || d == 0)
             return false;
-        m_d = d;  // the failure message names the wire the material cannot give
         if (row <= 13 && (d < 2 || d > 12))
             return false;
         if (row >= 16 && row <= 24 && d > 12)
@@ -251,9 +253,9 @@ bool CSpring::DesignByMeanDiameter(double requiredD2)
     if (row >= 8) {
         ApplyRaisedTauP();
         double d = standardWireFor(requiredDiameter(K, C, m_F2, m_tauP));
+        m_d = d;
         if (d == 0)
             return false;
-        m_d = d;
         C = D2r / d;
         // Each band of wire diameters has its recommended indexes; too small an index cannot
         // be helped, too large a one takes a thicker wire.
