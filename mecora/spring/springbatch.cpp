@@ -50,8 +50,11 @@ struct Parsed {
     int whole(const std::string& key, int fallback, int low, int high)
     {
         const double v = number(key, fallback);
-        if ((v != std::trunc(v) || v < low || v > high) && error.empty())
-            error = key + " 的值应为 " + std::to_string(low) + ".." + std::to_string(high) + " 的整数: " + values[key];
+        if (v != std::trunc(v) || v < low || v > high) {
+            if (error.empty())
+                error = key + " 的值应为 " + std::to_string(low) + ".." + std::to_string(high) + " 的整数: " + values[key];
+            return fallback;  // never converted: it may lie beyond any whole number
+        }
         return static_cast<int>(v);
     }
 

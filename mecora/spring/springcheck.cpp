@@ -84,11 +84,16 @@ bool CSpring::CheckStatic()
     const int row = m_nMaterial;
     const bool extension = m_nKind == kExtension;
     if (m_bHotCoiled != 0) {
-        // Hot-coiled springs have yield data for a few grades only.
-        if (row == 7)
+        // Hot-coiled springs have yield data for a few grades only. For any other grade the
+        // check cannot be made; the τs of a grade chosen before must not stand in for it.
+        if (row == 7) {
             m_tauS = extension ? 570 * 0.67 : 570;
-        else if (row == 8 || row == 9 || row == 14)
+        } else if (row == 8 || row == 9 || row == 14) {
             m_tauS = extension ? 740 * 0.67 : 740;
+        } else {
+            m_tauS = 0;
+            return false;
+        }
     } else if (m_d <= 1) {
         double tauS = 0;
         if (!isStainless(row) || !thinStainlessYield(m_nWireGroup, m_d, tauS)) {

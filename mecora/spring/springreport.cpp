@@ -5,6 +5,10 @@
 
 #include "springreport.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "common/strformat.h"
 #include "common/textfile.h"
 #include "spring.h"
@@ -14,6 +18,14 @@ namespace {
 
 // Degrees per radian as the reports have always printed the helix angle (180/3.1415926).
 constexpr double kDegrees = 57.295780490442965;
+
+// A whole number of degrees, cut towards zero. A value beyond the range of a whole number
+// (only a damaged file holds one) takes the nearest end of the range instead of an
+// undefined conversion.
+int wholeDegrees(double degrees)
+{
+    return static_cast<int>(std::clamp(std::trunc(degrees), double{INT_MIN}, double{INT_MAX}));
+}
 
 // Collects both forms at once, line by line.
 class Lines {
@@ -104,7 +116,7 @@ void extensionSpring(Lines& l, const CSpring& s)
     l.add(true, " ", " ");
     l.add(true, "钩环中心面与弹簧轴心线位移度公差", "钩环中心面与弹簧轴心线位移度公差");
     l.add(true, "                                    %.1f (mm)", "                    %.1f (mm)", s.m_hookOffsetTol);
-    l.add(true, "两钩环相对角度公差  %d°", "两钩环相对角度公差  %d°", static_cast<int>(s.m_hookAngleTol));
+    l.add(true, "两钩环相对角度公差  %d°", "两钩环相对角度公差  %d°", wholeDegrees(s.m_hookAngleTol));
     l.add(s.m_nEndType <= 2, "钢丝长度                    L  = %.2f (mm)", "钢丝长度            L  = %.2f (mm)", s.m_L);
     l.add(s.m_nEndType > 2, "钢丝长度                    L  = %.2f + 钩环部分长度 (mm)", "钢丝长度            L  = %.2f + 钩环部分长度 (mm)", s.m_L);
     l.add(true, "螺旋升角                    νr = %.2f°", "螺旋升角            νr = %.2f°", s.m_alpha * kDegrees);

@@ -164,8 +164,10 @@ bool CSpring::FinishFirstSizing(double d, double C, double tau, bool roundMeanDi
     m_D1 = m_D2 - m_d;
     if (!StiffnessStep())
         return false;
-    if (m_Fo != 0)
-        m_tauO = 8 * m_Fo * m_C / (kPi * m_d * m_d);
+    // The initial stress belongs to this design's initial tension. One carried over from an
+    // earlier design of the document would bring a tension back at the first resizing of a
+    // spring that has none.
+    m_tauO = m_Fo != 0 ? 8 * m_Fo * m_C / (kPi * m_d * m_d) : 0;
     ActiveCoilsStep(!roundMeanDiameter);
     m_tauPM = tau;
     FinalStiffness();
@@ -186,9 +188,11 @@ bool CSpring::DesignByLoad()
         ApplyRaisedTauP();
         const double dCalc = requiredDiameter(K, C, m_F2, m_tauP);
         const double d = standardWireFor(dCalc);
+        // The failure message names the wire the material cannot give; with no wire at all
+        // it must not name one left by an earlier try.
+        m_d = d;
         if (!std::isfinite(dCalc) || d == 0)
             return false;
-        m_d = d;  // the failure message names the wire the material cannot give
         if (row <= 13 && (d < 2 || d > 12))
             return false;
         if (row >= 16 && row <= 24 && d > 12)
@@ -249,9 +253,9 @@ bool CSpring::DesignByMeanDiameter(double requiredD2)
     if (row >= 8) {
         ApplyRaisedTauP();
         double d = standardWireFor(requiredDiameter(K, C, m_F2, m_tauP));
+        m_d = d;
         if (d == 0)
             return false;
-        m_d = d;
         C = D2r / d;
         // Each band of wire diameters has its recommended indexes; too small an index cannot
         // be helped, too large a one takes a thicker wire.

@@ -123,6 +123,20 @@ TEST(SpringStatic, YieldLimitByCoilingWireAndKind)
     EXPECT_DOUBLE_EQ(hot.m_tauS, 495.8);
     EXPECT_DOUBLE_EQ(hot.m_SStatic, 495.8 / tau(hot, 100));
 
+    // Hot-coiled wire of a grade without yield data, e.g. after the material was changed
+    // from 60Si2Mn: the check cannot be made, and the other grade's τs must not pass it. The
+    // σb that the fatigue check found stays for its own lines.
+    for (int row : {0, 10, 16, 29, 31}) {
+        CSpring other = spring(row, 8);
+        other.m_bHotCoiled = 1;
+        other.m_tauS = 740;
+        other.m_sigmab = 1250;
+        EXPECT_FALSE(other.CheckStatic()) << row;
+        EXPECT_EQ(other.m_tauS, 0) << row;
+        EXPECT_EQ(other.m_SStatic, 0) << row;
+        EXPECT_EQ(other.m_sigmab, 1250) << row;
+    }
+
     // Cold-coiled, d > 1: σb times the factor of the material, 0.8 of it for extension.
     CSpring cold = spring(8, 3, 8, 100);
     cold.m_nKind = CSpring::kExtension;

@@ -295,6 +295,7 @@ TEST(SpringConstraints, SizingFailureMessages)
         int row;
         double F2;
         const char* message;
+        double lastWire = 0;  // the wire an earlier try of the same run left in the record
     } cases[] = {
         {0, 20000, "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!"},
         {4, 300, "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!"},
@@ -304,6 +305,8 @@ TEST(SpringConstraints, SizingFailureMessages)
         // No wire of the series is thick enough: the general text, never silence.
         {35, 1e9, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!"},
         {9, 1e9, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!"},
+        // A thin wire tried before must not make it read as a wire too thin.
+        {9, 1e9, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!", 1.6},
     };
     for (const auto& c : cases) {
         CSpring s = chosen(c.row, CSpring::kCompression);
@@ -311,6 +314,7 @@ TEST(SpringConstraints, SizingFailureMessages)
         applyClassAllowables(s);
         s.m_F2 = c.F2;
         s.m_lambda2 = 30;
+        s.m_d = c.lastWire;
         DesignConstraints e;
         e.D2Given = e.DMaxGiven = e.D1MinGiven = false;
         SpringWizardState state;

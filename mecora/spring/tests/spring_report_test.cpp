@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -266,6 +267,20 @@ TEST(SpringReport, CodesOutsideTheirLists)
     EXPECT_EQ(other.at(11), "节距                p  = 6.25 (mm)");
     EXPECT_EQ(other.at(12), " ");
     EXPECT_EQ(other.at(13), "设计参数");
+
+    // A hook angle tolerance far outside a whole number's range (a damaged file) is printed
+    // at the nearest whole number there is, not as whatever the conversion happens to give.
+    CSpring x = extensionSpring();
+    const struct {
+        double tolerance;
+        const char* line;
+    } angles[] = {{1e12, "两钩环相对角度公差  2147483647°"}, {-1e12, "两钩环相对角度公差  -2147483648°"},
+                  {-7.9, "两钩环相对角度公差  -7°"}};
+    for (const auto& a : angles) {
+        x.m_hookAngleTol = a.tolerance;
+        const FileReport r = springFileReport(x);
+        EXPECT_NE(std::find(r.begin(), r.end(), a.line), r.end()) << a.tolerance;
+    }
 }
 
 TEST(SpringReport, ExportWritesTheFileFormOrNothing)

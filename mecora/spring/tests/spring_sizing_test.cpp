@@ -263,6 +263,25 @@ TEST(SpringSizing, ResizingKeepsTheInitialStress)
     EXPECT_NEAR(s.m_Fo, tauO * 3.1415926 * s.m_d * s.m_d / (8 * s.m_C), 1e-12);
 }
 
+TEST(SpringSizing, FirstSizingWithoutInitialTensionForgetsAnOldInitialStress)
+{
+    // A later design on the same document starts from the last one's initial stress; when the
+    // new design has no initial tension, changing its wire or index must not bring one back.
+    const struct {
+        int kind;
+        double D2r;  // 0: by load
+    } cases[] = {{CSpring::kExtension, 0}, {CSpring::kExtension, 30}, {CSpring::kCompression, 0},
+                 {CSpring::kCompression, 30}};
+    for (const auto& c : cases) {
+        CSpring s = conditions(16, c.kind, 2, 80, 30);
+        s.m_tauO = 120;
+        ASSERT_TRUE(c.D2r == 0 ? s.DesignByLoad() : s.DesignByMeanDiameter(c.D2r)) << c.kind << " " << c.D2r;
+        EXPECT_EQ(s.m_tauO, 0) << c.kind << " " << c.D2r;
+        ASSERT_TRUE(s.ResizeForIndex(s.m_C + 1));
+        EXPECT_EQ(s.m_Fo, 0) << c.kind << " " << c.D2r;
+    }
+}
+
 TEST(SpringSizing, RoundMeanDiameter)
 {
     const struct {
