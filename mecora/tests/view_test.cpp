@@ -36,10 +36,11 @@ std::vector<std::pair<int, int>> inkBands(const QImage& image, int* leftmost)
     return bands;
 }
 
-QImage page(int dpi, const mecora::ScreenReport& report)
+// A page of `size` view units at `dpi`, with the report printed on it.
+QImage page(int dpi, const mecora::ScreenReport& report, QSize size = {300, 60})
 {
     const double scale = dpi / 96.0;
-    QImage image(int(300 * scale), int(60 * scale), QImage::Format_RGB32);
+    QImage image(int(size.width() * scale), int(size.height() * scale), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
@@ -88,6 +89,21 @@ TEST(ReportPainter, DrawsEachLineInItsOwnSixteenUnitsAndPrintsAtScreenSize)
         EXPECT_GE(left, 8 * scale) << dpi;
         EXPECT_LT(left, 12 * scale) << dpi;
     }
+}
+
+TEST(ReportPainter, PrintsALongReportWholeOnItsOnePage)
+{
+    // The longest report, 87 lines, ends 1394 units down: more than a page that is 1000
+    // units high at screen size. All of it is printed, smaller, none of it cut off.
+    mecora::ScreenReport report{{"拉伸弹簧", true}};
+    for (int i = 1; i < 87; ++i)
+        report.push_back({"第 " + std::to_string(i) + " 行", false});
+    const QImage printed = page(300, report, {400, 1000});
+    int left = 0;
+    const auto bands = inkBands(printed, &left);
+    ASSERT_EQ(bands.size(), 87u);
+    EXPECT_LT(bands.back().second, printed.height());
+    EXPECT_GT(bands.back().first, printed.height() * 9 / 10);  // shrunk only as far as needed
 }
 
 TEST_F(ShellTest, ShowsTheDesignTheDocumentIsAboutAndPrintsItAsOnePdfPage)
