@@ -57,9 +57,11 @@ CMecoraApp::Start CMecoraApp::InitInstance(const QStringList& arguments)
         OpenDocument* document = OpenDocumentFile(arguments[1]);
         if (!document)
             return Start::Failed;
-        document->views().constFirst()->OnFilePrintDirect();
+        // A print that failed was told to the user; the program still ends, but not as
+        // though the page had been printed.
+        const bool printed = document->views().constFirst()->OnFilePrintDirect();
         CloseAllDocuments();
-        return Start::Done;
+        return printed ? Start::Done : Start::Failed;
     }
     if (!arguments.isEmpty()) {
         if (!OpenDocumentFile(arguments[0]))

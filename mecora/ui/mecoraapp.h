@@ -24,7 +24,7 @@ public:
     enum class Start {
         Run,     // the main frame is shown: run the event loop
         Done,    // the command line's job is done (the print switch): end with success
-        Failed,  // start-up failed (a file that cannot be opened): end with failure
+        Failed,  // start-up failed (a file that cannot be opened or printed): end with failure
     };
 
     CMecoraApp();

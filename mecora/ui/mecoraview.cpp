@@ -105,7 +105,7 @@ void CMecoraView::OnFilePrint()
         printTo(printer);
 }
 
-void CMecoraView::OnFilePrintDirect() { printTo(mecora::sharedPrinter()); }
+bool CMecoraView::OnFilePrintDirect() { return printTo(mecora::sharedPrinter()); }
 
 void CMecoraView::OnFilePrintPreview()
 {
