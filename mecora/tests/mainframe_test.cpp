@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>

@@ -167,7 +167,7 @@ void CMecoraApp::OnFileMruFile(int id)
         OpenDocumentFile(m_recentFiles.at(index));
 }
 
-OpenDocument* CMecoraApp::OpenDocumentFile(const QString& path)
+OpenDocument* CMecoraApp::OpenDocumentFile(QString path)
 {
     const QString key = samePathKey(path);
     for (const auto& document : m_documents) {
