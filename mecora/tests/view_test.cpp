@@ -1,5 +1,6 @@
 // The report view: its page, its drawing, and printing at the screen's size.
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
@@ -70,6 +71,23 @@ TEST_F(ShellTest, ViewScrollsOverAFixedPage)
     int left = 0;
     EXPECT_TRUE(inkBands(shown, &left).empty());
     EXPECT_EQ(QColor(shown.pixel(area.width() / 2, area.height() / 2)), QColor(Qt::white));
+}
+
+TEST_F(ShellTest, PrintPreviewClosesWithItsOwnButton)
+{
+    start();
+    script.onModal([](QDialog* preview) {
+        auto* close = preview->findChild<QAction*>(QStringLiteral("ID_61445"));
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->toolTip(), QStringLiteral("取消预阅"));
+        EXPECT_EQ(close->statusTip(), QStringLiteral("关闭打印预览模式"));
+        tk::saveScreenshot(preview, QStringLiteral("mecora_PrintPreview"));
+        close->trigger();
+        EXPECT_FALSE(preview->isVisible());
+    });
+    ASSERT_TRUE(frame().route(57609));
+    EXPECT_EQ(script.modalDialogs, QStringList{"PrintPreviewDialog"});
+    EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join(u'\n').toStdString();
 }
 
 TEST(ReportPainter, DrawsEachLineInItsOwnSixteenUnitsAndPrintsAtScreenSize)
