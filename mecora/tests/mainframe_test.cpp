@@ -206,6 +206,7 @@ TEST_F(ShellTest, AboutBoxOpensModally)
     script.onModal([](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("关于Mecora"));
         EXPECT_NE(d->findChild<QLabel*>(QStringLiteral("VersionLabel")), nullptr);
+        tk::saveScreenshot(d, QStringLiteral("mecora_Dialog100"));
         d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
     EXPECT_TRUE(frame().route(57664));
