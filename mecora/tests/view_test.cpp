@@ -73,6 +73,20 @@ TEST_F(ShellTest, ViewScrollsOverAFixedPage)
     EXPECT_EQ(QColor(shown.pixel(area.width() / 2, area.height() / 2)), QColor(Qt::white));
 }
 
+TEST(CMecoraView, EveryViewLetsGoOfADocumentThatGoes)
+{
+    auto document = std::make_unique<mecora::OpenDocument>(std::make_unique<CMecoraDoc>(), QStringLiteral("Mecora1"));
+    std::vector<std::unique_ptr<CMecoraView>> views;
+    for (int i = 0; i < 3; ++i)
+        views.push_back(std::make_unique<CMecoraView>(document.get()));
+    ASSERT_EQ(document->views().size(), 3);
+    document.reset();
+    for (const auto& view : views) {
+        EXPECT_EQ(view->document(), nullptr);
+        EXPECT_TRUE(view->report().empty());
+    }
+}
+
 TEST_F(ShellTest, PrintPreviewClosesWithItsOwnButton)
 {
     start();
