@@ -179,9 +179,13 @@ TEST_F(ShellTest, RecentFilesAreKeptInTheSettingsStore)
     EXPECT_EQ(activeDocument()->path(), paths[3]);
     EXPECT_EQ(app->recentFiles().front(), paths[3]);
 
-    // A recent file that has gone is dropped from the list when it fails to open.
-    QFile::remove(paths[1]);
-    ASSERT_TRUE(frame().route(57619));
-    EXPECT_FALSE(app->recentFiles().contains(paths[1]));
-    EXPECT_EQ(script.messages.size(), 1u);
+    // A recent file that has gone is dropped from the list when it fails to open, and the
+    // message names that file, not the one that moved up into its place.
+    ASSERT_EQ(app->recentFiles(), (QStringList{paths[3], paths[4], paths[2], paths[1]}));
+    QFile::remove(paths[4]);
+    ASSERT_TRUE(frame().route(57617));
+    EXPECT_EQ(app->recentFiles(), (QStringList{paths[3], paths[2], paths[1]}));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.contains(QStringLiteral("“%1”").arg(paths[4])))
+        << script.messages[0].text.toStdString();
 }

@@ -86,6 +86,31 @@ TEST(CDropMenuButton, WithoutAMenuAClickDoesNothing)
     EXPECT_TRUE(script.unexpected.isEmpty());  // no popup was asked for
 }
 
+TEST(CDropMenuButton, PlacesCaptionAndTriangleByTheDrawingSteps)
+{
+    // Worked by hand: the halves truncate towards zero, also when the caption is wider
+    // than the button and the text rectangle grows instead of shrinking.
+    const struct {
+        QRect rc;  // left, top, width, height
+        int space, width, height;
+        bool pushed;
+        std::array<int, 4> text;  // left, top, right, bottom
+        QPoint apex;              // the triangle's first corner
+    } cases[] = {
+        {{0, 0, 90, 24}, 4, 40, 17, false, {15, 2, 70, 21}, {60, 5}},
+        {{0, 0, 90, 24}, 4, 40, 17, true, {16, 3, 71, 22}, {61, 6}},
+        {{10, 5, 90, 25}, 3, 41, 16, false, {25, 8, 80, 26}, {71, 11}},
+        {{0, 0, 40, 20}, 4, 60, 30, false, {-19, -6, 54, 25}, {46, -3}},
+    };
+    for (const auto& c : cases) {
+        const auto g = mecora::dropButtonGeometry(c.rc, c.space, c.width, c.height, c.pushed);
+        EXPECT_EQ((std::array<int, 4>{g.textLeft, g.textTop, g.textRight, g.textBottom}), c.text) << c.width;
+        EXPECT_EQ(g.triangle[0], c.apex) << c.width;
+        EXPECT_EQ(g.triangle[1], c.apex + QPoint(10, 0)) << c.width;
+        EXPECT_EQ(g.triangle[2], c.apex + QPoint(5, 9)) << c.width;
+    }
+}
+
 TEST(CDropMenuButton, CaptionAndTriangleMoveOnePixelWhenPushed)
 {
     CDropMenuButton button(QStringLiteral("圆整D2"));

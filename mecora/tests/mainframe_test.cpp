@@ -1,17 +1,22 @@
 // The main frame: start-up, menus, the command table's greying, accelerators, toolbar and
 // status bar.
 
-#include <QMenu>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
 #include "common/ui/app.h"
+#include "mecora/docfile.h"
 #include "mecora/ui/commands.h"
+#include "mecora/ui/printsettings.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -47,6 +52,56 @@ TEST_F(ShellTest, StartsWithOneMaximizedNewDocument)
     EXPECT_EQ(frame().messagePaneText(), QStringLiteral("就绪"));
     tk::saveScreenshot(&frame(), QStringLiteral("mecora_CMainFrame"));
     EXPECT_TRUE(script.unexpected.isEmpty());
+}
+
+TEST_F(ShellTest, CommandLineOpensOrPrintsTheNamedFile)
+{
+    const QString design = file("key design");
+    {
+        CMecoraDoc doc;
+        finishKeyDesign(doc);
+        ASSERT_TRUE(mecora::saveDocument(doc, design.toStdString()));
+    }
+    const QString pdf = file("printed.pdf");
+    const QString unprintable = file("no such folder/printed.pdf");
+    const struct {
+        QStringList arguments;
+        QString printTo;
+        CMecoraApp::Start start;
+        QStringList windows;
+        const char* message;  // "" none
+    } cases[] = {
+        {{design}, {}, CMecoraApp::Start::Run, {"key design"}, ""},
+        {{file("missing")}, {}, CMecoraApp::Start::Failed, {}, "文件不存在或不能读取"},
+        {{"/p", design}, pdf, CMecoraApp::Start::Done, {}, ""},
+        {{"/p", design}, unprintable, CMecoraApp::Start::Failed, {}, "打印失败"},
+        {{"/p", file("missing")}, pdf, CMecoraApp::Start::Failed, {}, "文件不存在或不能读取"},
+    };
+    QPrinter& printer = mecora::sharedPrinter();
+    for (const auto& c : cases) {
+        const QString what = c.arguments.join(u' ') + QStringLiteral(" -> ") + c.printTo;
+        QFile::remove(pdf);
+        printer.setOutputFileName(c.printTo);
+        script.messages.clear();
+        app = std::make_unique<CMecoraApp>();
+        EXPECT_EQ(app->InitInstance(c.arguments), c.start) << what.toStdString();
+        settle();
+        QStringList titles;
+        for (QMdiSubWindow* w : windows())
+            titles << w->windowTitle();
+        EXPECT_EQ(titles, c.windows) << what.toStdString();
+        if (*c.message) {
+            ASSERT_EQ(script.messages.size(), 1u) << what.toStdString();
+            EXPECT_TRUE(script.messages[0].text.contains(QString::fromUtf8(c.message))) << what.toStdString();
+        } else {
+            EXPECT_TRUE(script.messages.empty()) << what.toStdString();
+        }
+        EXPECT_EQ(QFileInfo(pdf).size() > 0, c.printTo == pdf && c.start == CMecoraApp::Start::Done)
+            << what.toStdString();
+        app.reset();
+        settle();
+    }
+    printer.setOutputFileName({});
 }
 
 TEST_F(ShellTest, MenusSwapWithTheActiveDocument)
@@ -151,6 +206,7 @@ TEST_F(ShellTest, AboutBoxOpensModally)
     script.onModal([](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("关于Mecora"));
         EXPECT_NE(d->findChild<QLabel*>(QStringLiteral("VersionLabel")), nullptr);
+        tk::saveScreenshot(d, QStringLiteral("mecora_Dialog100"));
         d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
     EXPECT_TRUE(frame().route(57664));

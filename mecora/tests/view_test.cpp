@@ -1,5 +1,6 @@
 // The report view: its page, its drawing, and printing at the screen's size.
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
@@ -36,10 +37,11 @@ std::vector<std::pair<int, int>> inkBands(const QImage& image, int* leftmost)
     return bands;
 }
 
-QImage page(int dpi, const mecora::ScreenReport& report)
+// A page of `size` view units at `dpi`, with the report printed on it.
+QImage page(int dpi, const mecora::ScreenReport& report, QSize size = {300, 60})
 {
     const double scale = dpi / 96.0;
-    QImage image(int(300 * scale), int(60 * scale), QImage::Format_RGB32);
+    QImage image(int(size.width() * scale), int(size.height() * scale), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
@@ -71,6 +73,37 @@ TEST_F(ShellTest, ViewScrollsOverAFixedPage)
     EXPECT_EQ(QColor(shown.pixel(area.width() / 2, area.height() / 2)), QColor(Qt::white));
 }
 
+TEST(CMecoraView, EveryViewLetsGoOfADocumentThatGoes)
+{
+    auto document = std::make_unique<mecora::OpenDocument>(std::make_unique<CMecoraDoc>(), QStringLiteral("Mecora1"));
+    std::vector<std::unique_ptr<CMecoraView>> views;
+    for (int i = 0; i < 3; ++i)
+        views.push_back(std::make_unique<CMecoraView>(document.get()));
+    ASSERT_EQ(document->views().size(), 3);
+    document.reset();
+    for (const auto& view : views) {
+        EXPECT_EQ(view->document(), nullptr);
+        EXPECT_TRUE(view->report().empty());
+    }
+}
+
+TEST_F(ShellTest, PrintPreviewClosesWithItsOwnButton)
+{
+    start();
+    script.onModal([](QDialog* preview) {
+        auto* close = preview->findChild<QAction*>(QStringLiteral("ID_61445"));
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->toolTip(), QStringLiteral("取消预阅"));
+        EXPECT_EQ(close->statusTip(), QStringLiteral("关闭打印预览模式"));
+        tk::saveScreenshot(preview, QStringLiteral("mecora_PrintPreview"));
+        close->trigger();
+        EXPECT_FALSE(preview->isVisible());
+    });
+    ASSERT_TRUE(frame().route(57609));
+    EXPECT_EQ(script.modalDialogs, QStringList{"PrintPreviewDialog"});
+    EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join(u'\n').toStdString();
+}
+
 TEST(ReportPainter, DrawsEachLineInItsOwnSixteenUnitsAndPrintsAtScreenSize)
 {
     const mecora::ScreenReport report = {{"普通平键        ( GB1095_79 )", true}, {"", false}, {"轴径            d = 40", false}};
@@ -88,6 +121,21 @@ TEST(ReportPainter, DrawsEachLineInItsOwnSixteenUnitsAndPrintsAtScreenSize)
         EXPECT_GE(left, 8 * scale) << dpi;
         EXPECT_LT(left, 12 * scale) << dpi;
     }
+}
+
+TEST(ReportPainter, PrintsALongReportWholeOnItsOnePage)
+{
+    // The longest report, 87 lines, ends 1394 units down: more than a page that is 1000
+    // units high at screen size. All of it is printed, smaller, none of it cut off.
+    mecora::ScreenReport report{{"拉伸弹簧", true}};
+    for (int i = 1; i < 87; ++i)
+        report.push_back({"第 " + std::to_string(i) + " 行", false});
+    const QImage printed = page(300, report, {400, 1000});
+    int left = 0;
+    const auto bands = inkBands(printed, &left);
+    ASSERT_EQ(bands.size(), 87u);
+    EXPECT_LT(bands.back().second, printed.height());
+    EXPECT_GT(bands.back().first, printed.height() * 9 / 10);  // shrunk only as far as needed
 }
 
 TEST_F(ShellTest, ShowsTheDesignTheDocumentIsAboutAndPrintsItAsOnePdfPage)

@@ -21,6 +21,13 @@ namespace {
 
 const QString kCaption = QStringLiteral("Mecora");
 
+// The one kind of document, as its seven newline-separated fields: window title (none),
+// base name of new documents, type name, file-dialog filter (none), extension (none, so a
+// saved name gets none added), file-type id and file-type name. The file type is never
+// registered with the desktop, so only the base name is used.
+const QString kDocTemplate = QStringLiteral("\nMecora\nMecora\n\n\nMecora.Document\nMecora Document");
+const QString kNewDocumentBaseName = kDocTemplate.section(u'\n', 1, 1);
+
 QSettings settingsStore()
 {
     return QSettings(QString::fromLatin1(CMecoraApp::kSettingsOrganization),
@@ -57,9 +64,11 @@ CMecoraApp::Start CMecoraApp::InitInstance(const QStringList& arguments)
         OpenDocument* document = OpenDocumentFile(arguments[1]);
         if (!document)
             return Start::Failed;
-        document->views().constFirst()->OnFilePrintDirect();
+        // A print that failed was told to the user; the program still ends, but not as
+        // though the page had been printed.
+        const bool printed = document->views().constFirst()->OnFilePrintDirect();
         CloseAllDocuments();
-        return Start::Done;
+        return printed ? Start::Done : Start::Failed;
     }
     if (!arguments.isEmpty()) {
         if (!OpenDocumentFile(arguments[0]))
@@ -144,7 +153,7 @@ void CMecoraApp::frameStateChanged() { updateFrame(); }
 OpenDocument* CMecoraApp::OnFileNew()
 {
     auto document = std::make_unique<OpenDocument>(std::make_unique<CMecoraDoc>(),
-                                                   QStringLiteral("Mecora%1").arg(m_nextUntitled++));
+                                                   kNewDocumentBaseName + QString::number(m_nextUntitled++));
     OpenDocument* raw = document.get();
     m_documents.push_back(std::move(document));
     createFrame(*raw);
@@ -165,7 +174,7 @@ void CMecoraApp::OnFileMruFile(int id)
         OpenDocumentFile(m_recentFiles.at(index));
 }
 
-OpenDocument* CMecoraApp::OpenDocumentFile(const QString& path)
+OpenDocument* CMecoraApp::OpenDocumentFile(QString path)
 {
     const QString key = samePathKey(path);
     for (const auto& document : m_documents) {

@@ -24,7 +24,7 @@ public:
     enum class Start {
         Run,     // the main frame is shown: run the event loop
         Done,    // the command line's job is done (the print switch): end with success
-        Failed,  // start-up failed (a file that cannot be opened): end with failure
+        Failed,  // start-up failed (a file that cannot be opened or printed): end with failure
     };
 
     CMecoraApp();
@@ -52,7 +52,9 @@ public:
     void OnAppAbout();
     // Opens a document file in a new window, or activates the window of the same file when
     // it is open already. Null (after the open-failure message) when it cannot be opened.
-    mecora::OpenDocument* OpenDocumentFile(const QString& path);
+    // The path is taken by value: it may be an entry of the recent-file list, which opening
+    // rearranges.
+    mecora::OpenDocument* OpenDocumentFile(QString path);
 
     // Document commands.
     void OnFileClose(mecora::OpenDocument& document);

@@ -1,11 +1,13 @@
 #include "mecoraview.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QToolBar>
 
 #include "common/ui/toolkit.h"
 #include "mecora/docreport.h"
@@ -105,7 +107,7 @@ void CMecoraView::OnFilePrint()
         printTo(printer);
 }
 
-void CMecoraView::OnFilePrintDirect() { printTo(mecora::sharedPrinter()); }
+bool CMecoraView::OnFilePrintDirect() { return printTo(mecora::sharedPrinter()); }
 
 void CMecoraView::OnFilePrintPreview()
 {
@@ -119,6 +121,18 @@ void CMecoraView::OnFilePrintPreview()
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     if (preview && mecora::previewPages() == 2)
         preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    // The preview's own button that closes it (command 61445), with its prompt and tooltip;
+    // first on the toolbar, so that a narrow preview window does not hide it.
+    if (auto* tools = dialog.findChild<QToolBar*>()) {
+        QAction* first = tools->actions().value(0);
+        auto* close = new QAction(QStringLiteral("关闭"), tools);
+        tools->insertAction(first, close);
+        tools->insertSeparator(first);
+        close->setObjectName(QStringLiteral("ID_61445"));
+        close->setStatusTip(QStringLiteral("关闭打印预览模式"));
+        close->setToolTip(QStringLiteral("取消预阅"));
+        connect(close, &QAction::triggered, &dialog, &QDialog::reject);
+    }
     tk::runModal(&dialog);
     if (preview)
         mecora::setPreviewPages(preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);

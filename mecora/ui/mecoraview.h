@@ -33,9 +33,10 @@ public:
     QPoint scrollPosition() const;
 
     // Printing, print preview and the print without a dialog: one page, the same drawing.
-    // They report failure to the user themselves.
+    // They report failure to the user themselves; the print without a dialog also returns
+    // whether it printed.
     void OnFilePrint();
-    void OnFilePrintDirect();
+    bool OnFilePrintDirect();
     void OnFilePrintPreview();
 
 protected:

@@ -13,7 +13,9 @@ OpenDocument::OpenDocument(std::unique_ptr<CMecoraDoc> doc, QString title, QStri
 
 OpenDocument::~OpenDocument()
 {
-    for (CMecoraView* view : m_views)
+    // Each view takes itself off the list as it lets go, so go through a copy.
+    const QList<CMecoraView*> views = m_views;
+    for (CMecoraView* view : views)
         view->SetDocument(nullptr);
 }
 

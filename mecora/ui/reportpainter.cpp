@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 #include "mecora/reportlayout.h"
 
@@ -28,14 +29,40 @@ void drawReport(QPainter& painter, const ScreenReport& report)
     painter.restore();
 }
 
+namespace {
+
+// The width and height, in view units, that the report's lines take from the top left.
+QSizeF reportExtent(const ScreenReport& report)
+{
+    const QFontMetricsF metrics(reportFont());
+    double width = 0;
+    int height = 0;
+    for (const PlacedLine& line : layoutReport(report)) {
+        width = std::max(width, line.x + metrics.horizontalAdvance(QString::fromStdString(line.text)));
+        height = line.y + kReportLineHeight;
+    }
+    return {width, double(height)};
+}
+
+}  // namespace
+
 bool printReport(QPaintDevice& device, const ScreenReport& report)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     // Screen units are pixels of a 96-dpi screen; the printer draws them at that size
-    // whatever its own resolution.
-    painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
+    // whatever its own resolution. The printout is one page, so a report longer (or wider)
+    // than the page at that size is drawn smaller, all of it, rather than cut off.
+    const double scaleX = device.logicalDpiX() / 96.0;
+    const double scaleY = device.logicalDpiY() / 96.0;
+    const QSizeF extent = reportExtent(report);
+    double shrink = 1;
+    if (extent.width() * scaleX > device.width())
+        shrink = device.width() / (extent.width() * scaleX);
+    if (extent.height() * scaleY > device.height())
+        shrink = std::min(shrink, device.height() / (extent.height() * scaleY));
+    painter.scale(scaleX * shrink, scaleY * shrink);
     drawReport(painter, report);
     return painter.end();
 }

@@ -20,7 +20,8 @@ QFont reportFont();
 void drawReport(QPainter& painter, const ScreenReport& report);
 
 // Prints the report as one page: one view unit is 1/96 inch, from the top left of the
-// printable area, so the page looks like the screen. False when the device cannot be
+// printable area, so the page looks like the screen; a report that would not fit on the
+// page at that size is drawn smaller until it does. False when the device cannot be
 // painted on (no printer, an unwritable file).
 bool printReport(QPaintDevice& device, const ScreenReport& report);
 
