@@ -120,13 +120,21 @@ void CMecoraDoc::Serialize(common::Archive& ar)
 
 void CMecoraDoc::store(common::Archive& ar)
 {
-    // A design flag without its record (a first wizard cancelled) stores the empty file:
-    // there is nothing of that design to keep.
-    if (m_bKeyMode && m_pWorkKey) {
+    // The design the flags select is stored. A flag without its record (a first wizard of
+    // that kind cancelled) has nothing of its own to keep; the document's other design is
+    // stored then, so that saving after a cancelled wizard never empties a file that held a
+    // design. A document without any design is the empty file.
+    bool storeKey = m_bKeyMode && m_pWorkKey;
+    bool storeSpring = !m_bKeyMode && m_bSpringMode && m_pWorkSpring;
+    if (!storeKey && !storeSpring && (m_bKeyMode || m_bSpringMode)) {
+        storeKey = m_pWorkKey != nullptr;
+        storeSpring = !storeKey && m_pWorkSpring;
+    }
+    if (storeKey) {
         ar.writeString(mecora::kKeyTag);
         ar.writeString(mecora::kDesignVersion);
         m_pWorkKey->Serialize(ar);
-    } else if (m_bSpringMode && m_pWorkSpring) {
+    } else if (storeSpring) {
         ar.writeString(mecora::kSpringTag);
         ar.writeString(mecora::kDesignVersion);
         m_pWorkSpring->Serialize(ar);

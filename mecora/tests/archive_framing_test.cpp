@@ -71,12 +71,8 @@ TEST(DocumentFile, EmptyDocumentIsAnEmptyFileAndBack)
     CMecoraDoc fresh;
     EXPECT_TRUE(mecora::documentBytes(fresh).empty());
 
-    // A key design begun but cancelled before any record existed has nothing to store,
-    // even when the document still holds a spring design.
+    // A key design begun but cancelled on a document that never had one, and nothing else.
     CMecoraDoc cancelled;
-    cancelled.BeginSpringDesign();
-    cancelled.SetWorkSpring(std::make_unique<CSpring>());
-    cancelled.EndSpringDesign(true);
     cancelled.BeginKeyDesign();
     cancelled.EndKeyDesign(false);
     EXPECT_TRUE(mecora::documentBytes(cancelled).empty());
@@ -109,6 +105,29 @@ TEST(DocumentFile, SavesOnlyTheDesignTheDocumentIsAbout)
     EXPECT_EQ(back.doc->m_pWorkSpring, back.doc->m_pSpring);
     EXPECT_EQ(back.doc->m_bSpringMode, 1);
     EXPECT_EQ(back.doc->m_bKeyMode, 0);
+}
+
+TEST(DocumentFile, ACancelledWizardDoesNotEmptyTheFileOfTheOtherDesign)
+{
+    // A spring document gets a key wizard that is cancelled before any key existed: the
+    // document is now about a key it does not have, and saving keeps the spring design.
+    CMecoraDoc doc;
+    doc.BeginSpringDesign();
+    doc.SetWorkSpring(std::make_unique<CSpring>());
+    doc.EndSpringDesign(true);
+    const Bytes springFile = mecora::documentBytes(doc);
+    doc.BeginKeyDesign();
+    doc.EndKeyDesign(false);
+    ASSERT_EQ(doc.m_bKeyMode, 1);
+    EXPECT_EQ(mecora::documentBytes(doc), springFile);
+
+    // And the other way round.
+    const Bytes key = keyFile();
+    mecora::OpenResult keyDoc = mecora::loadDocument(text(key));
+    ASSERT_EQ(keyDoc.error, OpenError::None);
+    keyDoc.doc->BeginSpringDesign();
+    keyDoc.doc->EndSpringDesign(false);
+    EXPECT_EQ(mecora::documentBytes(*keyDoc.doc), key);
 }
 
 TEST(DocumentFile, KeyDocumentComesBackAsAPlainKeyRecord)
