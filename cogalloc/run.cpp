@@ -159,12 +159,13 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
     for (int k = 1; k <= n; ++k) {
         if (k <= train.m)
             continue;
-        const std::string label = "第" + common::columnForm(k);
-        std::string reply = ask(label + "级齿轮模数Mn=?");
+        // The module's question writes the stage number in column form, leading space
+        // included ("第 1级"); the centre distance's writes it plain ("第1级").
+        std::string reply = ask("第" + common::columnForm(k) + "级齿轮模数Mn=?");
         if (std::string why = replyRefusal(reply, stageLabel(k) + "齿轮模数", true); !why.empty())
             return refuse(why);
         train.Mn = common::readNumber(reply);
-        reply = ask(label + "级中心距a=?");
+        reply = ask("第" + common::generalForm(k) + "级中心距a=?");
         if (std::string why = replyRefusal(reply, stageLabel(k) + "中心距", true); !why.empty())
             return refuse(why);
         train.a = common::readNumber(reply);

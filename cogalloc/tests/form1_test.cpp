@@ -74,7 +74,7 @@ TEST_F(Form1Test, RunsThroughPromptBoxesAndAppendsToTheReport)
     answer({"1", "3", "2", "100"});
     press();
     EXPECT_EQ(script.prompts, (QStringList{QStringLiteral("传动级数 n=?(n≤4)"), QStringLiteral("总传动比i=?"),
-                                           QStringLiteral("第 1级齿轮模数Mn=?"), QStringLiteral("第 1级中心距a=?")}));
+                                           QStringLiteral("第 1级齿轮模数Mn=?"), QStringLiteral("第1级中心距a=?")}));
     EXPECT_EQ(script.promptTitles, QStringList(4, QStringLiteral("Cogalloc")));
     const QStringList once = {QStringLiteral("齿轮传动级数 1"),      QStringLiteral("总传动比 3"),
                               QStringLiteral("第一级模数Mn= 2"),     QStringLiteral("第一级中心距a= 100"),

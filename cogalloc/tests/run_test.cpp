@@ -88,7 +88,7 @@ TEST_F(Run, OneStageAsksForTheTrainThenListsThePairsWithinTheErrors)
 {
     EXPECT_EQ(go({"1", "3", "2", "100"}), kOneStageReport);
     EXPECT_EQ(prompts, (std::vector<std::string>{"传动级数 n=?(n≤4)", "总传动比i=?", "第 1级齿轮模数Mn=?",
-                                                 "第 1级中心距a=?"}));
+                                                 "第1级中心距a=?"}));
     EXPECT_TRUE(outcome.ran());
     EXPECT_EQ(outcome.storedStages, std::vector<int>{1});
     EXPECT_EQ(boxes.totals[0], "96");  // whole part of 0.962·100 + 0.5
@@ -187,7 +187,7 @@ TEST_F(Run, AfterARefusedStageTheNextRunAsksOnlyForWhatIsMissing)
     EXPECT_EQ(train.mn2, 0);
 
     go({"2.5", "120"});
-    EXPECT_EQ(prompts, (std::vector<std::string>{"第 2级齿轮模数Mn=?", "第 2级中心距a=?"}));
+    EXPECT_EQ(prompts, (std::vector<std::string>{"第 2级齿轮模数Mn=?", "第2级中心距a=?"}));
     EXPECT_TRUE(outcome.ran());
     EXPECT_EQ(outcome.storedStages, std::vector<int>{2});
     EXPECT_EQ(train.mn2, 2.5);
