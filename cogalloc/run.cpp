@@ -194,11 +194,9 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
             return refuse(stageLabel(k) + "中心距必须大于0！");
         in.mn[i] = train.module(k);
         in.a[i] = train.centre(k);
-        in.Zs[i] = common::readNumber(boxes.totals[i]);
-        computedTotal[i] = in.Zs[i] == 0;
-        // 0.962: the cosine of the helix angle assumed for every stage.
-        if (computedTotal[i])
-            in.Zs[i] = std::floor(0.962 * 2 * in.a[i] / in.mn[i] + 0.5);
+        const double typed = common::readNumber(boxes.totals[i]);
+        computedTotal[i] = typed == 0;
+        in.Zs[i] = StageTeethSum(typed, in.a[i], in.mn[i]);
         if (!(in.Zs[i] <= kMaxTeeth))
             return refuse(stageLabel(k) + "总齿数太大，请检查模数、中心距和总齿数！");
     }

@@ -154,6 +154,13 @@ private:
 
 }  // namespace
 
+double StageTeethSum(double typed, double a, double mn)
+{
+    if (typed != 0)
+        return typed;
+    return std::floor(0.962 * 2 * a / mn + 0.5);
+}
+
 PairWindow pairWindow(double r, double Zs, double b, double f)
 {
     PairWindow w;

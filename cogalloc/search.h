@@ -39,6 +39,11 @@ struct SearchInput {
 // Tooth counts z1..z8: pinion and wheel of stage 1, then of stage 2, and so on.
 using Candidate = std::array<int, 2 * kMaxStages>;
 
+// A stage's total number of teeth: the total the user typed when it is not 0, else the
+// whole part of (0.962·2·a/mn + 0.5), 0.962 being the cosine of the helix angle assumed
+// for every stage.
+double StageTeethSum(double typed, double a, double mn);
+
 // The pinions and wheels tried for one stage. Tooth counts are whole numbers of at least 1:
 // the wheel bounds are rounded to the nearest whole number (ties to even), and bounds that
 // could only give teeth below 1 or above what the tooth total allows are pulled in, which

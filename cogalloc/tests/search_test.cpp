@@ -10,6 +10,19 @@
 
 using namespace cogalloc;
 
+TEST(StageTeethSum, KeepsATypedTotalElseTakesItFromModuleAndCentreDistance)
+{
+    const struct {
+        double typed, a, mn, expected;
+    } cases[] = {
+        {0, 100, 2, 96},       // whole part of 96.2 + 0.5
+        {0, 120, 2.5, 92},     // whole part of 92.352 + 0.5
+        {96.5, 100, 2, 96.5},  // a typed total is kept as it is
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StageTeethSum(c.typed, c.a, c.mn), c.expected) << c.typed << " " << c.a << " " << c.mn;
+}
+
 TEST(PairWindow, GivesTheWholeToothCountsAroundTheNominalRatio)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
