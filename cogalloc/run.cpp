@@ -218,8 +218,9 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
     out.append("齿轮传动级数" + common::columnForm(train.Stage) + kCrLf);
     out.append("总传动比" + common::columnForm(train.Ratio) + kCrLf);
     out.append(header(train, n));
-    const ShownRatios shown = search(in, [&](std::string_view line) { out.append(line); });
+    search(in, [&](std::string_view line) { out.append(line); });
     out.flush();
+    const ShownRatios shown = shownRatios(in);
     show(boxes.ratios[1], shown.r2);
     show(boxes.ratios[2], shown.r3);
     show(boxes.ratios[3], shown.r4);

@@ -151,3 +151,19 @@ TEST(ReportLine, TeethAndCutRatiosAreInTheColumnForm)
             ASSERT_EQ(cutRatioText(wheel, pinion), common::columnForm(std::floor(1000.0 * wheel / pinion) / 1000))
                 << wheel << " / " << pinion;
 }
+
+TEST(ShownRatios, StayQuickWhenNoLaterWindowOpens)
+{
+    // A stage-3 ratio of 1000 leaves no pinion in its window, so the loops never reach a
+    // fourth stage, while the first two windows hold millions of pairs each.
+    SearchInput in;
+    in.n = 4;
+    in.Ratio = 81;
+    in.i1 = 3;
+    in.Zs = {100000, 100000, 96, 96};
+    in.typedR3 = 1000;
+    const ShownRatios shown = shownRatios(in);
+    EXPECT_TRUE(shown.r2.has_value());
+    EXPECT_FALSE(shown.r3.has_value());  // the user's own
+    EXPECT_FALSE(shown.r4.has_value());
+}
