@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -60,10 +61,14 @@ TEST_F(Form1Test, OpensWithTheDefaultsAndOnlyTheFirstStagesBoxes)
         {16, "", "第二级模数", false},                  {21, "", "第四级中心距", false},
     };
     for (const auto& b : boxes) {
+        EXPECT_EQ(box(b.box)->alignment(), Qt::AlignCenter) << b.box;
         EXPECT_EQ(text(b.box), QString::fromUtf8(b.text)) << b.box;
         EXPECT_EQ(box(b.box)->toolTip(), QString::fromUtf8(b.tip)) << b.box;
         EXPECT_EQ(box(b.box)->isVisibleTo(&form), b.shown) << b.box;
     }
+    // The report is a text box like the others: its lines are centred too.
+    const auto* report = form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    EXPECT_EQ(report->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(box(6)->y(), px(500));  // where loading puts it
     tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1"));
     EXPECT_EQ(box(6)->y(), px(250));  // every resize, the one on showing too
