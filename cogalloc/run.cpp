@@ -159,12 +159,13 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
     for (int k = 1; k <= n; ++k) {
         if (k <= train.m)
             continue;
-        const std::string label = "第" + common::columnForm(k);
-        std::string reply = ask(label + "级齿轮模数Mn=?");
+        // The module's question writes the stage number in column form, leading space
+        // included ("第 1级"); the centre distance's writes it plain ("第1级").
+        std::string reply = ask("第" + common::columnForm(k) + "级齿轮模数Mn=?");
         if (std::string why = replyRefusal(reply, stageLabel(k) + "齿轮模数", true); !why.empty())
             return refuse(why);
         train.Mn = common::readNumber(reply);
-        reply = ask(label + "级中心距a=?");
+        reply = ask("第" + common::generalForm(k) + "级中心距a=?");
         if (std::string why = replyRefusal(reply, stageLabel(k) + "中心距", true); !why.empty())
             return refuse(why);
         train.a = common::readNumber(reply);
@@ -193,11 +194,9 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
             return refuse(stageLabel(k) + "中心距必须大于0！");
         in.mn[i] = train.module(k);
         in.a[i] = train.centre(k);
-        in.Zs[i] = common::readNumber(boxes.totals[i]);
-        computedTotal[i] = in.Zs[i] == 0;
-        // 0.962: the cosine of the helix angle assumed for every stage.
-        if (computedTotal[i])
-            in.Zs[i] = std::floor(0.962 * 2 * in.a[i] / in.mn[i] + 0.5);
+        const double typed = common::readNumber(boxes.totals[i]);
+        computedTotal[i] = typed == 0;
+        in.Zs[i] = StageTeethSum(typed, in.a[i], in.mn[i]);
         if (!(in.Zs[i] <= kMaxTeeth))
             return refuse(stageLabel(k) + "总齿数太大，请检查模数、中心距和总齿数！");
     }
@@ -219,8 +218,9 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
     out.append("齿轮传动级数" + common::columnForm(train.Stage) + kCrLf);
     out.append("总传动比" + common::columnForm(train.Ratio) + kCrLf);
     out.append(header(train, n));
-    const ShownRatios shown = search(in, [&](std::string_view line) { out.append(line); });
+    search(in, [&](std::string_view line) { out.append(line); });
     out.flush();
+    const ShownRatios shown = shownRatios(in);
     show(boxes.ratios[1], shown.r2);
     show(boxes.ratios[2], shown.r3);
     show(boxes.ratios[3], shown.r4);

@@ -52,11 +52,7 @@ class PrunedSearch {
 public:
     PrunedSearch(const SearchInput& in, const std::function<void(std::string_view)>& line) : in_(in), line_(line) {}
 
-    ShownRatios run()
-    {
-        stage(0, in_.i1, 1, 1);
-        return shown_;
-    }
+    void run() { stage(0, in_.i1, 1, 1); }
 
 private:
     // Tries the pairs of stage k (from 0) around nominal ratio r; `wheels` and `pinions` are
@@ -91,9 +87,7 @@ private:
                     if (overallOk(in_, wheels * q, pinions * p))
                         line_(reportLine(in_, z_));
                 } else {
-                    const double next = nominalRatio(in_, k + 2, z_);
-                    remember(k + 2, next);
-                    stage(k + 1, next, wheels * q, pinions * p);
+                    stage(k + 1, nominalRatio(in_, k + 2, z_), wheels * q, pinions * p);
                 }
             }
         }
@@ -129,30 +123,67 @@ private:
         hi = std::min(hi, std::ceil(std::max(a, b)) + 1);
     }
 
-    void remember(int stage, double r)
-    {
-        if (stage == 2) {
-            if (!(in_.n >= 3 && in_.typedR2))
-                shown_.r2 = r;
-            r2_ = r;
-        } else if (stage == 3) {
-            if (in_.n == 3)
-                shown_.r3 = in_.Ratio / (in_.i1 * r2_);
-            else if (!in_.typedR3)
-                shown_.r3 = r;
-        } else {
-            shown_.r4 = r;
-        }
-    }
-
     const SearchInput& in_;
     const std::function<void(std::string_view)>& line_;
     Candidate z_{};
-    double r2_ = 0;
-    ShownRatios shown_;
+};
+
+// Finds, from the back, the last pairs the loops reach down to a given stage: the last
+// pair of a window is its largest pinion with its largest wheel, unless the window it
+// leads to next is empty, which only absurd bands or totals bring about. A budget of
+// pairs keeps even those quick; past it the box is left alone.
+class LastPairs {
+public:
+    explicit LastPairs(const SearchInput& in) : in_(in) {}
+
+    // The tooth counts of the last pairs of stages 1 to depth + 1 that the loops reach,
+    // or nothing when they reach none.
+    const Candidate* reach(int depth)
+    {
+        budget_ = kBudget;
+        return reach(0, in_.i1, depth) ? &z_ : nullptr;
+    }
+
+private:
+    static constexpr long kBudget = 1L << 20;
+
+    bool reach(int k, double r, int depth)
+    {
+        const PairWindow w = pairWindow(r, in_.Zs[static_cast<size_t>(k)], in_.b, in_.f);
+        if (w.empty())
+            return false;
+        const auto at = static_cast<size_t>(2 * k);
+        if (k == depth) {
+            z_[at] = w.pmax;
+            z_[at + 1] = w.wmax;
+            return true;
+        }
+        for (int p = w.pmax; p >= w.pmin; --p) {
+            for (int q = w.wmax; q >= w.wmin; --q) {
+                if (--budget_ < 0)
+                    return false;
+                z_[at] = p;
+                z_[at + 1] = q;
+                if (reach(k + 1, nominalRatio(in_, k + 2, z_), depth))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    const SearchInput& in_;
+    Candidate z_{};
+    long budget_ = 0;
 };
 
 }  // namespace
+
+double StageTeethSum(double typed, double a, double mn)
+{
+    if (typed != 0)
+        return typed;
+    return std::floor(0.962 * 2 * a / mn + 0.5);
+}
 
 PairWindow pairWindow(double r, double Zs, double b, double f)
 {
@@ -292,9 +323,26 @@ std::string reportLine(const SearchInput& in, const Candidate& z)
     return line;
 }
 
-ShownRatios search(const SearchInput& in, const std::function<void(std::string_view)>& line)
+void search(const SearchInput& in, const std::function<void(std::string_view)>& line) { PrunedSearch(in, line).run(); }
+
+ShownRatios shownRatios(const SearchInput& in)
 {
-    return PrunedSearch(in, line).run();
+    ShownRatios shown;
+    LastPairs last(in);
+    if (in.n >= 2) {
+        if (const Candidate* z = last.reach(0); z && !(in.n >= 3 && in.typedR2))
+            shown.r2 = nominalRatio(in, 2, *z);
+    }
+    if (in.n == 3) {
+        if (const Candidate* z = last.reach(1))
+            shown.r3 = in.Ratio / (in.i1 * nominalRatio(in, 2, *z));
+    } else if (in.n == 4) {
+        if (const Candidate* z = last.reach(1); z && !in.typedR3)
+            shown.r3 = nominalRatio(in, 3, *z);
+        if (const Candidate* z = last.reach(2))
+            shown.r4 = nominalRatio(in, 4, *z);
+    }
+    return shown;
 }
 
 }  // namespace cogalloc

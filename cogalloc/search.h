@@ -39,6 +39,11 @@ struct SearchInput {
 // Tooth counts z1..z8: pinion and wheel of stage 1, then of stage 2, and so on.
 using Candidate = std::array<int, 2 * kMaxStages>;
 
+// A stage's total number of teeth: the total the user typed when it is not 0, else the
+// whole part of (0.962·2·a/mn + 0.5), 0.962 being the cosine of the helix angle assumed
+// for every stage.
+double StageTeethSum(double typed, double a, double mn);
+
 // The pinions and wheels tried for one stage. Tooth counts are whole numbers of at least 1:
 // the wheel bounds are rounded to the nearest whole number (ties to even), and bounds that
 // could only give teeth below 1 or above what the tooth total allows are pulled in, which
@@ -56,15 +61,16 @@ PairWindow pairWindow(double r, double Zs, double b, double f);
 // of the stages before it.
 double nominalRatio(const SearchInput& in, int stage, const Candidate& z);
 
-// The nominal ratios the boxes of stages 2 to 4 show at the end of a search: each is the
-// one worked out for the last pair of the stage before it that passed that stage's tests.
-// Stage 3 of a three-stage train shows Ratio / (i1 · r2) rather than the ratio it is
-// searched around. Empty where nothing was worked out or the user's own ratio was used.
+// The nominal ratios the boxes of stages 2 to 4 show at the end of a search. The loops
+// write a stage's ratio each time they reach a pair of the stage before it, so each box
+// ends with the ratio worked out for the last pair the loops reach, whether or not that
+// pair passes its own stage's tests. Stage 3 of a three-stage train shows
+// Ratio / (i1 · r2) rather than the ratio it is searched around. Empty where the loops
+// write nothing (an empty window) or the user's own ratio was used.
 struct ShownRatios {
     std::optional<double> r2, r3, r4;
 };
-// What stage `stage` (2 to 4) of a search shows, given its nominal ratio r.
-std::optional<double> shownRatio(const SearchInput& in, int stage, double r);
+ShownRatios shownRatios(const SearchInput& in);
 
 // The acceptance test of a complete candidate.
 bool accepted(const SearchInput& in, const Candidate& z);
@@ -80,6 +86,6 @@ std::string cutRatioText(int wheel, int pinion);
 // Runs the search: each accepted candidate's line goes to `line` in the order of the
 // nested loops (stage 1 outermost, pinion before wheel, all ascending). A pair is given up
 // as soon as its own stage's pinion, tooth-sum or clearance test fails.
-ShownRatios search(const SearchInput& in, const std::function<void(std::string_view)>& line);
+void search(const SearchInput& in, const std::function<void(std::string_view)>& line);
 
 }  // namespace cogalloc

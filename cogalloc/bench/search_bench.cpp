@@ -25,7 +25,7 @@ SearchInput train(int n, double ratio, double b, double f, double e, double zmin
     in.mn = mn;
     in.a = a;
     for (size_t k = 0; k < static_cast<size_t>(n); ++k)
-        in.Zs[k] = std::floor(0.962 * 2 * a[k] / mn[k] + 0.5);
+        in.Zs[k] = cogalloc::StageTeethSum(0, a[k], mn[k]);
     in.i1 = std::pow(ratio, 1.0 / n);
     return in;
 }

@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -60,10 +61,14 @@ TEST_F(Form1Test, OpensWithTheDefaultsAndOnlyTheFirstStagesBoxes)
         {16, "", "第二级模数", false},                  {21, "", "第四级中心距", false},
     };
     for (const auto& b : boxes) {
+        EXPECT_EQ(box(b.box)->alignment(), Qt::AlignCenter) << b.box;
         EXPECT_EQ(text(b.box), QString::fromUtf8(b.text)) << b.box;
         EXPECT_EQ(box(b.box)->toolTip(), QString::fromUtf8(b.tip)) << b.box;
         EXPECT_EQ(box(b.box)->isVisibleTo(&form), b.shown) << b.box;
     }
+    // The report is a text box like the others: its lines are centred too.
+    const auto* report = form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    EXPECT_EQ(report->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(box(6)->y(), px(500));  // where loading puts it
     tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1"));
     EXPECT_EQ(box(6)->y(), px(250));  // every resize, the one on showing too
@@ -74,7 +79,7 @@ TEST_F(Form1Test, RunsThroughPromptBoxesAndAppendsToTheReport)
     answer({"1", "3", "2", "100"});
     press();
     EXPECT_EQ(script.prompts, (QStringList{QStringLiteral("传动级数 n=?(n≤4)"), QStringLiteral("总传动比i=?"),
-                                           QStringLiteral("第 1级齿轮模数Mn=?"), QStringLiteral("第 1级中心距a=?")}));
+                                           QStringLiteral("第 1级齿轮模数Mn=?"), QStringLiteral("第1级中心距a=?")}));
     EXPECT_EQ(script.promptTitles, QStringList(4, QStringLiteral("Cogalloc")));
     const QStringList once = {QStringLiteral("齿轮传动级数 1"),      QStringLiteral("总传动比 3"),
                               QStringLiteral("第一级模数Mn= 2"),     QStringLiteral("第一级中心距a= 100"),

@@ -35,7 +35,7 @@ SearchInput inputOf(const Train& t)
     in.mn = t.mn;
     in.a = t.a;
     for (size_t k = 0; k < kMaxStages; ++k)
-        in.Zs[k] = t.Zs[k] != 0 ? t.Zs[k] : std::floor(0.962 * 2 * t.a[k] / (t.mn[k] != 0 ? t.mn[k] : 1) + 0.5);
+        in.Zs[k] = StageTeethSum(t.Zs[k], t.a[k], t.mn[k] != 0 ? t.mn[k] : 1);
     in.i1 = t.i1 ? *t.i1 : std::pow(t.Ratio, 1.0 / t.n);
     in.typedR2 = t.r2;
     in.typedR3 = t.r3;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <sstream>
 
@@ -88,7 +89,7 @@ TEST_F(Run, OneStageAsksForTheTrainThenListsThePairsWithinTheErrors)
 {
     EXPECT_EQ(go({"1", "3", "2", "100"}), kOneStageReport);
     EXPECT_EQ(prompts, (std::vector<std::string>{"传动级数 n=?(n≤4)", "总传动比i=?", "第 1级齿轮模数Mn=?",
-                                                 "第 1级中心距a=?"}));
+                                                 "第1级中心距a=?"}));
     EXPECT_TRUE(outcome.ran());
     EXPECT_EQ(outcome.storedStages, std::vector<int>{1});
     EXPECT_EQ(boxes.totals[0], "96");  // whole part of 0.962·100 + 0.5
@@ -147,6 +148,49 @@ TEST_F(Run, AFourStageRatioTypedIntoTheThirdBoxCountsOnlyOnceMarkedAsTyped)
     EXPECT_EQ(go({}), computed);
 }
 
+TEST_F(Run, LaterStagesShowTheRatioOfTheLastPairTheLoopsReach)
+{
+    // Each later stage's box ends with the nominal ratio worked out for the last pair of
+    // the stages before it, as the loops reach it, whether or not that pair passes its
+    // own stage's tests: (27, 76) in the first stage of the two-stage train.
+    const struct {
+        int n;
+        double Ratio;
+        std::array<double, 4> mn, a;
+        const char *b, *f;
+        std::array<const char*, 3> typed;  // Text11 typed, Text12 typed; Text10 as worked out
+        std::array<const char*, 3> shown;  // Text11 to Text13 after the run
+    } cases[] = {
+        {2, 9, {2, 2.5}, {100, 120}, "0.15", "1", {"", ""}, {"3.19736842105263", "", ""}},
+        {3, 27, {2, 2, 2}, {100, 110, 120}, "0.2", "2", {"", ""}, {"3.11324712997662", "2.89087233497829", ""}},
+        {3, 30, {2, 2.5, 3}, {100, 150, 180}, "0.2", "1", {"3.5", ""}, {"3.5", "2.75854109887323", ""}},
+        {4, 40, {3, 3, 3, 3}, {80, 100, 120, 110}, "0.15", "1", {"", ""},
+         {"2.54119771206833", "2.5880617923305", "2.72463613867972"}},
+        {4, 50, {3, 3, 3, 3}, {80, 100, 120, 110}, "0.2", "1", {"", "2.7"}, {"2.71441761659491", "2.7", "3.2"}},
+    };
+    for (const auto& c : cases) {
+        train = TrainData{};
+        train.Stage = c.n;
+        train.Ratio = c.Ratio;
+        train.m = c.n;
+        for (int k = 1; k <= c.n; ++k) {
+            train.module(k) = c.mn[static_cast<size_t>(k - 1)];
+            train.centre(k) = c.a[static_cast<size_t>(k - 1)];
+        }
+        boxes = Boxes{};
+        boxes.Text1 = c.b;
+        boxes.Text3 = c.f;
+        boxes.Text4 = "0.005";
+        for (size_t i = 0; i < 2; ++i) {
+            boxes.ratios[i + 1] = c.typed[i];
+            (i == 0 ? train.i2pd : train.i3pd) = *c.typed[i] ? 1 : 0;
+        }
+        go({});
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(boxes.ratios[i + 1], c.shown[i]) << c.n << " stages, ratio " << c.Ratio << ", Text" << 11 + i;
+    }
+}
+
 TEST_F(Run, RefusesWhatIsNotATrainAndKeepsWhatWasValid)
 {
     const struct {
@@ -187,7 +231,7 @@ TEST_F(Run, AfterARefusedStageTheNextRunAsksOnlyForWhatIsMissing)
     EXPECT_EQ(train.mn2, 0);
 
     go({"2.5", "120"});
-    EXPECT_EQ(prompts, (std::vector<std::string>{"第 2级齿轮模数Mn=?", "第 2级中心距a=?"}));
+    EXPECT_EQ(prompts, (std::vector<std::string>{"第 2级齿轮模数Mn=?", "第2级中心距a=?"}));
     EXPECT_TRUE(outcome.ran());
     EXPECT_EQ(outcome.storedStages, std::vector<int>{2});
     EXPECT_EQ(train.mn2, 2.5);

@@ -10,6 +10,19 @@
 
 using namespace cogalloc;
 
+TEST(StageTeethSum, KeepsATypedTotalElseTakesItFromModuleAndCentreDistance)
+{
+    const struct {
+        double typed, a, mn, expected;
+    } cases[] = {
+        {0, 100, 2, 96},       // whole part of 96.2 + 0.5
+        {0, 120, 2.5, 92},     // whole part of 92.352 + 0.5
+        {96.5, 100, 2, 96.5},  // a typed total is kept as it is
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StageTeethSum(c.typed, c.a, c.mn), c.expected) << c.typed << " " << c.a << " " << c.mn;
+}
+
 TEST(PairWindow, GivesTheWholeToothCountsAroundTheNominalRatio)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -137,4 +150,20 @@ TEST(ReportLine, TeethAndCutRatiosAreInTheColumnForm)
         for (int pinion = 1; pinion <= 120; ++pinion)
             ASSERT_EQ(cutRatioText(wheel, pinion), common::columnForm(std::floor(1000.0 * wheel / pinion) / 1000))
                 << wheel << " / " << pinion;
+}
+
+TEST(ShownRatios, StayQuickWhenNoLaterWindowOpens)
+{
+    // A stage-3 ratio of 1000 leaves no pinion in its window, so the loops never reach a
+    // fourth stage, while the first two windows hold millions of pairs each.
+    SearchInput in;
+    in.n = 4;
+    in.Ratio = 81;
+    in.i1 = 3;
+    in.Zs = {100000, 100000, 96, 96};
+    in.typedR3 = 1000;
+    const ShownRatios shown = shownRatios(in);
+    EXPECT_TRUE(shown.r2.has_value());
+    EXPECT_FALSE(shown.r3.has_value());  // the user's own
+    EXPECT_FALSE(shown.r4.has_value());
 }

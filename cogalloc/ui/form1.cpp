@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <cmath>
 #include <functional>
 
@@ -135,10 +136,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setReadOnly(true);
     Text2->setUndoRedoEnabled(false);
+    // Like every box of the window, the report centres its text, line by line.
+    QTextOption centred = Text2->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Text2->document()->setDefaultTextOption(centred);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // 黑体 writes Latin letters and digits at one width, which keeps the report's columns
-    // lined up; where it is missing, a fixed-width Chinese font stands in for it.
+    // 黑体 writes Latin letters and digits at one width, which lines up the columns of
+    // report lines of one length; where it is missing, a fixed-width Chinese font stands in.
     QFont reportFont;
     reportFont.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Micro Hei Mono"),
                             QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});
