@@ -50,14 +50,14 @@ enum class Click {
     Centre,      // the same for the centre distance
 };
 
-struct BoxSpec {
+struct BoxDefinition {
     int box;
     const char* initial;
     Click click;
     bool shown;
 };
 
-const BoxSpec kBoxes[] = {
+const BoxDefinition kBoxes[] = {
     {1, "0.15", Click::Percent, true},  {3, "1", Click::Typed, true},        {4, "0.03", Click::Percent, true},
     {5, "17", Click::Typed, true},      {6, "", Click::Total, true},        {7, "", Click::Total, false},
     {8, "", Click::Total, false},       {9, "", Click::Total, false},       {10, "", Click::StageRatio, true},
@@ -67,11 +67,11 @@ const BoxSpec kBoxes[] = {
     {20, "", Click::Module, false},     {21, "", Click::Centre, false},
 };
 
-const BoxSpec& specOf(int box)
+const BoxDefinition& definitionOf(int box)
 {
-    for (const BoxSpec& spec : kBoxes)
-        if (spec.box == box)
-            return spec;
+    for (const BoxDefinition& definition : kBoxes)
+        if (definition.box == box)
+            return definition;
     return kBoxes[0];
 }
 
@@ -160,13 +160,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                                 .arg(vbColour(0x00004040).name()));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    for (const BoxSpec& spec : kBoxes) {
-        const int box = spec.box;
+    for (const BoxDefinition& definition : kBoxes) {
+        const int box = definition.box;
         auto* edit = new ClickBox(this, [this, box] { Text_Click(box); });
         edit->setObjectName(QStringLiteral("Text%1").arg(box));
-        edit->setText(QString::fromUtf8(spec.initial));
+        edit->setText(QString::fromUtf8(definition.initial));
         edit->setToolTip(QString::fromStdString(boxTip(box)));
-        edit->setVisible(spec.shown);
+        edit->setVisible(definition.shown);
         Text[static_cast<size_t>(box)] = edit;
     }
 
@@ -238,22 +238,22 @@ void Form1::Form_Click()
 
 void Form1::Text_Click(int box)
 {
-    const BoxSpec& spec = specOf(box);
-    if (spec.click == Click::None)
+    const BoxDefinition& definition = definitionOf(box);
+    if (definition.click == Click::None)
         return;
     const std::string tip = boxTip(box);
-    const QString prompt = QString::fromStdString(spec.box == 1 ? std::string("单级传动比误差i%=?")
-                                                  : spec.box == 4 ? tip + "%"
+    const QString prompt = QString::fromStdString(definition.box == 1 ? std::string("单级传动比误差i%=?")
+                                                  : definition.box == 4 ? tip + "%"
                                                                   : tip);
     const std::string reply = tk::prompt(this, prompt, kTitle).value_or(QString()).toStdString();
-    const bool positive = spec.click == Click::Module || spec.click == Click::Centre;
+    const bool positive = definition.click == Click::Module || definition.click == Click::Centre;
     if (const std::string why = replyRefusal(reply, tip, positive); !why.empty()) {
         tk::message(this, QString::fromStdString(why), kTitle, tk::Icon::Warning);
         return;
     }
     QLineEdit* edit = Text[static_cast<size_t>(box)];
     const double value = common::readNumber(reply);
-    switch (spec.click) {
+    switch (definition.click) {
     case Click::Percent:
         edit->setText(QString::fromStdString(common::generalForm(value / 100)));
         break;
@@ -270,7 +270,7 @@ void Form1::Text_Click(int box)
     case Click::Module:
     case Click::Centre: {
         const int k = (box - 12) / 2;
-        (spec.click == Click::Module ? train_.module(k) : train_.centre(k)) = value;
+        (definition.click == Click::Module ? train_.module(k) : train_.centre(k)) = value;
         edit->setText(QString::fromStdString(common::generalForm(value)));
         for (int total = 6; total <= 9; ++total)
             Text[static_cast<size_t>(total)]->clear();

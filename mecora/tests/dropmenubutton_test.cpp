@@ -23,8 +23,8 @@ public:
         const struct {
             const char* caption;
             int menu;
-        } specs[] = {{"圆整D2", 131}, {"圆整Ho", 133}, {"圆整 d", 132}};
-        for (const auto& b : specs) {
+        } roundings[] = {{"圆整D2", 131}, {"圆整Ho", 133}, {"圆整 d", 132}};
+        for (const auto& b : roundings) {
             auto* button = new CDropMenuButton(QString::fromUtf8(b.caption), this);
             button->setFixedSize(90, 24);
             button->m_pMenu = mecora::loadPopupMenu(b.menu, this);
