@@ -19,10 +19,8 @@ void tell(KeyMessages* messages, KeyMessage message)
         messages->push_back(message);
 }
 
-// A stress worth storing: a torque that reached the key through a real section. Zero,
-// negative or infinite values come only from dimensions that describe no key (a negative
-// height, a chamfer as large as the key), and such a key must fail rather than pass.
-bool isStress(double value)
+// A real, positive number: what a power, a speed and a stress must be for a check.
+bool isPositive(double value)
 {
     return std::isfinite(value) && value > 0;
 }
@@ -30,13 +28,13 @@ bool isStress(double value)
 // What every kind does first: store the conditions and the allowed stresses, and return
 // the torque. Without a positive power and speed there is nothing to check; a negative
 // one would give negative stresses that pass, so the check refuses and stores nothing, as
-// it does for a torque too large to compute.
+// it does for an infinite speed or a torque too large to compute.
 std::optional<double> startCheck(JIAN& key, double P, double n, std::int32_t joint, std::int32_t material,
                                  std::int32_t load, std::int16_t sigmaP, std::int16_t tauP, bool shear,
                                  KeyMessages* messages)
 {
     const double T = torqueFromPower(P, n);
-    if (!(P > 0) || !(n > 0) || !std::isfinite(T))
+    if (!isPositive(P) || !isPositive(n) || !std::isfinite(T))
         return std::nullopt;
     key.m_dPower = P;
     key.m_dSpeed = n;
@@ -76,6 +74,16 @@ std::optional<double> workingLength(std::int32_t form, double L, double b, KeyMe
     return std::nullopt;
 }
 
+// A stress worth storing with its safety factor: a torque that reached the key through a
+// real section. Zero, negative or infinite stresses come only from dimensions that describe
+// no key (a negative height, a chamfer as large as the key), and such a key must fail
+// rather than pass. A power so small that the stress all but vanishes would make the
+// factor infinite, which no report can show.
+bool isStress(double value, std::int16_t allowed)
+{
+    return isPositive(value) && std::isfinite(allowed / value);
+}
+
 // Stores the bearing stress and its safety factor; the verdict.
 bool storeBearing(JIAN& key, double sigma)
 {
@@ -86,7 +94,7 @@ bool storeBearing(JIAN& key, double sigma)
 
 int checkBearingAndShear(JIAN& key, double sigma, double tau)
 {
-    if (!isStress(sigma) || !isStress(tau))
+    if (!isStress(sigma, key.m_nSigmaP) || !isStress(tau, key.m_nTauP))
         return 0;
     const bool bearingHolds = storeBearing(key, sigma);
     key.m_dTau = tau;
@@ -96,7 +104,7 @@ int checkBearingAndShear(JIAN& key, double sigma, double tau)
 
 int checkBearingWithFriction(JIAN& key, double sigma, double f)
 {
-    if (!isStress(sigma))
+    if (!isStress(sigma, key.m_nSigmaP))
         return 0;
     key.m_dFriction = f;
     return storeBearing(key, sigma) ? 1 : 0;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "mecora/key/keys.h"
 
@@ -236,17 +237,35 @@ TEST(KeyStrength, TangentialKey)
 TEST(KeyStrength, ChecksThatCannotBeMadeFailAndStoreNothing)
 {
     // Power and speed must be positive: a negative one gave negative stresses that passed.
+    // An infinite speed, or a power so small that the stresses all but vanish, left an
+    // infinite speed or safety factor in the record and its report. The conditions of a
+    // power that is a number are kept; the stresses and factors of the last check stay.
+    const double infinity = std::numeric_limits<double>::infinity();
     const struct {
         double P, n;
-    } conditions[] = {{0, 1000}, {10, 0}, {-10, 1000}, {10, -1000}, {std::nan(""), 1000}, {1e308, 1e-308}};
+        bool untouched;
+    } conditions[] = {{0, 1000, true},
+                      {10, 0, true},
+                      {-10, 1000, true},
+                      {10, -1000, true},
+                      {std::nan(""), 1000, true},
+                      {1e308, 1e-308, true},
+                      {10, infinity, true},
+                      {5e-324, 1000, false}};
     for (const auto& c : conditions) {
         for (std::int32_t kind = kKindFlat; kind <= kKindHeavyTangential; ++kind) {
+            SCOPED_TRACE(testing::Message() << kind << " P=" << c.P << " n=" << c.n);
             auto key = createKey(kind);
             key->DesignKey(kind == kKindWoodruff ? 20 : 100, 120, 0);
             const JIAN before = *key;
-            EXPECT_EQ(key->CheckStrength(c.P, c.n, kJointStatic, kMaterialSteel, kLoadSteady, 0, 0, 0), 0)
-                << kind << " P=" << c.P << " n=" << c.n;
-            EXPECT_EQ(*key, before) << kind << " P=" << c.P << " n=" << c.n;
+            EXPECT_EQ(key->CheckStrength(c.P, c.n, kJointStatic, kMaterialSteel, kLoadSteady, 0, 0, 0), 0);
+            if (c.untouched) {
+                EXPECT_EQ(*key, before);
+            }
+            EXPECT_EQ(key->m_dSigma, before.m_dSigma);
+            EXPECT_EQ(key->m_dTau, before.m_dTau);
+            EXPECT_EQ(key->m_dSafetySigma, before.m_dSafetySigma);
+            EXPECT_EQ(key->m_dSafetyTau, before.m_dSafetyTau);
         }
     }
     // Dimensions that describe no key: a negative height, a chamfer as thick as the key,
