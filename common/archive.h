@@ -9,11 +9,13 @@
 // 255; otherwise the byte 0xFF and a 16-bit length below 0xFFFF; otherwise 0xFF, 0xFFFF and
 // a 32-bit length.
 //
-// Reading past the end, or a string length prefix that promises more bytes than the
-// archive has left, throws ArchiveError: a damaged or truncated file fails to load instead
-// of yielding garbage or a huge allocation.
+// Reading past the end, a string length prefix that promises more bytes than the archive
+// has left, or a real number that is not finite (no design ever holds one) throws
+// ArchiveError: a damaged or truncated file fails to load instead of yielding garbage, a
+// huge allocation or "nan" in a report.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -68,6 +70,9 @@ public:
             reverse(raw, sizeof(T));
         T value;
         std::memcpy(&value, raw, sizeof(T));
+        if constexpr (std::is_floating_point_v<T>)
+            if (!std::isfinite(value))
+                throw ArchiveError("a number in the archive is not finite");
         return value;
     }
 

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "common/archive.h"
@@ -95,4 +96,24 @@ TEST(Archive, RefusesToReadBeyondTheEnd)
     }
     Archive numbers(Bytes{1, 2, 3});
     EXPECT_THROW(numbers.read<std::int32_t>(), ArchiveError);
+}
+
+TEST(Archive, RefusesRealNumbersThatAreNotFinite)
+{
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        Archive out;
+        out.write<double>(bad);
+        out.write<float>(static_cast<float>(bad));
+        Archive in(out.bytes());
+        double d = 0;
+        EXPECT_THROW(in & d, ArchiveError) << bad;
+        EXPECT_THROW(in.read<float>(), ArchiveError) << bad;
+    }
+    Archive out;
+    out.write<double>(-0.0);
+    out.write<double>(std::numeric_limits<double>::denorm_min());
+    Archive in(out.bytes());
+    EXPECT_EQ(in.read<double>(), 0.0);
+    EXPECT_EQ(in.read<double>(), std::numeric_limits<double>::denorm_min());
 }

@@ -187,6 +187,14 @@ TEST(DocumentFile, AFileCutShortAnywhereFailsToOpen)
     // A length that promises more than the file has is the same failure, not an allocation.
     const Bytes huge = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'K'};
     EXPECT_EQ(mecora::loadDocument(text(huge)).error, OpenError::Damaged);
+
+    // A key record whose chamfer (the first real number, after two 32-bit and nine 16-bit
+    // fields) is not a number would print "nan" in its report: damaged as well.
+    Bytes nan = bytes;
+    const std::size_t chamfer = kKeyHead.size() + 2 * 4 + 9 * 2;
+    const Bytes quietNan = {0, 0, 0, 0, 0, 0, 0xF8, 0x7F};
+    std::copy(quietNan.begin(), quietNan.end(), nan.begin() + static_cast<long>(chamfer));
+    EXPECT_EQ(mecora::loadDocument(text(nan)).error, OpenError::Damaged);
 }
 
 TEST(DocumentFile, OpenFailuresSayWhatIsWrong)
