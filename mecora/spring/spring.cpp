@@ -48,16 +48,12 @@ constexpr double CSpring::*kDoubles[] = {
     &CSpring::m_reserved2};
 static_assert(std::size(kDoubles) == 60);
 
-// Stores or loads the doubles [first, last) of the list; a loaded value that is not finite
-// marks a damaged file.
+// Stores or loads the doubles [first, last) of the list. (The archive itself refuses a
+// loaded value that is not finite, as a damaged file.)
 void doubles(common::Archive& ar, CSpring& s, std::size_t first, std::size_t last)
 {
-    for (std::size_t i = first; i < last; ++i) {
-        double& v = s.*kDoubles[i];
-        ar & v;
-        if (ar.IsLoading() && !std::isfinite(v))
-            throw common::ArchiveError("spring record holds a number that is not finite");
-    }
+    for (std::size_t i = first; i < last; ++i)
+        ar & s.*kDoubles[i];
 }
 
 }  // namespace
