@@ -90,6 +90,7 @@ private:
     void Geometry();
     bool FinishFirstSizing(double d, double C, double tau, bool roundMeanDiameter);
     bool Recompute();
+    bool RecomputeWith(double CSpring::*field, double value);
 
 public:
     // ---- the fields, in file order ----

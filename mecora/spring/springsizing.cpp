@@ -362,24 +362,26 @@ bool CSpring::Recompute()
     return IsFinite();
 }
 
-bool CSpring::ResizeForWireDiameter(double d)
+// The resizings work on a copy so that a size the sizing cannot carry (a value that is not
+// finite) leaves the record as it was.
+bool CSpring::RecomputeWith(double CSpring::*field, double value)
 {
     CSpring trial = *this;
-    trial.m_d = d;
+    trial.*field = value;
     if (!trial.Recompute())
         return false;
     *this = trial;
     return true;
 }
 
+bool CSpring::ResizeForWireDiameter(double d)
+{
+    return RecomputeWith(&CSpring::m_d, d);
+}
+
 bool CSpring::ResizeForIndex(double C)
 {
-    CSpring trial = *this;
-    trial.m_C = C;
-    if (!trial.Recompute())
-        return false;
-    *this = trial;
-    return true;
+    return RecomputeWith(&CSpring::m_C, C);
 }
 
 bool CSpring::RoundMeanDiameter(int direction)
@@ -398,12 +400,7 @@ bool CSpring::RoundMeanDiameter(int direction)
         if (above > 0)
             D2 = kMeanDiameterSeries[above - 1];
     }
-    CSpring trial = *this;
-    trial.m_C = D2 / m_d;
-    if (!trial.Recompute())
-        return false;
-    *this = trial;
-    return true;
+    return RecomputeWith(&CSpring::m_C, D2 / m_d);
 }
 
 void CSpring::SetEndCoils(double n2, short endType)
