@@ -102,9 +102,27 @@ TEST_F(MainWindow, AboutBoxClosesOnAClick)
     EXPECT_EQ(about->windowTitle(), QStringLiteral("关于Splinex "));
     EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Splinex"));
     EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("版本 1.0.0"));
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
+              QStringLiteral("应用程序                                                  描述"));
     screenshot("splinex_frmAbout");
-    QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblDescription")), Qt::LeftButton);
-    EXPECT_TRUE(forms<frmAbout>().isEmpty());
+
+    // The form, the title and the description close the box; the icon and the version do not.
+    const struct {
+        const char* clicked;  // "" for the form itself, outside every label
+        bool closes;
+    } clicks[] = {
+        {"picIcon", false}, {"lblVersion", false}, {"lblTitle", true}, {"lblDescription", true}, {"", true},
+    };
+    for (const auto& click : clicks) {
+        action("mnuAbout")->trigger();
+        about = form<frmAbout>();
+        ASSERT_TRUE(about) << click.clicked;
+        if (*click.clicked)
+            QTest::mouseClick(about->findChild<QLabel*>(QString::fromUtf8(click.clicked)), Qt::LeftButton);
+        else
+            QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(forms<frmAbout>().isEmpty(), click.closes) << click.clicked;
+    }
 }
 
 TEST_F(MainWindow, QuitClosesTheProgramWithAFormOpen)

@@ -39,10 +39,13 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 }
 
 // The labels pass their clicks on to the form, so a click on the title or the description
-// closes the box too.
+// closes the box too; the icon and the version line only show, a click on them does nothing.
 void frmAbout::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    if (const QWidget* under = childAt(event->position().toPoint()))
+        if (under->objectName() == QLatin1String("picIcon") || under->objectName() == QLatin1String("lblVersion"))
+            return;
     unloadForm(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The About box: the program's name, version and description. A click anywhere closes it.
+// The About box: the program's name, version and description. A click on the form, the
+// title or the description closes it.
 
 #include <QWidget>
 
