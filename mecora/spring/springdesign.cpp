@@ -241,10 +241,12 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
             return message("安全系数Sp不宜小于1.3!", "警告!");
         s.m_Sp = e.Sp;
     }
+    // Below zero there is nothing to compare either: the damping formula would take the
+    // root of a negative number, and a negative machine frequency passes any valve spring.
     if (s.m_nClass == 1) {
-        if (e.nuR == 0)
+        if (e.nuR <= 0)
             return message("νr不能等于0!", "警告!");
-        if (s.m_nUse == 0 && e.W == 0)
+        if (s.m_nUse == 0 && e.W <= 0)
             return message("载荷W不能等于0!", "警告!");
         s.m_nuR = e.nuR;
         s.m_W = e.W;

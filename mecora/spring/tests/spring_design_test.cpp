@@ -244,6 +244,43 @@ TEST(SpringConstraints, ClassOneNeedsResonanceData)
     EXPECT_EQ(s.m_nuR, 50);
 }
 
+// A machine frequency or a load below zero has no natural frequency to compare: the damping
+// formula takes the root of a negative number and the valve criterion passes any spring.
+TEST(SpringConstraints, ResonanceDataMustBePositive)
+{
+    const struct Case {
+        int use;
+        double nuR, W;
+        const char* message;  // nullptr: accepted
+    } cases[] = {
+        {0, -10, 50, "νr不能等于0!"},
+        {1, -10, 0, "νr不能等于0!"},
+        {0, 10, -50, "载荷W不能等于0!"},
+        {1, 10, -50, nullptr},  // a valve spring does not use the load
+        {0, 10, 50, nullptr},
+    };
+    for (const Case& c : cases) {
+        DesignConstraints e;
+        e.D2Given = e.DMaxGiven = e.D1MinGiven = false;
+        e.nuR = c.nuR;
+        e.W = c.W;
+        CSpring s = chosen(8, CSpring::kCompression);
+        s.m_nClass = 1;
+        s.m_nUse = c.use;
+        applyClassAllowables(s);
+        s.m_F2 = 300;
+        s.m_lambda2 = 30;
+        SpringWizardState state;
+        const auto refused = applyConstraints(s, state, e);
+        if (c.message) {
+            ASSERT_TRUE(refused) << c.nuR << ' ' << c.W;
+            EXPECT_EQ(refused->text, c.message);
+        } else {
+            EXPECT_FALSE(refused) << c.nuR << ' ' << c.W << ": " << refused->text;
+        }
+    }
+}
+
 TEST(SpringConstraints, ChecksAndTheirMissingData)
 {
     struct Case {
