@@ -226,6 +226,14 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
                 return message("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!");
         }
     }
+    // A diameter below zero is no requirement a spring can meet: the sizing would snap it to
+    // the smallest series value and design a spring nobody asked for.
+    if (e.D2Given && e.D2 < 0)
+        return message("请输入弹簧中径!", "警告!");
+    if (e.DMaxGiven && e.DMax < 0)
+        return message("请输入弹簧外径!", "警告!");
+    if (e.D1MinGiven && e.D1Min < 0)
+        return message("请输入弹簧内径!", "警告!");
     double D2r = 0;
     if (e.D2Given)
         D2r = e.D2;
