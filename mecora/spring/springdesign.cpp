@@ -296,7 +296,9 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
     if (s.m_bFatigueCheck && row >= 25)
         return message("青铜丝及轧材因缺少资料不能进行疲劳强度验算!", "抱歉!");
     if (s.m_bStaticCheck) {
-        if (cold && s.m_d < 1 && row <= 7)
+        // The carbon wires have no yield data up to and including 1 mm (the check itself
+        // fails there with no strength), so d = 1 is refused here too.
+        if (cold && s.m_d <= 1 && row <= 7)
             return s.m_nKind == CSpring::kExtension
                        ? message("簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!", "抱歉!")
                        : message("碳素弹簧钢丝因缺少资料不能进行静强度验算!", "抱歉!");

@@ -293,9 +293,11 @@ TEST(SpringConstraints, ChecksAndTheirMissingData)
         bool fatigue, staticCheck;
         double F2;
         const char* message;
+        double d = 0;  // the wire the sizing must reach, when the case is about it
     } cases[] = {
         {26, CSpring::kCompression, 0, true, false, 300, "青铜丝及轧材因缺少资料不能进行疲劳强度验算!"},
         {0, CSpring::kCompression, 0, false, true, 10, "碳素弹簧钢丝因缺少资料不能进行静强度验算!"},
+        {0, CSpring::kCompression, 0, false, true, 30, "碳素弹簧钢丝因缺少资料不能进行静强度验算!", 1.0},
         {0, CSpring::kExtension, 0, false, true, 10, "簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!"},
         {30, CSpring::kCompression, 0, false, true, 300, "青铜丝及轧材因缺少资料不能进行静强度验算!"},
         {10, CSpring::kCompression, 1, false, true, 300,
@@ -322,6 +324,9 @@ TEST(SpringConstraints, ChecksAndTheirMissingData)
             ASSERT_TRUE(refused) << c.row;
             EXPECT_EQ(refused->text, c.message) << c.row;
             EXPECT_EQ(refused->caption, "抱歉!");
+            if (c.d != 0) {
+                EXPECT_EQ(s.m_d, c.d) << c.row;
+            }
         } else {
             EXPECT_FALSE(refused) << c.row;
             EXPECT_EQ(s.m_nCycles, 250000);
