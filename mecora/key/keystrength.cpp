@@ -28,13 +28,13 @@ bool isPositive(double value)
 // What every kind does first: store the conditions and the allowed stresses, and return
 // the torque. Without a positive power and speed there is nothing to check; a negative
 // one would give negative stresses that pass, so the check refuses and stores nothing, as
-// it does for an infinite speed or a torque too large to compute.
+// it does for a power or speed too large for the report or a torque too large to compute.
 std::optional<double> startCheck(JIAN& key, double P, double n, std::int32_t joint, std::int32_t material,
                                  std::int32_t load, std::int16_t sigmaP, std::int16_t tauP, bool shear,
                                  KeyMessages* messages)
 {
     const double T = torqueFromPower(P, n);
-    if (!isPositive(P) || !isPositive(n) || !std::isfinite(T))
+    if (!isPositive(P) || !isPositive(n) || !isShownInReport(P) || !isShownInReport(n) || !std::isfinite(T))
         return std::nullopt;
     key.m_dPower = P;
     key.m_dSpeed = n;
@@ -78,10 +78,10 @@ std::optional<double> workingLength(std::int32_t form, double L, double b, KeyMe
 // real section. Zero, negative or infinite stresses come only from dimensions that describe
 // no key (a negative height, a chamfer as large as the key), and such a key must fail
 // rather than pass. A power so small that the stress all but vanishes would make the
-// factor infinite, which no report can show.
+// factor infinite or hundreds of digits long, which no report can show.
 bool isStress(double value, std::int16_t allowed)
 {
-    return isPositive(value) && std::isfinite(allowed / value);
+    return isPositive(value) && isShownInReport(allowed / value);
 }
 
 // Stores the bearing stress and its safety factor; the verdict.
@@ -111,6 +111,11 @@ int checkBearingWithFriction(JIAN& key, double sigma, double f)
 }
 
 } // namespace
+
+bool isShownInReport(double value)
+{
+    return std::fabs(value) < 1e13;
+}
 
 double torqueFromPower(double P, double n)
 {

@@ -41,6 +41,8 @@ const char* checkKeyConditions(const KeyConditions& c)
     const auto given = [](double x) { return std::isfinite(x) && x > 0; };
     if (!given(c.power) || !given(c.speed))
         return "没有所需参数!";
+    if (!isShownInReport(c.power) || !isShownInReport(c.speed))
+        return "功率或转速数值太大!";
     if (c.joint == kJointSliding && c.material == kMaterialCastIron)
         return "动联接时材料不宜用铸铁!";
     return nullptr;

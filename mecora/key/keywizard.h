@@ -29,7 +29,8 @@ struct KeyConditions {
 };
 
 // The message that refuses the conditions, or null. A power or speed that is not a
-// positive number counts as missing: a negative one would give stresses that pass.
+// positive number counts as missing: a negative one would give stresses that pass. One
+// too large for the report to show is refused too.
 const char* checkKeyConditions(const KeyConditions& conditions);
 
 // Writes accepted conditions into the key: the codes, P and n, and the allowed stresses

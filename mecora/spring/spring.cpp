@@ -56,14 +56,27 @@ void doubles(common::Archive& ar, CSpring& s, std::size_t first, std::size_t las
         ar & s.*kDoubles[i];
 }
 
+template <class Test>
+bool everyDouble(const CSpring& s, Test test)
+{
+    for (auto field : kDoubles)
+        if (!test(s.*field))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool CSpring::IsFinite() const
 {
-    for (auto field : kDoubles)
-        if (!std::isfinite(this->*field))
-            return false;
-    return true;
+    return everyDouble(*this, [](double x) { return std::isfinite(x); });
+}
+
+bool CSpring::IsShownNumber(double value) { return std::fabs(value) < 1e13; }
+
+bool CSpring::IsShownInReport() const
+{
+    return everyDouble(*this, IsShownNumber) && m_n >= 0.05;
 }
 
 void CSpring::Serialize(common::Archive& ar)

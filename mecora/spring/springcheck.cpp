@@ -158,7 +158,9 @@ bool CSpring::CheckResonance()
     } else {
         nu = 356000 / (m_n * m_C * m_D2);
     }
-    if (!std::isfinite(nu))
+    // A weight W of next to nothing gives a frequency the report would print as a run of a
+    // hundred digits; like an infinite one it fails the check and is not kept.
+    if (!IsShownNumber(nu))
         return false;
     m_nuN = nu;
     return m_nUse == 0 ? nu <= 0.5 * m_nuR : nu > 10 * m_nuR;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "common/strformat.h"
 #include "materials.h"
@@ -58,6 +59,9 @@ std::string initialTensionNote(int kind, int conditionClass)
 
 namespace {
 
+const char* const kNoSuchSpring = "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!";
+const char* const kTooLarge = "输入的数值太大, 无法计算!";
+
 // The entries' own checks, in the order the step has always asked them. Loads, deflections
 // and the stroke must be positive, and the two load points distinct: otherwise the
 // stiffness is zero or undefined and the sizing has nothing to work with.
@@ -84,6 +88,11 @@ std::optional<StepMessage> validateConditions(const DesignConditions& e, const C
         return message("F1不能等于F2!");
     if (shown.lambda1 && shown.lambda2 && e.lambda1 == e.lambda2)
         return message("λ1不能等于λ2!");
+    // The report prints these with two decimals: from 1e13 on that is a run of digits that
+    // no double holds (1e300 prints 301 of them).
+    for (double typed : {e.F2, e.lambda2, e.F1, e.lambda1, e.stroke, e.userTauP})
+        if (!CSpring::IsShownNumber(typed))
+            return message(kTooLarge);
     return std::nullopt;
 }
 
@@ -161,7 +170,6 @@ std::optional<StepMessage> applyConditions(CSpring& s, SpringWizardState& state,
 
 std::string sizingFailureMessage(const CSpring& s)
 {
-    const char* const kAnyOther = "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!";
     const char* const kBelow2 = "用该弹簧材料不能设计出\n簧丝直径小于2mm的弹簧!";
     const char* const kAbove12 = "用该弹簧材料不能设计出\n簧丝直径大于12mm的弹簧!";
     switch (s.m_nMaterial) {
@@ -182,7 +190,7 @@ std::string sizingFailureMessage(const CSpring& s)
         return kBelow2;
     if (s.m_nMaterial >= 8 && s.m_nMaterial <= 24 && s.m_nMaterial != 14 && s.m_nMaterial != 15 && s.m_d > 12)
         return kAbove12;
-    return kAnyOther;
+    return kNoSuchSpring;
 }
 
 void runChecks(CSpring& s)
@@ -234,6 +242,13 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
         return message("请输入弹簧外径!", "警告!");
     if (e.D1MinGiven && e.D1Min < 0)
         return message("请输入弹簧内径!", "警告!");
+    // As with the loads: a limit or check value the report would print as hundreds of digits.
+    const std::pair<bool, double> used[] = {{e.D2Given, e.D2},    {e.DMaxGiven, e.DMax}, {e.D1MinGiven, e.D1Min},
+                                            {e.HoMinGiven, e.HoMin}, {e.HoMaxGiven, e.HoMax}, {e.ownSp, e.Sp},
+                                            {e.ownTau0, e.tau0},  {s.m_nClass == 1, e.nuR}, {s.m_nClass == 1, e.W}};
+    for (const auto& [given, typed] : used)
+        if (given && !CSpring::IsShownNumber(typed))
+            return message(kTooLarge, "警告!");
     double D2r = 0;
     if (e.D2Given)
         D2r = e.D2;
@@ -290,6 +305,11 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
     }
     if (!sized)
         return StepMessage{sizingFailureMessage(s), "抱歉"};
+    // Loads and deflections far from any real spring size one the report cannot show: a
+    // deflection of 1e-300 mm gives 1e-296 working coils, shown as 0.0, and one of 1e12 mm
+    // a free length beyond 1e13 mm.
+    if (!s.IsShownInReport())
+        return StepMessage{kNoSuchSpring, "抱歉"};
 
     const int row = s.m_nMaterial;
     const bool cold = s.m_bHotCoiled == 0;

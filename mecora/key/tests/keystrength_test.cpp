@@ -238,8 +238,9 @@ TEST(KeyStrength, ChecksThatCannotBeMadeFailAndStoreNothing)
 {
     // Power and speed must be positive: a negative one gave negative stresses that passed.
     // An infinite speed, or a power so small that the stresses all but vanish, left an
-    // infinite speed or safety factor in the record and its report. The conditions of a
-    // power that is a number are kept; the stresses and factors of the last check stay.
+    // infinite speed or safety factor in the record and its report, and a power, speed or
+    // factor of 1e13 or more a run of hundreds of digits. The conditions of a power that is
+    // a number the report can show are kept; the stresses and factors of the last check stay.
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
         double P, n;
@@ -251,7 +252,10 @@ TEST(KeyStrength, ChecksThatCannotBeMadeFailAndStoreNothing)
                       {std::nan(""), 1000, true},
                       {1e308, 1e-308, true},
                       {10, infinity, true},
-                      {5e-324, 1000, false}};
+                      {1e300, 1e300, true},
+                      {10, 1e13, true},
+                      {5e-324, 1000, false},
+                      {1e-300, 1000, false}};
     for (const auto& c : conditions) {
         for (std::int32_t kind = kKindFlat; kind <= kKindHeavyTangential; ++kind) {
             SCOPED_TRACE(testing::Message() << kind << " P=" << c.P << " n=" << c.n);

@@ -217,11 +217,14 @@ TEST(SpringResonance, DampingAndValveSprings)
     EXPECT_NEAR(damping.m_nuN, std::sqrt(98.0 * 1000) / (2 * M_PI), 1e-6);
     damping.m_nuR = 99;
     EXPECT_FALSE(damping.CheckResonance());
-    // No load: no frequency, a failed check and nothing written.
-    damping.m_W = 0;
-    damping.m_nuN = 7;
-    EXPECT_FALSE(damping.CheckResonance());
-    EXPECT_EQ(damping.m_nuN, 7);
+    // No load, or next to none (a frequency of about 5e151 Hz, which the report would print
+    // as a run of 152 digits): no frequency, a failed check and nothing written.
+    for (double W : {0.0, 1e-300}) {
+        damping.m_W = W;
+        damping.m_nuN = 7;
+        EXPECT_FALSE(damping.CheckResonance()) << W;
+        EXPECT_EQ(damping.m_nuN, 7) << W;
+    }
 }
 
 TEST(SpringStability, SlendernessAndBucklingTables)

@@ -86,6 +86,13 @@ TEST(SpringConditions, ValidationOrderAndRefusals)
         {"F1 equal to F2, two points", P, 2, {0, 100, 20, 100, 5, -1}, "F1不能等于F2!"},
         {"λ1 equal to λ2", P, 2, {0, 100, 20, 50, 20, -1}, "λ1不能等于λ2!"},
         {"stroke class", X, 4, {0, 100, -1, 50, -1, 10}, nullptr},
+        // From 1e13 on the report would print these as runs of hundreds of digits.
+        {"huge λ2", P, 0, {0, 100, 1e300, -1, -1, -1}, "输入的数值太大, 无法计算!"},
+        {"huge F2", P, 0, {0, 1e13, 20, -1, -1, -1}, "输入的数值太大, 无法计算!"},
+        {"huge loads, two points", P, 2, {0, 1e20, 20, 1e19, 5, -1}, "输入的数值太大, 无法计算!"},
+        {"huge stroke", X, 4, {0, 100, -1, 50, -1, 1e300}, "输入的数值太大, 无法计算!"},
+        {"huge user τp", P, 0, {0, 100, 20, -1, -1, -1, 0, true, true, 1e300}, "输入的数值太大, 无法计算!"},
+        {"large but shown λ2", P, 0, {0, 100, 9.9e12, -1, -1, -1}, nullptr},
     };
     for (const Case& c : cases) {
         CSpring s = chosen(8, c.kind);
@@ -343,6 +350,7 @@ TEST(SpringConstraints, SizingFailureMessages)
         double F2;
         const char* message;
         double lastWire = 0;  // the wire an earlier try of the same run left in the record
+        double lambda2 = 30;
     } cases[] = {
         {0, 20000, "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!"},
         {4, 300, "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!"},
@@ -354,13 +362,18 @@ TEST(SpringConstraints, SizingFailureMessages)
         {9, 1e9, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!"},
         // A thin wire tried before must not make it read as a wire too thin.
         {9, 1e9, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!", 1.6},
+        // A wire is found, but the deflection makes a spring the report cannot show: 1e-296
+        // working coils (shown as 0.0), or a free length beyond 1e13 mm.
+        {8, 300, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!", 0, 1e-300},
+        {0, 300, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!", 0, 1e-300},
+        {8, 300, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!", 0, 1e12},
     };
     for (const auto& c : cases) {
         CSpring s = chosen(c.row, CSpring::kCompression);
         s.m_nClass = 3;
         applyClassAllowables(s);
         s.m_F2 = c.F2;
-        s.m_lambda2 = 30;
+        s.m_lambda2 = c.lambda2;
         s.m_d = c.lastWire;
         DesignConstraints e;
         e.D2Given = e.DMaxGiven = e.D1MinGiven = false;
@@ -404,6 +417,12 @@ TEST(SpringBatchDesign, DefaultsArgumentsAndRefusals)
         {{"material=8", "condition=2", "F2=500", "lambda2=40", "F1=500", "lambda1=10"}, 2, "F1不能等于F2!"},
         {{"material=0", "F2=20000", "lambda2=40"}, 2, "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!"},
         {{"material=8", "F2=500", "lambda2=40", "class=1"}, 2, "νr不能等于0!"},
+        {{"material=8", "F2=500", "lambda2=40", "class=1", "nur=1e300", "W=10"}, 2, "输入的数值太大, 无法计算!"},
+        {{"material=8", "F2=500", "lambda2=40", "class=1", "nur=10", "W=1e13"}, 2, "输入的数值太大, 无法计算!"},
+        {{"material=8", "F2=500", "lambda2=40", "static=1", "Sp=1e300"}, 2, "输入的数值太大, 无法计算!"},
+        {{"material=8", "F2=500", "lambda2=40", "Homax=1e300"}, 2, "输入的数值太大, 无法计算!"},
+        {{"material=8", "F2=500", "lambda2=40", "D1min=1e20"}, 2, "输入的数值太大, 无法计算!"},
+        {{"material=8", "F2=500", "lambda2=1e-300"}, 2, "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!"},
     };
     for (const auto& c : cases) {
         const SpringBatchResult b = designSpringFromArguments(c.args);
