@@ -34,7 +34,66 @@ QString currentTestName()
 
 ScriptedToolkit::ScriptedToolkit() : previous_(tk::install(this)) {}
 
-ScriptedToolkit::~ScriptedToolkit() { tk::install(previous_); }
+ScriptedToolkit::~ScriptedToolkit()
+{
+    tk::install(previous_);
+    // Outside a test (a helper program, a static) there is nobody to tell.
+    if (!::testing::UnitTest::GetInstance()->current_test_info())
+        return;
+    if (!unexpected.isEmpty())
+        ADD_FAILURE() << "the script had no answer for:\n  " << unexpected.join(QStringLiteral("\n  ")).toStdString();
+    if (!scriptUsedUp())
+        ADD_FAILURE() << "scripted answers were never asked for: " << leftoverAnswers().toStdString();
+}
+
+void ScriptedToolkit::dropUnusedAnswers()
+{
+    messageReplies_.clear();
+    promptReplies_.clear();
+    fileReplies_.clear();
+    modalHandlers_.clear();
+    popupReplies_.clear();
+}
+
+QString ScriptedToolkit::leftoverAnswers() const
+{
+    QStringList left;
+    const auto count = [&left](std::size_t n, const char* kind) {
+        if (n)
+            left << QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(kind);
+    };
+    count(messageReplies_.size(), "message answer(s)");
+    count(promptReplies_.size(), "prompt answer(s)");
+    count(fileReplies_.size(), "file answer(s)");
+    count(modalHandlers_.size(), "modal handler(s)");
+    count(popupReplies_.size(), "popup answer(s)");
+    return left.join(QStringLiteral(", "));
+}
+
+QString ScriptedToolkit::askerOf(QWidget* parent) const
+{
+    const QWidget* window = parent ? parent->window() : nullptr;
+    if (!window && !running_.isEmpty())
+        window = running_.last();
+    if (!window)
+        return {};
+    return window->objectName().isEmpty() ? QString::fromUtf8(window->metaObject()->className())
+                                          : window->objectName();
+}
+
+void ScriptedToolkit::record(const char* kind, const QString& text, QWidget* parent)
+{
+    questions.push_back({QString::fromUtf8(kind), text, askerOf(parent)});
+}
+
+QStringList ScriptedToolkit::askedBy(const QString& dialog) const
+{
+    QStringList texts;
+    for (const Question& q : questions)
+        if (q.askedBy == dialog)
+            texts << q.text;
+    return texts;
+}
 
 void ScriptedToolkit::answerMessage(tk::Reply reply) { messageReplies_.push_back(reply); }
 void ScriptedToolkit::answerPrompt(std::optional<QString> reply) { promptReplies_.push_back(std::move(reply)); }
@@ -56,9 +115,10 @@ bool ScriptedToolkit::scriptUsedUp() const
            popupReplies_.empty();
 }
 
-tk::Reply ScriptedToolkit::message(QWidget*, const tk::Message& m)
+tk::Reply ScriptedToolkit::message(QWidget* parent, const tk::Message& m)
 {
     messages.push_back(m);
+    record("message", m.text, parent);
     if (m.buttons == tk::Buttons::Ok)
         return tk::Reply::Ok;
     if (!messageReplies_.empty()) {
@@ -70,10 +130,11 @@ tk::Reply ScriptedToolkit::message(QWidget*, const tk::Message& m)
     return m.buttons == tk::Buttons::YesNo ? tk::Reply::No : tk::Reply::Cancel;
 }
 
-std::optional<QString> ScriptedToolkit::prompt(QWidget*, const QString& promptText, const QString& title,
+std::optional<QString> ScriptedToolkit::prompt(QWidget* parent, const QString& promptText, const QString& title,
                                                const QString&)
 {
     prompts << promptText;
+    record("prompt", promptText, parent);
     promptTitles << title;
     if (promptReplies_.empty()) {
         unexpected << QStringLiteral("prompt without a scripted answer: ") + promptText;
@@ -82,9 +143,10 @@ std::optional<QString> ScriptedToolkit::prompt(QWidget*, const QString& promptTe
     return take(promptReplies_);
 }
 
-std::optional<QString> ScriptedToolkit::nextFile(const tk::FileDialog& dialog, const char* kind)
+std::optional<QString> ScriptedToolkit::nextFile(QWidget* parent, const tk::FileDialog& dialog, const char* kind)
 {
     fileDialogs.push_back(dialog);
+    record(kind, dialog.title, parent);
     if (fileReplies_.empty()) {
         unexpected << QString::fromUtf8(kind) + QStringLiteral(" file dialog without a scripted answer: ") +
                           dialog.title;
@@ -93,14 +155,14 @@ std::optional<QString> ScriptedToolkit::nextFile(const tk::FileDialog& dialog, c
     return take(fileReplies_);
 }
 
-std::optional<QString> ScriptedToolkit::saveFileName(QWidget*, const tk::FileDialog& dialog)
+std::optional<QString> ScriptedToolkit::saveFileName(QWidget* parent, const tk::FileDialog& dialog)
 {
-    return nextFile(dialog, "save");
+    return nextFile(parent, dialog, "save");
 }
 
-std::optional<QString> ScriptedToolkit::openFileName(QWidget*, const tk::FileDialog& dialog)
+std::optional<QString> ScriptedToolkit::openFileName(QWidget* parent, const tk::FileDialog& dialog)
 {
-    return nextFile(dialog, "open");
+    return nextFile(parent, dialog, "open");
 }
 
 int ScriptedToolkit::runModal(QDialog* dialog)
@@ -108,6 +170,9 @@ int ScriptedToolkit::runModal(QDialog* dialog)
     const QString name = dialog->objectName().isEmpty() ? QString::fromUtf8(dialog->metaObject()->className())
                                                         : dialog->objectName();
     modalDialogs << name;
+    // A dialog is asked for by whatever runs it: its parent window, or the dialog running now.
+    record("modal", name, dialog->parentWidget());
+    running_ << dialog;
     bool finished = false;
     const auto connection = QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
     dialog->setResult(QDialog::Rejected);
@@ -126,12 +191,14 @@ int ScriptedToolkit::runModal(QDialog* dialog)
     if (!finished)
         dialog->reject();
     QObject::disconnect(connection);
+    running_.removeAll(dialog);
     dialog->hide();
     return dialog->result();
 }
 
 QAction* ScriptedToolkit::popupMenu(QMenu* menu, const QPoint&)
 {
+    record("popup", menu->title(), menu->parentWidget());
     if (popupReplies_.empty()) {
         unexpected << QStringLiteral("popup menu without a scripted answer");
         return nullptr;

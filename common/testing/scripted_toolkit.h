@@ -13,7 +13,15 @@
 // answer is noted in `unexpected` and answered with a refusal (cancel, no file, dialog
 // rejected, menu dismissed). A message box with only an OK button is recorded but takes
 // no answer: scripted message answers go to the boxes that offer a choice.
+// Every question is recorded with the dialog that asked it (`questions`, `askedBy`), so a
+// test of a chain of dialogs can tell which step refused what.
 // Every modal dialog is shown and saved as a screenshot named after the test and the dialog.
+//
+// When the script goes out of scope it fails the running test if a question went
+// unanswered or an answer was never used: a wizard that skipped a step or asked one
+// question too many does not pass quietly. A test that provokes such a question on
+// purpose checks `unexpected` and then calls `forgiveUnexpected()`; one that scripts
+// answers it may not need calls `dropUnusedAnswers()`.
 
 #include <QStringList>
 #include <deque>
@@ -40,6 +48,16 @@ public:
     void onModal(std::function<void(QDialog*)> handler);
     void answerPopup(std::optional<QString> itemText);  // nullopt: the menu is dismissed
 
+    // One question as it was asked: its kind ("message", "prompt", "save", "open", "modal",
+    // "popup"), its text (the message, the prompt, the file dialog's title, the dialog's
+    // name) and the dialog or window that asked it (its objectName, else its class name;
+    // empty when nothing of the program was open).
+    struct Question {
+        QString kind;
+        QString text;
+        QString askedBy;
+    };
+
     // What was asked, in order.
     std::vector<tk::Message> messages;
     QStringList prompts;       // the prompt texts
@@ -47,10 +65,18 @@ public:
     std::vector<tk::FileDialog> fileDialogs;
     QStringList modalDialogs;  // objectName of every dialog run modally
     QStringList unexpected;    // questions the script had no answer for
+    std::vector<Question> questions;  // every question of every kind, in order
 
     QStringList messageTexts() const;
+    // The texts of the questions that one dialog or window asked, in order.
+    QStringList askedBy(const QString& dialog) const;
     // True when every scripted answer was used.
     bool scriptUsedUp() const;
+
+    // The test has looked at what went unanswered: do not fail it for that at the end.
+    void forgiveUnexpected() { unexpected.clear(); }
+    // Answers the test scripted in case they were needed and that may stay unused.
+    void dropUnusedAnswers();
 
     tk::Reply message(QWidget* parent, const tk::Message& message) override;
     std::optional<QString> prompt(QWidget* parent, const QString& prompt, const QString& title,
@@ -61,7 +87,10 @@ public:
     QAction* popupMenu(QMenu* menu, const QPoint& globalPos) override;
 
 private:
-    std::optional<QString> nextFile(const tk::FileDialog& dialog, const char* kind);
+    std::optional<QString> nextFile(QWidget* parent, const tk::FileDialog& dialog, const char* kind);
+    void record(const char* kind, const QString& text, QWidget* parent);
+    QString askerOf(QWidget* parent) const;
+    QString leftoverAnswers() const;
 
     tk::Toolkit* previous_;
     std::deque<tk::Reply> messageReplies_;
@@ -69,6 +98,7 @@ private:
     std::deque<std::optional<QString>> fileReplies_;
     std::deque<std::function<void(QDialog*)>> modalHandlers_;
     std::deque<std::optional<QString>> popupReplies_;
+    QList<QDialog*> running_;  // the modal dialogs running now, innermost last
 };
 
 // The name of the running test, for screenshot file names: "Suite_Test".

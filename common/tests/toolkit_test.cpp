@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "common/testing/scripted_toolkit.h"
+#include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
 
 using testing_support::ScriptedToolkit;
@@ -101,6 +103,63 @@ TEST(ScriptedToolkit, NotesQuestionsItHasNoAnswerFor)
     dialog.setObjectName(QStringLiteral("Dialog130"));
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Rejected);
     EXPECT_EQ(script.unexpected.size(), 3);
+    script.forgiveUnexpected();
+}
+
+// A script that goes out of scope with a question unanswered or an answer unused fails the
+// test it belongs to, so no fixture has to remember to look.
+TEST(ScriptedToolkit, FailsTheTestForUnansweredQuestionsAndUnusedAnswers)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedToolkit script;
+            tk::prompt(nullptr, QStringLiteral("传动级数"), QStringLiteral("Cogalloc"));
+        },
+        "传动级数");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedToolkit script;
+            script.answerPrompt(QStringLiteral("2"));
+            script.answerFile(std::nullopt);
+        },
+        "1 prompt answer(s), 1 file answer(s)");
+    {
+        ScriptedToolkit script;
+        script.answerMessage(tk::Reply::Yes);
+        script.dropUnusedAnswers();
+    }
+}
+
+TEST(ScriptedToolkit, RecordsWhichDialogAskedEachQuestion)
+{
+    ScriptedToolkit script;
+    QWidget window;
+    window.setObjectName(QStringLiteral("CMainFrame"));
+    QDialog outer(&window), inner(&outer);
+    outer.setObjectName(QStringLiteral("Dialog130"));
+    inner.setObjectName(QStringLiteral("Dialog131"));
+    auto* edit = new QLineEdit(&inner);
+
+    script.onModal([&](QDialog*) {
+        tk::message(nullptr, QStringLiteral("请输入轴径!"));  // no parent: the running dialog asked
+        script.onModal([&](QDialog* d) {
+            tk::message(edit, QStringLiteral("请输入功率!"));  // a control: its dialog asked
+            d->accept();
+        });
+        tk::runModal(&inner);
+        outer.accept();
+    });
+    tk::runModal(&outer);
+    tk::message(&window, QStringLiteral("保存完毕"));
+
+    EXPECT_EQ(script.askedBy(QStringLiteral("Dialog130")),
+              (QStringList{QStringLiteral("请输入轴径!"), QStringLiteral("Dialog131")}));
+    EXPECT_EQ(script.askedBy(QStringLiteral("Dialog131")), QStringList{QStringLiteral("请输入功率!")});
+    EXPECT_EQ(script.askedBy(QStringLiteral("CMainFrame")),
+              (QStringList{QStringLiteral("Dialog130"), QStringLiteral("保存完毕")}));
+    ASSERT_EQ(script.questions.size(), 5u);
+    EXPECT_EQ(script.questions[0].kind, QStringLiteral("modal"));
+    EXPECT_EQ(script.questions[1].kind, QStringLiteral("message"));
 }
 
 TEST(ScriptedToolkit, WalksAChainOfModalDialogs)
@@ -127,6 +186,7 @@ TEST(ScriptedToolkit, WalksAChainOfModalDialogs)
     script.onModal([](QDialog*) {});
     EXPECT_EQ(tk::runModal(&second), QDialog::Rejected);
     EXPECT_EQ(script.unexpected.size(), 1);
+    script.forgiveUnexpected();
 }
 
 TEST(ScriptedToolkit, PicksPopupMenuItemsByText)
@@ -140,4 +200,19 @@ TEST(ScriptedToolkit, PicksPopupMenuItemsByText)
     EXPECT_EQ(tk::popupMenu(&menu, {}), smaller);
     EXPECT_EQ(tk::popupMenu(&menu, {}), nullptr);
     EXPECT_TRUE(script.unexpected.isEmpty());
+}
+
+TEST(DialogUnits, ClassicUnitsAndUnitsThatFollowTheFont)
+{
+    EXPECT_EQ(tk::DialogUnits::classic().size(217, 55), QSize(326, 89));
+    EXPECT_EQ(tk::DialogUnits::classic().rect(11, 17, 32, 14), QRect(17, 28, 48, 23));
+
+    QFont small = QApplication::font(), large = small;
+    small.setPixelSize(12);
+    large.setPixelSize(24);
+    const tk::DialogUnits s = tk::DialogUnits::of(small), l = tk::DialogUnits::of(large);
+    EXPECT_GT(s.across(), 0);
+    EXPECT_GT(l.across(), 1.5 * s.across());
+    EXPECT_GT(l.down(), 1.5 * s.down());
+    EXPECT_EQ(l.size(100, 80).width(), qRound(100 * l.across()));
 }

@@ -3,17 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ui/dialogunits.h"
 #include "mecora/ui/images.h"
 
 namespace {
 
-// Dialog units of the box's 8-point font: a quarter of its average character width across
-// and an eighth of its height down.
-QRect dialogUnits(int x, int y, int w, int h)
-{
-    constexpr double kAcross = 1.5, kDown = 1.625;
-    return QRect(qRound(x * kAcross), qRound(y * kDown), qRound(w * kAcross), qRound(h * kDown));
-}
+// The box keeps the fixed places it was drawn with, in the units of its 8-point font.
+QRect dialogUnits(int x, int y, int w, int h) { return tk::DialogUnits::classic().rect(x, y, w, h); }
 
 }  // namespace
 

@@ -23,7 +23,6 @@ protected:
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    ~SplinexWindowTest() override { EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join('\n').toStdString(); }
 
     QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromUtf8(name)); }
 
