@@ -37,7 +37,15 @@ protected:
     void click(int n) { QTest::mouseClick(box(n), Qt::LeftButton); }
     // The window's own area: the bottom left corner, left of the button.
     void clickWindow() { QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(3, form.height() - 3)); }
-    void press() { button()->click(); }
+    // Clicks the button and lets the run it starts go to its end.
+    void press()
+    {
+        button()->click();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form.running(); }, kLongWait));
+    }
+
+    // Waits generously: the machine may be busy with other work.
+    static constexpr int kLongWait = 60000;
 
     ScriptedToolkit script;
     cogalloc::Form1 form;
