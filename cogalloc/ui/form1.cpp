@@ -351,7 +351,7 @@ void Form1::Command1_Click()
 
     ending_ = Ending::Completed;
     linesShown_ = 0;
-    if (appendReport(prepared.header).full) {
+    if (appendReport(prepared.header, true).full) {
         ending_ = Ending::Full;
         runEnded();
         return;
@@ -422,7 +422,7 @@ void Form1::showStage(int k)
         edit->show();
 }
 
-Form1::Appended Form1::appendReport(std::string_view block)
+Form1::Appended Form1::appendReport(std::string_view block, bool whole)
 {
     QString text = QString::fromUtf8(block.data(), static_cast<qsizetype>(block.size()));
     text.remove(QLatin1Char('\r'));
@@ -431,7 +431,7 @@ Form1::Appended Form1::appendReport(std::string_view block)
     bool full = false;
     if (held + text.size() > reportLimit_) {
         const qsizetype room = std::max<qsizetype>(0, reportLimit_ - held);
-        text.truncate(room > 0 ? text.lastIndexOf(QLatin1Char('\n'), room - 1) + 1 : 0);
+        text.truncate(room > 0 && !whole ? text.lastIndexOf(QLatin1Char('\n'), room - 1) + 1 : 0);
         full = true;
     }
     insertReport(text);

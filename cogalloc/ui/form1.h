@@ -52,7 +52,8 @@ private:
         qint64 lines;  // whole lines put into the report
         bool full;     // the report box could not take all of it
     };
-    Appended appendReport(std::string_view block);
+    // Appends whole lines while the box has room for them; `whole`: all of the block or none.
+    Appended appendReport(std::string_view block, bool whole = false);
     void insertReport(const QString& text);
     void takeBlock(std::string_view block);
     void stopRun();
