@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -75,6 +76,13 @@ void type(std::string& box, const std::string& value, int boxNumber)
         throw Refusal{why};
     box = value;
 }
+
+// Ends the search when the output fails.
+struct WriteWatch : SearchMonitor {
+    bool proceed(double) override { return !failed; }
+    bool failed = false;
+    int error = 0;
+};
 
 }  // namespace
 
@@ -158,11 +166,31 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
             return options.stages[nextStage].first;
         return options.stages[nextStage++].second;
     };
-    ReportOutput output([&](std::string_view block) { out.write(block.data(), static_cast<std::streamsize>(block.size())); });
-    const RunOutcome outcome = run(train, boxes, ask, output);
+    // Once the output can take no more, the search ends: a reader that has seen enough
+    // (`cogalloc --batch ... | head`) closes its end, and there is no point going on.
+    WriteWatch watch;
+    const auto check = [&] {
+        if (!out && !watch.failed) {
+            watch.failed = true;
+            watch.error = errno;
+        }
+    };
+    ReportOutput output([&](std::string_view block) {
+        if (watch.failed)
+            return;
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        check();
+    });
+    const RunOutcome outcome = run(train, boxes, ask, output, &watch);
     if (!outcome.ran()) {
         err << outcome.refusal << '\n';
         return 2;
+    }
+    out.flush();
+    check();
+    if (watch.failed && watch.error != EPIPE) {
+        err << "无法写出报告！\n";
+        return 3;
     }
     return 0;
 }

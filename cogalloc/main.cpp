@@ -1,6 +1,7 @@
 // Cogalloc: allocates the tooth counts of a gear train, in a window or with --batch.
 
 #include <QApplication>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,8 +23,12 @@ int main(int argc, char** argv)
         std::cout << cogalloc::usage();
         return 0;
     }
-    if (!arguments.empty() && arguments[0] == "--batch")
+    if (!arguments.empty() && arguments[0] == "--batch") {
+        // A reader that closes the pipe early shows up as a failed write, which ends the
+        // search quietly, rather than as a signal that kills the program.
+        std::signal(SIGPIPE, SIG_IGN);
         return cogalloc::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
 
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Cogalloc"));

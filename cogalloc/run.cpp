@@ -129,12 +129,13 @@ std::string replyRefusal(std::string_view reply, const std::string& what, bool p
     return {};
 }
 
-RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out)
+PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask)
 {
-    RunOutcome outcome;
+    PreparedRun prepared;
+    RunOutcome& outcome = prepared.outcome;
     const auto refuse = [&](std::string why) {
         outcome.refusal = std::move(why);
-        return outcome;
+        return prepared;
     };
 
     if (train.Stage < 1 || train.Stage > kMaxStages) {
@@ -175,7 +176,7 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
         outcome.storedStages.push_back(k);
     }
 
-    SearchInput in;
+    SearchInput& in = prepared.input;
     in.n = n;
     in.Ratio = train.Ratio;
     in.b = common::readNumber(boxes.Text1);
@@ -215,16 +216,26 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
         if (computedTotal[i])
             show(boxes.totals[i], in.Zs[i]);
 
-    out.append("齿轮传动级数" + common::columnForm(train.Stage) + kCrLf);
-    out.append("总传动比" + common::columnForm(train.Ratio) + kCrLf);
-    out.append(header(train, n));
-    search(in, [&](std::string_view line) { out.append(line); });
-    out.flush();
+    // The later stages' boxes show what the loops leave in them, known before they run.
     const ShownRatios shown = shownRatios(in);
     show(boxes.ratios[1], shown.r2);
     show(boxes.ratios[2], shown.r3);
     show(boxes.ratios[3], shown.r4);
-    return outcome;
+
+    prepared.header = "齿轮传动级数" + common::columnForm(train.Stage) + kCrLf + "总传动比" +
+                      common::columnForm(train.Ratio) + kCrLf + header(train, n);
+    return prepared;
+}
+
+RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out, SearchMonitor* monitor)
+{
+    const PreparedRun prepared = prepareRun(train, boxes, ask);
+    if (!prepared.outcome.ran())
+        return prepared.outcome;
+    out.append(prepared.header);
+    search(prepared.input, [&](std::string_view line) { out.append(line); }, monitor);
+    out.flush();
+    return prepared.outcome;
 }
 
 }  // namespace cogalloc

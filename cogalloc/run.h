@@ -66,12 +66,25 @@ struct RunOutcome {
     bool ran() const { return refusal.empty(); }
 };
 
-// Performs one run. Missing train data is asked for through `ask`; a reply that is not a
-// number, a stage count other than 1 to 4, a ratio, module or centre distance of 0 or less,
-// or a tooth total past any gear ends the run with a refusal: nothing is appended, no box
-// is written, and the train keeps what was entered correctly. Otherwise the totals and
-// nominal ratios are written into `boxes` and the report goes to `out` (flushed).
-RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out);
+// A run up to its search: the dialogue and the checks done, the boxes written, the search
+// ready to go. The window runs the search beside itself; the batch mode at once.
+struct PreparedRun {
+    RunOutcome outcome;
+    SearchInput input;   // what the search works with (when the run was not refused)
+    std::string header;  // the report's lines before the candidates, CR LF included
+};
+
+// Missing train data is asked for through `ask`; a reply that is not a number, a stage
+// count other than 1 to 4, a ratio, module or centre distance of 0 or less, or a tooth
+// total past any gear ends the run with a refusal: no box is written, and the train keeps
+// what was entered correctly. Otherwise the totals and nominal ratios are written into
+// `boxes`.
+PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask);
+
+// Performs one run whole: prepareRun, then the header and the search's lines go to `out`
+// (flushed). A refused run appends nothing. `monitor` follows the search and may end it
+// early.
+RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out, SearchMonitor* monitor = nullptr);
 
 // The tooltip of entry box TextN (N from 1 to 21; empty for the report box Text2), which
 // also names the box in the messages about what was typed into it.

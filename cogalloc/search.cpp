@@ -50,14 +50,18 @@ void products(const SearchInput& in, const Candidate& z, double& wheels, double&
 
 class PrunedSearch {
 public:
-    PrunedSearch(const SearchInput& in, const std::function<void(std::string_view)>& line) : in_(in), line_(line) {}
+    PrunedSearch(const SearchInput& in, const std::function<void(std::string_view)>& line, SearchMonitor* monitor)
+        : in_(in), line_(line), monitor_(monitor)
+    {
+    }
 
-    void run() { stage(0, in_.i1, 1, 1); }
+    void run() { stage(0, in_.i1, 1, 1, 0, 1); }
 
 private:
     // Tries the pairs of stage k (from 0) around nominal ratio r; `wheels` and `pinions` are
-    // the products of the stages before it.
-    void stage(int k, double r, double wheels, double pinions)
+    // the products of the stages before it. The stage's pairs stand for the share of the
+    // whole search from `done` to `done + share`.
+    void stage(int k, double r, double wheels, double pinions, double done, double share)
     {
         const PairWindow w = pairWindow(r, in_.Zs[static_cast<size_t>(k)], in_.b, in_.f);
         if (w.empty())
@@ -66,7 +70,11 @@ private:
         double firstPinion = w.pmin, lastPinion = w.pmax;
         if (last)
             narrowPinions(wheels, pinions, in_.Zs[static_cast<size_t>(k)], firstPinion, lastPinion);
+        const double pinionShare = share / std::max(1.0, lastPinion - firstPinion + 1);
         for (int p = static_cast<int>(firstPinion); p <= lastPinion; ++p) {
+            const double pinionDone = done + pinionShare * (p - firstPinion);
+            if (last && !proceed(pinionDone))
+                return;
             if (!pinionOk(in_, p))
                 continue;
             if (k >= 2 && !clearanceOk(in_, k, z_[static_cast<size_t>(2 * k - 3)], p))
@@ -78,6 +86,7 @@ private:
             double hi = std::min<double>(w.wmax, std::ceil(zs + in_.f - p) + 1);
             if (last)
                 narrowToRatio(wheels, pinions * p, lo, hi);
+            const double wheelShare = pinionShare / std::max(1.0, hi - lo + 1);
             for (int q = static_cast<int>(lo); q <= hi; ++q) {
                 if (!sumOk(in_, k, p, q))
                     continue;
@@ -87,10 +96,22 @@ private:
                     if (overallOk(in_, wheels * q, pinions * p))
                         line_(reportLine(in_, z_));
                 } else {
-                    stage(k + 1, nominalRatio(in_, k + 2, z_), wheels * q, pinions * p);
+                    const double pairDone = pinionDone + wheelShare * (q - lo);
+                    if (!proceed(pairDone))
+                        return;
+                    stage(k + 1, nominalRatio(in_, k + 2, z_), wheels * q, pinions * p, pairDone, wheelShare);
+                    if (stopped_)
+                        return;
                 }
             }
         }
+    }
+
+    bool proceed(double done)
+    {
+        if (monitor_ && !monitor_->proceed(done))
+            stopped_ = true;
+        return !stopped_;
     }
 
     // In the last stage the wheel must keep the sum within f of the total and bring the
@@ -125,6 +146,8 @@ private:
 
     const SearchInput& in_;
     const std::function<void(std::string_view)>& line_;
+    SearchMonitor* monitor_;
+    bool stopped_ = false;
     Candidate z_{};
 };
 
@@ -323,7 +346,10 @@ std::string reportLine(const SearchInput& in, const Candidate& z)
     return line;
 }
 
-void search(const SearchInput& in, const std::function<void(std::string_view)>& line) { PrunedSearch(in, line).run(); }
+void search(const SearchInput& in, const std::function<void(std::string_view)>& line, SearchMonitor* monitor)
+{
+    PrunedSearch(in, line, monitor).run();
+}
 
 ShownRatios shownRatios(const SearchInput& in)
 {

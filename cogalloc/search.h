@@ -83,9 +83,23 @@ std::string reportLine(const SearchInput& in, const Candidate& z);
 std::string toothText(int teeth);
 std::string cutRatioText(int wheel, int pinion);
 
+// Lets whoever runs a long search follow it and end it early. The search calls proceed()
+// from its own thread, millions of times in a long run: it must be cheap.
+class SearchMonitor {
+public:
+    virtual ~SearchMonitor() = default;
+    // `done` is the share of the search behind it, from 0 to 1, never falling: each stage
+    // splits its parent's share evenly over its pinions, and each pinion's over its wheels.
+    // Returning false ends the search at once; the lines already given stay given.
+    virtual bool proceed(double done) = 0;
+};
+
 // Runs the search: each accepted candidate's line goes to `line` in the order of the
 // nested loops (stage 1 outermost, pinion before wheel, all ascending). A pair is given up
-// as soon as its own stage's pinion, tooth-sum or clearance test fails.
-void search(const SearchInput& in, const std::function<void(std::string_view)>& line);
+// as soon as its own stage's pinion, tooth-sum or clearance test fails. With a monitor,
+// the search asks it whether to go on at every pair of the stages before the last and at
+// every pinion of the last stage.
+void search(const SearchInput& in, const std::function<void(std::string_view)>& line,
+            SearchMonitor* monitor = nullptr);
 
 }  // namespace cogalloc

@@ -2,7 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <sstream>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "cogalloc/batch.h"
 #include "common/testing/process.h"
+
+extern char** environ;
 
 using testing_support::runProgram;
 
@@ -91,4 +104,84 @@ TEST(CogallocProgram, AnOptionLineNotUnderstoodShowsTheUsage)
     const auto help = runProgram(COGALLOC_PROGRAM, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--stage-ratio K=R"), std::string::npos);
+}
+
+TEST(CogallocProgram, BatchModeEndsAtOnceAndQuietlyWhenItsReaderHasHadEnough)
+{
+    // A run of millions of lines whose reader takes the first few and closes the pipe, as
+    // `cogalloc --batch ... | head -5` does.
+    const std::vector<std::string> arguments = {COGALLOC_PROGRAM, "--batch", "--stages", "4", "--ratio", "200",
+                                                "--stage", "1,350", "--stage", "1,350", "--stage", "1,350",
+                                                "--stage", "1,350"};
+    int out[2], err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(err[1]);
+    ASSERT_EQ(spawned, 0);
+
+    std::string head;
+    char buffer[4096];
+    while (head.size() < 1000) {
+        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        head.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(out[0]);
+    EXPECT_EQ(head.rfind("齿轮传动级数 4\r\n总传动比 200\r\n", 0), 0u);
+
+    // Generous: the search alone would take many seconds, writing it out far longer.
+    int status = 0;
+    pid_t ended = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the program went on after its reader closed the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    std::string messages;
+    for (ssize_t got; (got = ::read(err[0], buffer, sizeof buffer)) > 0;)
+        messages.append(buffer, static_cast<size_t>(got));
+    ::close(err[0]);
+    EXPECT_EQ(messages, "");
+}
+
+TEST(CogallocBatch, AnOutputThatFailsOtherwiseIsNotASuccess)
+{
+    // Takes `room` bytes, then fails as a full disk does.
+    struct FullDisk : std::streambuf {
+        int overflow(int c) override
+        {
+            if (room == 0) {
+                errno = ENOSPC;
+                return traits_type::eof();
+            }
+            --room;
+            return c;
+        }
+        size_t room = 100;
+    } disk;
+    std::ostream out(&disk);
+    std::ostringstream err;
+    const int status = cogalloc::runBatch({"--stages", "1", "--ratio", "3", "--stage", "2,100"}, out, err);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(err.str(), "无法写出报告！\n");
 }

@@ -1,10 +1,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <deque>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "cogalloc/run.h"
 #include "cogalloc/ui/form1.h"
@@ -16,6 +18,51 @@ using testing_support::ScriptedToolkit;
 namespace {
 
 int px(int twips) { return (twips + 7) / 15; }
+
+// Four stages of module 1 and centre distance 350 for an overall ratio of 200: a report of
+// millions of lines, far more than the report box holds.
+const QStringList kHugeRun = {"4", "200", "1", "350", "1", "350", "1", "350", "1", "350"};
+// Four stages with centre distances of 2000 and an error of 0.0001 %: a search of minutes that
+// finds a few thousand lines a second, long enough to be stopped at leisure.
+const QStringList kLongRun = {"4", "200", "1", "2000", "1", "2000", "1", "2000", "1", "2000"};
+const char* const kLongRunError = "0.0001";  // typed in %
+const char* const kLongRunErrorBox = "1E-06";
+
+const QRegularExpression kProgressCaption(QStringLiteral("^Cogalloc — (\\d+)% — ([\\d,]+) 组$"));
+
+const QString kStoppedLine = QStringLiteral("运算已中止，以上是中止前找到的组合。");
+const QString kFullLine =
+    QStringLiteral("报告已满，运算到此停止，其余组合没有列出。请减小总传动比误差或大齿轮波动齿数后再运算。");
+
+// The start of a run's report, at least `bytes` long, as the batch mode makes it, CR removed.
+QString reportStart(const QStringList& replies, size_t bytes, const char* error = "0.03")
+{
+    struct Enough : cogalloc::SearchMonitor {
+        bool proceed(double) override { return text.size() < wanted; }
+        std::string text;
+        size_t wanted = 0;
+    } enough;
+    enough.wanted = bytes;
+    cogalloc::TrainData train;
+    cogalloc::Boxes boxes;
+    boxes.Text4 = error;
+    cogalloc::ReportOutput out([&](std::string_view block) { enough.text += block; }, 1);
+    cogalloc::run(
+        train, boxes, [&, next = 0](const std::string&) mutable { return replies.at(next++).toStdString(); }, out,
+        &enough);
+    return QString::fromStdString(enough.text).remove(QLatin1Char('\r'));
+}
+
+// Counts the paintings of a widget.
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 }  // namespace
 
@@ -37,7 +84,30 @@ protected:
     void click(int n) { QTest::mouseClick(box(n), Qt::LeftButton); }
     // The window's own area: the bottom left corner, left of the button.
     void clickWindow() { QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(3, form.height() - 3)); }
-    void press() { button()->click(); }
+    // Clicks the button and lets the run it starts go to its end.
+    void press()
+    {
+        button()->click();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form.running(); }, kLongWait));
+    }
+
+    // Starts a run and leaves it going.
+    void start(const QStringList& replies)
+    {
+        answer(replies);
+        button()->click();
+    }
+    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kLongWait); }
+    QPlainTextEdit* reportBox() { return form.findChild<QPlainTextEdit*>(QStringLiteral("Text2")); }
+    int reportLines() { return reportBox()->document()->blockCount() - 1; }
+    qlonglong foundInCaption()
+    {
+        const auto match = kProgressCaption.match(form.windowTitle());
+        return match.hasMatch() ? match.captured(2).remove(QLatin1Char(',')).toLongLong() : -1;
+    }
+
+    // Waits generously: the machine may be busy with other work.
+    static constexpr int kLongWait = 60000;
 
     ScriptedToolkit script;
     cogalloc::Form1 form;
@@ -262,4 +332,126 @@ TEST_F(Form1Test, ALongReportArrivesWhole)
     const QStringList shown = report();
     EXPECT_GT(shown.size(), 5000);
     EXPECT_EQ(shown.join(QLatin1Char('\n')), QString::fromStdString(expected).remove(QLatin1Char('\r')));
+}
+
+TEST_F(Form1Test, ALongRunLeavesTheWindowAnsweringShowsItsProgressAndStopsOnRequest)
+{
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    PaintCounter paints;
+    reportBox()->viewport()->installEventFilter(&paints);
+    script.answerPrompt(QString::fromUtf8(kLongRunError));
+    click(4);
+
+    const struct {
+        const char* way;
+        std::function<void()> stop;
+    } ways[] = {
+        {"button", [this] { button()->click(); }},
+        {"Esc", [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        start(kLongRun);
+        // The click came back while the search goes on.
+        ASSERT_TRUE(form.running());
+        EXPECT_EQ(button()->text(), QStringLiteral("停 止"));
+        EXPECT_TRUE(kProgressCaption.match(form.windowTitle()).hasMatch()) << form.windowTitle().toStdString();
+
+        // Lines arrive, the caption counts them, and the window repaints and follows a resize.
+        ASSERT_TRUE(waitFor([this] { return foundInCaption() > 0; }));
+        const QString caption = form.windowTitle();
+        const int painted = paints.count;
+        const int reportWidth = reportBox()->width();
+        form.resize(form.width() + 20, form.height() + 10);
+        ASSERT_TRUE(waitFor([&] { return paints.count > painted && form.windowTitle() != caption; }));
+        EXPECT_TRUE(form.running());
+        EXPECT_EQ(reportBox()->width(), reportWidth + 20);  // laid out again meanwhile
+        tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_running"));
+
+        way.stop();
+        ASSERT_TRUE(waitFor([this] { return !form.running(); }));
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Cogalloc"));
+        EXPECT_EQ(button()->text(), QStringLiteral("开 始"));
+        // The lines found so far stay, as the batch mode writes them, with a last line that
+        // says the run was stopped.
+        QStringList lines = report();
+        ASSERT_GE(lines.size(), 6);
+        EXPECT_EQ(lines.takeLast(), QString());
+        EXPECT_EQ(lines.takeLast(), kStoppedLine);
+        const QString shown = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        EXPECT_EQ(text(4), QString::fromUtf8(kLongRunErrorBox));
+        EXPECT_EQ(reportStart(kLongRun, 2 * static_cast<size_t>(shown.size()), kLongRunErrorBox).left(shown.size()),
+                  shown);
+
+        // Back to the modes of the button: a window click makes it "退 出", a second one
+        // resets for the next way of stopping.
+        clickWindow();
+        EXPECT_EQ(button()->text(), QStringLiteral("退 出"));
+        clickWindow();
+        EXPECT_TRUE(report().isEmpty());
+    }
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_TRUE(script.unexpected.isEmpty());
+}
+
+TEST_F(Form1Test, ClosingTheWindowDuringARunEndsTheRun)
+{
+    form.show();
+    script.answerPrompt(QString::fromUtf8(kLongRunError));
+    click(4);
+    start(kLongRun);
+    ASSERT_TRUE(waitFor([this] { return reportLines() > 3; }));
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.running());
+    EXPECT_FALSE(form.isVisible());
+    // Nothing arrives any more.
+    const int lines = reportLines();
+    QTest::qWait(300);
+    EXPECT_EQ(reportLines(), lines);
+
+    // A window that goes away in the middle of a run takes the run with it.
+    auto other = std::make_unique<cogalloc::Form1>();
+    script.answerPrompt(QString::fromUtf8(kLongRunError));
+    other->Text_Click(4);
+    answer(kLongRun);
+    other->Command1_Click();
+    ASSERT_TRUE(other->running());
+    QTest::qWait(100);
+    other.reset();
+    QTest::qWait(100);
+    EXPECT_TRUE(script.unexpected.isEmpty());
+}
+
+TEST_F(Form1Test, AReportThatWouldOverfillTheBoxStopsAtItsLimitAndSaysSo)
+{
+    constexpr qsizetype kLimit = 300'000;
+    form.setReportLimit(kLimit);
+    start(kHugeRun);
+    EXPECT_TRUE(form.running());
+    ASSERT_TRUE(waitFor([this] { return !form.running(); }));
+    ASSERT_EQ(script.messageTexts(), QStringList{kFullLine});
+    EXPECT_EQ(script.messages.back().caption, QStringLiteral("Cogalloc"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Cogalloc"));
+    EXPECT_EQ(button()->text(), QStringLiteral("开 始"));
+
+    // Whole lines up to the limit, as the batch mode writes them, then the message.
+    QStringList lines = report();
+    EXPECT_EQ(lines.takeLast(), QString());
+    EXPECT_EQ(lines.takeLast(), kFullLine);
+    const QString shown = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    EXPECT_LE(shown.size(), kLimit);
+    const QString expected = reportStart(kHugeRun, 2 * kLimit);
+    ASSERT_GT(expected.size(), kLimit);
+    EXPECT_EQ(expected.left(shown.size()), shown);
+    EXPECT_GT(shown.size(), kLimit - 200);  // not a line more would fit
+    tk::saveScreenshot(&form, QStringLiteral("cogalloc_Form1_full"));
+
+    // The box is full: the next run stops at once, adding only the message.
+    const QString before = reportBox()->toPlainText();
+    button()->click();
+    ASSERT_TRUE(waitFor([this] { return !form.running(); }));
+    EXPECT_EQ(reportBox()->toPlainText(), before + kFullLine + QLatin1Char('\n'));
+    EXPECT_EQ(script.messageTexts(), (QStringList{kFullLine, kFullLine}));
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cogalloc/bench/plain_search.h"
 #include "cogalloc/search.h"
@@ -82,3 +84,47 @@ TEST_P(PrunedSearch, ListsTheSameLinesAsThePlainNestedLoops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Trains, PrunedSearch, ::testing::ValuesIn(kTrains));
+
+namespace {
+
+// Records what the search tells it, and ends the search at its `stopAt`-th call.
+struct Recorder : SearchMonitor {
+    bool proceed(double done) override
+    {
+        if (refused)
+            callsAfterRefusal = true;
+        shares.push_back(done);
+        refused = shares.size() == stopAt;
+        return !refused;
+    }
+    size_t stopAt = 0;  // 0: never
+    std::vector<double> shares;
+    bool refused = false, callsAfterRefusal = false;
+};
+
+}  // namespace
+
+TEST_P(PrunedSearch, AMonitorSeesTheShareDoneRiseAndCanEndTheSearch)
+{
+    const SearchInput in = inputOf(GetParam());
+    std::string whole, monitored, cut;
+    search(in, [&](std::string_view line) { whole += line; });
+
+    Recorder follow;
+    search(in, [&](std::string_view line) { monitored += line; }, &follow);
+    EXPECT_EQ(monitored, whole);
+    ASSERT_FALSE(follow.shares.empty());
+    EXPECT_GE(follow.shares.front(), 0.0);
+    EXPECT_LT(follow.shares.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(follow.shares.begin(), follow.shares.end()));
+
+    // Ended halfway: what came so far is the start of the whole report, and nothing more
+    // is asked.
+    Recorder stop;
+    stop.stopAt = std::max<size_t>(1, follow.shares.size() / 2);
+    search(in, [&](std::string_view line) { cut += line; }, &stop);
+    EXPECT_TRUE(stop.refused);
+    EXPECT_FALSE(stop.callsAfterRefusal);
+    EXPECT_EQ(whole.compare(0, cut.size(), cut), 0);
+    EXPECT_EQ(stop.shares.size(), stop.stopAt);
+}

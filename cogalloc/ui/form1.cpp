@@ -1,16 +1,22 @@
 #include "form1.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "cogalloc/ui/searchrunner.h"
 #include "common/numtext.h"
 #include "common/ui/toolkit.h"
 
@@ -20,6 +26,15 @@ namespace {
 const QString kTitle = QStringLiteral("Cogalloc");
 const QString kStart = QStringLiteral("开 始");
 const QString kQuit = QStringLiteral("退 出");
+const QString kStop = QStringLiteral("停 止");
+
+// The last line of a run that was stopped, and of one that filled the report box.
+const QString kStoppedLine = QStringLiteral("运算已中止，以上是中止前找到的组合。");
+const QString kFullLine =
+    QStringLiteral("报告已满，运算到此停止，其余组合没有列出。请减小总传动比误差或大齿轮波动齿数后再运算。");
+
+// How often the caption tells how far a run has got.
+constexpr int kProgressIntervalMs = 250;
 
 // Places and sizes were drawn in twips (1/1440 inch), 15 to a pixel.
 constexpr double kTwipsPerPixel = 15;
@@ -170,9 +185,22 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
         Text[static_cast<size_t>(box)] = edit;
     }
 
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(kProgressIntervalMs);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+    // Esc stops a run wherever the focus is in the window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { stopRun(); });
+
     resize(px(kInitialWidth), px(kInitialHeight));
     layoutControls(true);
     Command1->setFocus();
+}
+
+Form1::~Form1()
+{
+    // The search's thread ends before anything it reports to goes.
+    delete runner_;
 }
 
 void Form1::layoutControls(bool loading)
@@ -221,8 +249,24 @@ void Form1::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // Closing ends a run at once: what it has not shown yet is of no use any more.
+    if (runner_) {
+        delete runner_;
+        runner_ = nullptr;
+        progressTimer_->stop();
+        setWindowTitle(kTitle);
+        Command1->setText(kStart);
+    }
+    QWidget::closeEvent(event);
+}
+
 void Form1::Form_Click()
 {
+    // A run writes into the report and the boxes: no reset under it.
+    if (running())
+        return;
     if (Command1->text() == kStart) {
         Command1->setText(kQuit);
         return;
@@ -284,6 +328,10 @@ void Form1::Text_Click(int box)
 
 void Form1::Command1_Click()
 {
+    if (running()) {
+        stopRun();
+        return;
+    }
     if (Command1->text() != kStart) {
         close();
         return;
@@ -292,15 +340,76 @@ void Form1::Command1_Click()
     const Ask ask = [this](const std::string& prompt) {
         return tk::prompt(this, QString::fromStdString(prompt), kTitle).value_or(QString()).toStdString();
     };
-    ReportOutput output([this](std::string_view block) { appendReport(block); }, 1 << 20);
-    const RunOutcome outcome = run(train_, boxes, ask, output);
-    for (int k : outcome.storedStages)
+    const PreparedRun prepared = prepareRun(train_, boxes, ask);
+    for (int k : prepared.outcome.storedStages)
         showStage(k);
-    if (!outcome.ran()) {
-        tk::message(this, QString::fromStdString(outcome.refusal), kTitle, tk::Icon::Warning);
+    if (!prepared.outcome.ran()) {
+        tk::message(this, QString::fromStdString(prepared.outcome.refusal), kTitle, tk::Icon::Warning);
         return;
     }
     writeBoxes(boxes);
+
+    ending_ = Ending::Completed;
+    linesShown_ = 0;
+    if (appendReport(prepared.header, true).full) {
+        ending_ = Ending::Full;
+        runEnded();
+        return;
+    }
+    // The search goes on beside the window, which keeps painting, scrolling and answering.
+    runner_ = new SearchRunner(
+        prepared.input, [this](std::string_view block) { takeBlock(block); }, [this] { runEnded(); }, this);
+    Command1->setText(kStop);
+    showProgress();
+    progressTimer_->start();
+    runner_->start();
+}
+
+void Form1::takeBlock(std::string_view block)
+{
+    if (ending_ == Ending::Full)
+        return;
+    const Appended appended = appendReport(block);
+    linesShown_ += appended.lines;
+    if (appended.full) {
+        ending_ = Ending::Full;
+        runner_->stop(true);
+    }
+}
+
+void Form1::stopRun()
+{
+    if (!runner_ || ending_ != Ending::Completed)
+        return;
+    ending_ = Ending::Stopped;
+    runner_->stop();
+}
+
+void Form1::runEnded()
+{
+    progressTimer_->stop();
+    if (runner_) {
+        runner_->deleteLater();  // it is the one calling
+        runner_ = nullptr;
+    }
+    if (ending_ == Ending::Stopped)
+        insertReport(kStoppedLine + QLatin1Char('\n'));
+    else if (ending_ == Ending::Full)
+        insertReport(kFullLine + QLatin1Char('\n'));
+    setWindowTitle(kTitle);
+    Command1->setText(kStart);
+    if (ending_ == Ending::Full)
+        tk::message(this, kFullLine, kTitle, tk::Icon::Warning);
+}
+
+void Form1::showProgress()
+{
+    if (!runner_)
+        return;
+    const int percent = std::clamp(static_cast<int>(runner_->progress() * 100), 0, 99);
+    setWindowTitle(QStringLiteral("Cogalloc — %1% — %2 组")
+                       .arg(percent)
+                       .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(linesShown_))));
 }
 
 void Form1::showStage(int k)
@@ -313,17 +422,36 @@ void Form1::showStage(int k)
         edit->show();
 }
 
-void Form1::appendReport(std::string_view block)
+Form1::Appended Form1::appendReport(std::string_view block, bool whole)
 {
-    // New text always goes to the end, whatever the user selected in the report, and the
-    // report follows it. One insertion per block keeps long reports quick.
     QString text = QString::fromUtf8(block.data(), static_cast<qsizetype>(block.size()));
     text.remove(QLatin1Char('\r'));
+    // The box holds whole lines up to its limit and nothing past it.
+    const qsizetype held = Text2->document()->characterCount() - 1;
+    bool full = false;
+    if (held + text.size() > reportLimit_) {
+        const qsizetype room = std::max<qsizetype>(0, reportLimit_ - held);
+        text.truncate(room > 0 && !whole ? text.lastIndexOf(QLatin1Char('\n'), room - 1) + 1 : 0);
+        full = true;
+    }
+    insertReport(text);
+    return {text.count(QLatin1Char('\n')), full};
+}
+
+void Form1::insertReport(const QString& text)
+{
+    // New text always goes to the end, whatever the user selected in the report. The view
+    // follows it unless the user has scrolled back to read. One insertion per block keeps
+    // long reports quick.
+    QScrollBar* bar = Text2->verticalScrollBar();
+    const bool following = bar->value() == bar->maximum();
     QTextCursor cursor(Text2->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
-    Text2->moveCursor(QTextCursor::End);
-    Text2->verticalScrollBar()->setValue(Text2->verticalScrollBar()->maximum());
+    if (following) {
+        Text2->moveCursor(QTextCursor::End);
+        bar->setValue(bar->maximum());
+    }
 }
 
 Boxes Form1::readBoxes() const

@@ -11,14 +11,18 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace cogalloc {
+
+class SearchRunner;
 
 class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
-    // Button "开 始" / "退 出": runs, or ends the program.
+    // Button "开 始" / "退 出": runs, or ends the program; "停 止" during a run ends the run.
     void Command1_Click();
     // A click on the window's free area: toggles the button's mode; back to "开 始" resets.
     void Form_Click();
@@ -27,15 +31,34 @@ public:
 
     const TrainData& train() const { return train_; }
 
+    // True while a run's search goes on beside the window.
+    bool running() const { return runner_ != nullptr; }
+
+    // The most text the report box holds, in characters; a run that would go beyond stops
+    // there and says so.
+    static constexpr qsizetype kReportLimit = 16'000'000;
+    void setReportLimit(qsizetype characters) { reportLimit_ = characters; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layoutControls(bool loading);
     void showStage(int k);
-    void appendReport(std::string_view block);
+    struct Appended {
+        qint64 lines;  // whole lines put into the report
+        bool full;     // the report box could not take all of it
+    };
+    // Appends whole lines while the box has room for them; `whole`: all of the block or none.
+    Appended appendReport(std::string_view block, bool whole = false);
+    void insertReport(const QString& text);
+    void takeBlock(std::string_view block);
+    void stopRun();
+    void runEnded();
+    void showProgress();
     Boxes readBoxes() const;
     void writeBoxes(const Boxes& boxes);
 
@@ -43,6 +66,14 @@ private:
     QPlainTextEdit* Text2;
     QPushButton* Command1;
     TrainData train_;
+
+    // The run going on beside the window, and how it ends.
+    enum class Ending { Completed, Stopped, Full };
+    SearchRunner* runner_ = nullptr;
+    Ending ending_ = Ending::Completed;
+    qint64 linesShown_ = 0;
+    QTimer* progressTimer_;
+    qsizetype reportLimit_ = kReportLimit;
 };
 
 }  // namespace cogalloc
