@@ -5,6 +5,8 @@
 
 #include "mecora/ui/images.h"
 
+namespace mecora {
+
 namespace {
 
 // Dialog units of the box's 8-point font: a quarter of its average character width across
@@ -19,7 +21,7 @@ QRect dialogUnits(int x, int y, int w, int h)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Dialog100"));
+    setObjectName(QStringLiteral("Dialog%1").arg(IDD));
     setWindowTitle(QStringLiteral("关于Mecora"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
@@ -28,7 +30,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("IconLabel"));
-    icon->setPixmap(mecora::applicationIcon().pixmap(32, 32));
+    icon->setPixmap(applicationIcon().pixmap(32, 32));
     icon->setGeometry(QRect(dialogUnits(11, 17, 0, 0).topLeft(), QSize(32, 32)));
 
     auto* text = new QLabel(QStringLiteral("Mecora 1.0 版"), this);
@@ -41,3 +43,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     ok->setGeometry(dialogUnits(178, 7, 32, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+}  // namespace mecora

@@ -3,10 +3,11 @@
 // there. It stays silent when the user cancels, when the document holds no key record and
 // when the file cannot be written.
 
-class CMecoraDoc;
 class QWidget;
 
 namespace mecora {
+
+class CMecoraDoc;
 
 void OnKeyReportExport(QWidget* parent, const CMecoraDoc& doc);
 

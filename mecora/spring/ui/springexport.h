@@ -3,10 +3,11 @@
 // it there. It stays silent when the user cancels, when the document holds no spring design
 // and when the file cannot be written.
 
-class CMecoraDoc;
 class QWidget;
 
 namespace mecora {
+
+class CMecoraDoc;
 
 void OnSpringReportExport(QWidget* parent, const CMecoraDoc& doc);
 
