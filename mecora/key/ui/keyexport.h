@@ -1,5 +1,5 @@
 #pragma once
-// 生成键设计报告 (32775): asks where to write the key report as a text file and writes it
+// 生成键设计报告 (kKeyReport): asks where to write the key report as a text file and writes it
 // there. It stays silent when the user cancels, when the document holds no key record and
 // when the file cannot be written.
 
