@@ -7,8 +7,6 @@ source "$SUITE_ROOT/scripts/setup.sh"
 
 program="${1:-mecora}"
 [ $# -gt 0 ] && shift
-# The workbench is the default once it is part of the tree.
-if [ "$program" = mecora ] && [ ! -f "$SUITE_ROOT/mecora/main.cpp" ]; then program=keybear; fi
 case "$program" in
   mecora|splinex|cogalloc|tripeg|keybear) ;;
   *) echo "unknown program: $program (mecora, splinex, cogalloc, tripeg or keybear)" >&2; exit 2 ;;

@@ -1,7 +1,5 @@
 #include "docfile.h"
 
-#include <ostream>
-
 #include "common/archive.h"
 #include "common/strformat.h"
 #include "common/textfile.h"
@@ -67,14 +65,6 @@ std::string openFailureMessage(const std::string& path, OpenError error)
 std::string saveFailureMessage(const std::string& path)
 {
     return common::strprintf("无法保存文档“%s”：文件不能写入，原来的文件保持不变。", path.c_str());
-}
-
-std::unique_ptr<CMecoraDoc> openDocumentOrSay(const std::string& path, std::ostream& err)
-{
-    OpenResult opened = openDocument(path);
-    if (!opened.doc)
-        err << openFailureMessage(path, opened.error) << '\n';
-    return std::move(opened.doc);
 }
 
 std::string cannotWriteMessage(const std::string& path)

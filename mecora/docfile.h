@@ -1,7 +1,6 @@
 #pragma once
 // Opening and saving a document file, for the window and the batch mode alike.
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +36,7 @@ bool saveDocument(CMecoraDoc& doc, const std::string& path);
 std::string openFailureMessage(const std::string& path, OpenError error);
 std::string saveFailureMessage(const std::string& path);
 
-// For the batch jobs: the document of a file, or null with the open-failure message on
-// `err`; and what a job says of an output file it cannot write.
-std::unique_ptr<CMecoraDoc> openDocumentOrSay(const std::string& path, std::ostream& err);
+// What a batch job says of an output file it cannot write.
 std::string cannotWriteMessage(const std::string& path);
 
 }  // namespace mecora

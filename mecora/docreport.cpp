@@ -8,19 +8,19 @@ namespace mecora {
 
 ScreenReport documentScreenReport(const CMecoraDoc& doc)
 {
-    if (doc.m_pKey && doc.m_bKeyMode == 1)
-        return keyScreenReport(*doc.m_pKey);
-    if (doc.m_pSpring && doc.m_bSpringMode == 1)
-        return springScreenReport(*doc.m_pSpring);
+    if (doc.m_pKey() && doc.m_bKeyMode == 1)
+        return keyScreenReport(*doc.m_pKey());
+    if (doc.m_pSpring() && doc.m_bSpringMode == 1)
+        return springScreenReport(*doc.m_pSpring());
     return {};
 }
 
 FileReport documentFileReport(const CMecoraDoc& doc)
 {
-    if (doc.m_pKey && doc.m_bKeyMode == 1)
-        return keyFileReport(*doc.m_pKey);
-    if (doc.m_pSpring && doc.m_bSpringMode == 1)
-        return springFileReport(*doc.m_pSpring);
+    if (doc.m_pKey() && doc.m_bKeyMode == 1)
+        return keyFileReport(*doc.m_pKey());
+    if (doc.m_pSpring() && doc.m_bSpringMode == 1)
+        return springFileReport(*doc.m_pSpring());
     return {};
 }
 

@@ -4,9 +4,9 @@
 
 #include "mecora/report.h"
 
-class CMecoraDoc;
-
 namespace mecora {
+
+class CMecoraDoc;
 
 ScreenReport documentScreenReport(const CMecoraDoc& doc);
 

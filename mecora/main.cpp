@@ -7,6 +7,7 @@
 
 #include "common/ui/app.h"
 #include "mecora/batch.h"
+#include "mecora/docjobs.h"
 #include "mecora/key/keybatch.h"
 #include "mecora/key/keyjobs.h"
 #include "mecora/spring/springbatch.h"
@@ -69,11 +70,11 @@ int main(int argc, char** argv)
     if (grab)
         commandLine.remove(commandLine.indexOf(QStringLiteral("--grab")), 2);
 
-    CMecoraApp theApp;
+    mecora::CMecoraApp theApp;
     switch (theApp.InitInstance(commandLine)) {
-    case CMecoraApp::Start::Failed: return 1;
-    case CMecoraApp::Start::Done: return 0;
-    case CMecoraApp::Start::Run: break;
+    case mecora::CMecoraApp::Start::Failed: return 1;
+    case mecora::CMecoraApp::Start::Done: return 0;
+    case mecora::CMecoraApp::Start::Run: break;
     }
     if (grab)
         return tk::grabAndExit(theApp.mainFrame(), *grab);

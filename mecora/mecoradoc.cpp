@@ -5,44 +5,9 @@
 #include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
 
-using mecora::JIAN;
+namespace mecora {
 
 namespace {
-
-// Frees the working record unless it is the committed one, which the document still needs.
-template <class Record>
-void dropWork(Record*& work, Record* committed)
-{
-    if (work != committed)
-        delete work;
-    work = committed;
-}
-
-template <class Record>
-void setWork(Record*& work, Record* committed, std::unique_ptr<Record> record)
-{
-    if (record.get() == work) {
-        (void)record.release();  // already ours
-        return;
-    }
-    dropWork(work, committed);
-    work = record.release();
-}
-
-// Ends a wizard run: the working record becomes the committed one, or goes. True when a
-// design was committed.
-template <class Record>
-bool endDesign(Record*& work, Record*& committed, bool commit)
-{
-    if (!commit) {
-        dropWork(work, committed);
-        return false;
-    }
-    if (committed != work)
-        delete committed;
-    committed = work;
-    return true;
-}
 
 // A new empty record of the plain class, with its body read from the archive.
 template <class Record>
@@ -53,31 +18,17 @@ std::unique_ptr<Record> readRecord(common::Archive& ar)
     return record;
 }
 
-// Both pointers to a record just read; whatever they held before goes.
-template <class Record>
-void replaceWith(Record*& work, Record*& committed, std::unique_ptr<Record> record)
-{
-    dropWork(work, committed);
-    delete committed;
-    committed = work = record.release();
-}
-
 }  // namespace
 
 CMecoraDoc::CMecoraDoc()
 {
     for (std::size_t i = 0; i < m_aMaterialNotes.size(); ++i)
         for (std::size_t j = 0; j < m_aMaterialNotes[i].size(); ++j)
-            m_aMaterialNotes[i][j] = mecora::spring::kMaterialNotes[i][j];
+            m_aMaterialNotes[i][j] = spring::kMaterialNotes[i][j];
 }
 
-CMecoraDoc::~CMecoraDoc()
-{
-    dropWork(m_pWorkKey, m_pKey);
-    delete m_pKey;
-    dropWork(m_pWorkSpring, m_pSpring);
-    delete m_pSpring;
-}
+// Here, where both records are complete types, so that their owners can free them.
+CMecoraDoc::~CMecoraDoc() = default;
 
 void CMecoraDoc::BeginKeyDesign()
 {
@@ -85,12 +36,16 @@ void CMecoraDoc::BeginKeyDesign()
     m_bSpringMode = 0;
 }
 
-void CMecoraDoc::SetWorkKey(std::unique_ptr<JIAN> key) { setWork(m_pWorkKey, m_pKey, std::move(key)); }
+void CMecoraDoc::SetWorkKey(std::unique_ptr<JIAN> key) { m_key.replaceWorking(std::move(key)); }
 
 void CMecoraDoc::EndKeyDesign(bool committed)
 {
-    if (endDesign(m_pWorkKey, m_pKey, committed))
+    if (committed) {
+        m_key.commit();
         m_bModified = true;
+    } else {
+        m_key.abandon();
+    }
 }
 
 void CMecoraDoc::BeginSpringDesign()
@@ -99,15 +54,16 @@ void CMecoraDoc::BeginSpringDesign()
     m_bSpringMode = 1;
 }
 
-void CMecoraDoc::SetWorkSpring(std::unique_ptr<CSpring> spring)
-{
-    setWork(m_pWorkSpring, m_pSpring, std::move(spring));
-}
+void CMecoraDoc::SetWorkSpring(std::unique_ptr<CSpring> spring) { m_spring.replaceWorking(std::move(spring)); }
 
 void CMecoraDoc::EndSpringDesign(bool committed)
 {
-    if (endDesign(m_pWorkSpring, m_pSpring, committed))
+    if (committed) {
+        m_spring.commit();
         m_bModified = true;
+    } else {
+        m_spring.abandon();
+    }
 }
 
 void CMecoraDoc::Serialize(common::Archive& ar)
@@ -124,20 +80,22 @@ void CMecoraDoc::store(common::Archive& ar)
     // that kind cancelled) has nothing of its own to keep; the document's other design is
     // stored then, so that saving after a cancelled wizard never empties a file that held a
     // design. A document without any design is the empty file.
-    bool storeKey = m_bKeyMode && m_pWorkKey;
-    bool storeSpring = !m_bKeyMode && m_bSpringMode && m_pWorkSpring;
+    JIAN* key = m_key.working();
+    CSpring* spring = m_spring.working();
+    bool storeKey = m_bKeyMode && key;
+    bool storeSpring = !m_bKeyMode && m_bSpringMode && spring;
     if (!storeKey && !storeSpring && (m_bKeyMode || m_bSpringMode)) {
-        storeKey = m_pWorkKey != nullptr;
-        storeSpring = !storeKey && m_pWorkSpring;
+        storeKey = key != nullptr;
+        storeSpring = !storeKey && spring;
     }
     if (storeKey) {
-        ar.writeString(mecora::kKeyTag);
-        ar.writeString(mecora::kDesignVersion);
-        m_pWorkKey->Serialize(ar);
+        ar.writeString(kKeyTag);
+        ar.writeString(kDesignVersion);
+        key->Serialize(ar);
     } else if (storeSpring) {
-        ar.writeString(mecora::kSpringTag);
-        ar.writeString(mecora::kDesignVersion);
-        m_pWorkSpring->Serialize(ar);
+        ar.writeString(kSpringTag);
+        ar.writeString(kDesignVersion);
+        spring->Serialize(ar);
     }
 }
 
@@ -145,17 +103,19 @@ void CMecoraDoc::load(common::Archive& ar)
 {
     const std::string tag = ar.readString();
     const std::string version = ar.readString();
-    if (version != mecora::kDesignVersion || (tag != mecora::kKeyTag && tag != mecora::kSpringTag))
-        throw mecora::UnknownDesignError("unknown design tag or version");
+    if (version != kDesignVersion || (tag != kKeyTag && tag != kSpringTag))
+        throw UnknownDesignError("unknown design tag or version");
 
     // The record is read completely before the document takes it, so that a short file
     // leaves the document untouched.
-    const bool key = tag == mecora::kKeyTag;
-    if (key)
-        replaceWith(m_pWorkKey, m_pKey, readRecord<JIAN>(ar));
+    const bool isKey = tag == kKeyTag;
+    if (isKey)
+        m_key.load(readRecord<JIAN>(ar));
     else
-        replaceWith(m_pWorkSpring, m_pSpring, readRecord<CSpring>(ar));
-    m_bKeyMode = key ? 1 : 0;
-    m_bSpringMode = key ? 0 : 1;
+        m_spring.load(readRecord<CSpring>(ar));
+    m_bKeyMode = isKey ? 1 : 0;
+    m_bSpringMode = isKey ? 0 : 1;
     m_bModified = false;
 }
+
+}  // namespace mecora

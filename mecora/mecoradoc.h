@@ -1,6 +1,6 @@
 #pragma once
 // CMecoraDoc: one workbench document. It owns at most one key record and one spring record,
-// each through two pointers: the working record a running wizard fills and the committed
+// each seen through two names: the working record a running wizard fills and the committed
 // record that is shown, saved and exported. Outside a wizard run the two are the same. The
 // two mode flags say which design the document is about; only that one is shown and saved.
 // Everything else here (the last key conditions, the spring constraints and warnings, the
@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "mecora/designrecord.h"
 
 class CSpring;
 
@@ -34,12 +36,8 @@ inline constexpr const char* kKeyTag = "KMKey";
 inline constexpr const char* kSpringTag = "KMSpring";
 inline constexpr const char* kDesignVersion = "1.0";
 
-}  // namespace mecora
-
 class CMecoraDoc {
 public:
-    using JIAN = mecora::JIAN;
-
     CMecoraDoc();
     ~CMecoraDoc();
     CMecoraDoc(const CMecoraDoc&) = delete;
@@ -51,12 +49,24 @@ public:
     // version; either way the document is left as it was.
     void Serialize(common::Archive& ar);
 
-    // The wizards' start and end. Begin* moves the document into that design at once, even
-    // if the wizard is then cancelled. SetWork* hands the document a new working record (the
-    // document owns it from then on; a previous working record that is not the committed one
-    // is freed). End*(true) commits the working record, frees the one it replaces and marks
-    // the document changed; End*(false) drops the working record and goes back to the
-    // committed one.
+    // The records. The working record is the one a running wizard fills; outside a run it is
+    // the committed record, which is shown, saved and exported. Either may be null. The
+    // document owns both and frees each once; only the operations below replace or free
+    // them.
+    JIAN* m_pWorkKey() { return m_key.working(); }
+    const JIAN* m_pWorkKey() const { return m_key.working(); }
+    const JIAN* m_pKey() const { return m_key.committed(); }
+    CSpring* m_pWorkSpring() { return m_spring.working(); }
+    const CSpring* m_pWorkSpring() const { return m_spring.working(); }
+    const CSpring* m_pSpring() const { return m_spring.committed(); }
+
+    // A wizard run. Begin* moves the document into that design at once, even if the wizard
+    // is then cancelled; the run starts on the committed record. SetWork* hands the document
+    // the record a step made, new or copied from the committed one (the document owns it
+    // from then on; a record an earlier step handed over is freed, the committed one stays).
+    // End*(true) commits: the working record replaces the committed one, which is freed, and
+    // the document is marked changed. End*(false) abandons the run: its own record is freed
+    // and the committed design stays.
     void BeginKeyDesign();
     void SetWorkKey(std::unique_ptr<JIAN> key);
     void EndKeyDesign(bool committed);
@@ -68,8 +78,6 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModified(bool modified = true) { m_bModified = modified; }
 
-    JIAN* m_pWorkKey = nullptr;
-    JIAN* m_pKey = nullptr;
     double m_dKeyPower = 0;
     double m_dKeySpeed = 0;
     std::int16_t m_nKeyOwnSigma = 0;
@@ -79,8 +87,6 @@ public:
     std::int32_t m_nKeyLoad = 200;
     std::int32_t m_bKeyOwnSigma = 0;
     std::int32_t m_bKeyOwnTau = 0;
-    CSpring* m_pWorkSpring = nullptr;
-    CSpring* m_pSpring = nullptr;
     std::string m_strMaterialPicked;
     std::string m_strMaterialChosen;
     std::int32_t m_bWarnD = 0;
@@ -102,5 +108,9 @@ private:
     void load(common::Archive& ar);
     void store(common::Archive& ar);
 
+    DesignRecord<JIAN> m_key;
+    DesignRecord<CSpring> m_spring;
     bool m_bModified = false;
 };
+
+}  // namespace mecora

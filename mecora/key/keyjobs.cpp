@@ -2,9 +2,7 @@
 
 #include <ostream>
 
-#include "common/strformat.h"
 #include "keybatch.h"
-#include "keyreport.h"
 #include "mecora/docfile.h"
 #include "mecora/mecoradoc.h"
 
@@ -37,25 +35,6 @@ int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream&, 
     doc.EndKeyDesign(true);
     if (!saveDocument(doc, request->savePath)) {
         err << cannotWriteMessage(request->savePath) << '\n';
-        return 2;
-    }
-    return 0;
-}
-
-int runExportKeyReportBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
-{
-    const std::string& path = arguments.at(0);
-    const std::string& reportPath = arguments.at(1);
-    const auto doc = openDocumentOrSay(path, err);
-    if (!doc)
-        return 2;
-    // The export looks at the key record whatever design the document is about.
-    if (!doc->m_pWorkKey) {
-        err << common::strprintf("文档“%s”中没有键设计。", path.c_str()) << '\n';
-        return 2;
-    }
-    if (!exportKeyReport(doc->m_pWorkKey, reportPath)) {
-        err << cannotWriteMessage(reportPath) << '\n';
         return 2;
     }
     return 0;

@@ -3,12 +3,9 @@
 #include <memory>
 #include <ostream>
 
-#include "common/strformat.h"
 #include "mecora/docfile.h"
-#include "mecora/docreport.h"
 #include "mecora/mecoradoc.h"
 #include "springbatch.h"
-#include "springreport.h"
 
 namespace mecora {
 
@@ -44,35 +41,6 @@ int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream
     doc.EndSpringDesign(true);
     if (!saveDocument(doc, path)) {
         err << cannotWriteMessage(path) << '\n';
-        return 2;
-    }
-    return 0;
-}
-
-int runReportBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
-    const auto doc = openDocumentOrSay(arguments.at(0), err);
-    if (!doc)
-        return 2;
-    // The report in the form of its text file, one line to a line of standard output.
-    for (const std::string& line : documentFileReport(*doc))
-        out << line << '\n';
-    return 0;
-}
-
-int runExportSpringReportBatch(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
-{
-    const std::string& path = arguments.at(0);
-    const std::string& reportPath = arguments.at(1);
-    const auto doc = openDocumentOrSay(path, err);
-    if (!doc)
-        return 2;
-    if (!doc->m_pSpring) {
-        err << common::strprintf("文档“%s”中没有弹簧设计。", path.c_str()) << '\n';
-        return 2;
-    }
-    if (!exportSpringReport(doc->m_pSpring, reportPath)) {
-        err << cannotWriteMessage(reportPath) << '\n';
         return 2;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "mecora/key/jian.h"
 #include "mecora/spring/spring.h"
 
+using mecora::CMecoraDoc;
 using mecora::JIAN;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -81,8 +82,8 @@ TEST(DocumentFile, EmptyDocumentIsAnEmptyFileAndBack)
     ASSERT_EQ(opened.error, OpenError::None);
     EXPECT_EQ(opened.doc->m_bKeyMode, 0);
     EXPECT_EQ(opened.doc->m_bSpringMode, 0);
-    EXPECT_EQ(opened.doc->m_pKey, nullptr);
-    EXPECT_EQ(opened.doc->m_pSpring, nullptr);
+    EXPECT_EQ(opened.doc->m_pKey(), nullptr);
+    EXPECT_EQ(opened.doc->m_pSpring(), nullptr);
 }
 
 TEST(DocumentFile, SavesOnlyTheDesignTheDocumentIsAbout)
@@ -100,9 +101,9 @@ TEST(DocumentFile, SavesOnlyTheDesignTheDocumentIsAbout)
 
     const mecora::OpenResult back = mecora::loadDocument(text(bytes));
     ASSERT_EQ(back.error, OpenError::None);
-    EXPECT_EQ(back.doc->m_pKey, nullptr);
-    ASSERT_NE(back.doc->m_pSpring, nullptr);
-    EXPECT_EQ(back.doc->m_pWorkSpring, back.doc->m_pSpring);
+    EXPECT_EQ(back.doc->m_pKey(), nullptr);
+    ASSERT_NE(back.doc->m_pSpring(), nullptr);
+    EXPECT_EQ(back.doc->m_pWorkSpring(), back.doc->m_pSpring());
     EXPECT_EQ(back.doc->m_bSpringMode, 1);
     EXPECT_EQ(back.doc->m_bKeyMode, 0);
 }
@@ -135,9 +136,9 @@ TEST(DocumentFile, KeyDocumentComesBackAsAPlainKeyRecord)
     const Bytes bytes = keyFile();
     const mecora::OpenResult back = mecora::loadDocument(text(bytes));
     ASSERT_EQ(back.error, OpenError::None);
-    ASSERT_NE(back.doc->m_pKey, nullptr);
-    EXPECT_EQ(typeid(*back.doc->m_pKey), typeid(JIAN));
-    EXPECT_EQ(back.doc->m_pWorkKey, back.doc->m_pKey);
+    ASSERT_NE(back.doc->m_pKey(), nullptr);
+    EXPECT_EQ(typeid(*back.doc->m_pKey()), typeid(JIAN));
+    EXPECT_EQ(back.doc->m_pWorkKey(), back.doc->m_pKey());
     EXPECT_EQ(back.doc->m_bKeyMode, 1);
     EXPECT_FALSE(back.doc->IsModified());
     EXPECT_EQ(mecora::documentBytes(*back.doc), bytes);

@@ -28,7 +28,7 @@ TEST_F(ShellTest, NewWindowShowsTheSameDocumentAndClosingOneKeepsIt)
 {
     start();
     mecora::OpenDocument* doc = activeDocument();
-    ASSERT_TRUE(frame().route(57648));
+    ASSERT_TRUE(frame().route(mecora::kWindowNew));
     settle();
     ASSERT_EQ(windows().size(), 2);
     EXPECT_EQ(doc->views().size(), 2);
@@ -52,14 +52,14 @@ TEST_F(ShellTest, NewDocumentSavedAtOnceIsAnEmptyFileThatReopensEmpty)
     start();
     const QString path = file("empty design");
     script.answerFile(path);
-    ASSERT_TRUE(frame().route(57603));  // 保存 without a file asks for a name
+    ASSERT_TRUE(frame().route(mecora::kFileSave));  // 保存 without a file asks for a name
     ASSERT_EQ(script.fileDialogs.size(), 1u);
     EXPECT_EQ(script.fileDialogs[0].title, QStringLiteral("另存为"));
     EXPECT_TRUE(script.fileDialogs[0].defaultSuffix.isEmpty());
     EXPECT_EQ(contentOf(path), QByteArray());
     EXPECT_EQ(windows().at(0)->windowTitle(), QStringLiteral("empty design"));
 
-    frame().route(57602);
+    frame().route(mecora::kFileClose);
     settle();
     ASSERT_NE(app->OpenDocumentFile(path), nullptr);
     settle();
@@ -68,7 +68,7 @@ TEST_F(ShellTest, NewDocumentSavedAtOnceIsAnEmptyFileThatReopensEmpty)
     EXPECT_TRUE(script.messages.empty());
 
     // The same file again only brings its window forward.
-    frame().route(57600);
+    frame().route(mecora::kFileNew);
     settle();
     mecora::OpenDocument* again = app->OpenDocumentFile(path);
     settle();
@@ -83,7 +83,7 @@ TEST_F(ShellTest, ClosingAChangedDocumentAsksWhetherToSave)
     finishKeyDesign(activeDocument()->doc());
 
     script.answerMessage(tk::Reply::Cancel);
-    frame().route(57602);
+    frame().route(mecora::kFileClose);
     settle();
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, QStringLiteral("是否保存对“Mecora1”的更改？"));
@@ -101,7 +101,7 @@ TEST_F(ShellTest, ClosingAChangedDocumentAsksWhetherToSave)
     // Opened again it is unchanged: closing asks nothing.
     ASSERT_NE(app->OpenDocumentFile(path), nullptr);
     EXPECT_EQ(activeDocument()->doc().m_bKeyMode, 1);
-    frame().route(57602);
+    frame().route(mecora::kFileClose);
     settle();
     EXPECT_EQ(script.messages.size(), 2u);
     EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join(u'\n').toStdString();
@@ -112,13 +112,13 @@ TEST_F(ShellTest, ExitAsksForEveryChangedDocumentAndCanBeCancelled)
     start();
     finishKeyDesign(activeDocument()->doc());
     script.answerMessage(tk::Reply::Cancel);
-    frame().route(57665);
+    frame().route(mecora::kAppExit);
     settle();
     EXPECT_EQ(app->documents().size(), 1u);
     EXPECT_TRUE(frame().isVisible());
 
     script.answerMessage(tk::Reply::No);  // discard
-    frame().route(57665);
+    frame().route(mecora::kAppExit);
     settle();
     EXPECT_TRUE(app->documents().empty());
     EXPECT_FALSE(frame().isVisible());
@@ -143,7 +143,7 @@ TEST_F(ShellTest, RefusedFilesOpenNothingAndSaveFailuresKeepTheDocumentChanged)
 
     finishKeyDesign(activeDocument()->doc());
     script.answerFile(file("no such folder/design"));
-    EXPECT_TRUE(frame().route(57604));
+    EXPECT_TRUE(frame().route(mecora::kFileSaveAs));
     ASSERT_EQ(script.messages.size(), 3u);
     EXPECT_TRUE(script.messages[2].text.startsWith(QStringLiteral("无法保存文档")));
     EXPECT_TRUE(activeDocument()->doc().IsModified());
@@ -161,8 +161,8 @@ TEST_F(ShellTest, RecentFilesAreKeptInTheSettingsStore)
     }
     // The four newest, newest first.
     EXPECT_EQ(app->recentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
-    EXPECT_EQ(frame().action(57616)->text(), QStringLiteral("&1 ") + paths[4]);
-    EXPECT_TRUE(frame().action(57619)->isVisible());
+    EXPECT_EQ(frame().action(mecora::kRecentFileFirst)->text(), QStringLiteral("&1 ") + paths[4]);
+    EXPECT_TRUE(frame().action(mecora::kRecentFileFirst + 3)->isVisible());
     app.reset();
     settle();
 
@@ -173,8 +173,8 @@ TEST_F(ShellTest, RecentFilesAreKeptInTheSettingsStore)
 
     start();
     EXPECT_EQ(app->recentFiles().size(), 4);
-    ASSERT_TRUE(frame().action(57617)->isEnabled());
-    ASSERT_TRUE(frame().route(57617));  // &2: d
+    ASSERT_TRUE(frame().action(mecora::kRecentFileFirst + 1)->isEnabled());
+    ASSERT_TRUE(frame().route(mecora::kRecentFileFirst + 1));  // &2: d
     settle();
     EXPECT_EQ(activeDocument()->path(), paths[3]);
     EXPECT_EQ(app->recentFiles().front(), paths[3]);
@@ -183,7 +183,7 @@ TEST_F(ShellTest, RecentFilesAreKeptInTheSettingsStore)
     // message names that file, not the one that moved up into its place.
     ASSERT_EQ(app->recentFiles(), (QStringList{paths[3], paths[4], paths[2], paths[1]}));
     QFile::remove(paths[4]);
-    ASSERT_TRUE(frame().route(57617));
+    ASSERT_TRUE(frame().route(mecora::kRecentFileFirst + 1));
     EXPECT_EQ(app->recentFiles(), (QStringList{paths[3], paths[2], paths[1]}));
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_TRUE(script.messages[0].text.contains(QStringLiteral("“%1”").arg(paths[4])))

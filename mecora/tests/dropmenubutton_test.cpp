@@ -7,7 +7,10 @@
 
 #include "common/testing/scripted_toolkit.h"
 #include "common/ui/app.h"
+#include "mecora/commandids.h"
 #include "mecora/ui/dropmenubutton.h"
+
+using mecora::CDropMenuButton;
 
 using testing_support::ScriptedToolkit;
 
@@ -23,7 +26,7 @@ public:
         const struct {
             const char* caption;
             int menu;
-        } roundings[] = {{"圆整D2", 131}, {"圆整Ho", 133}, {"圆整 d", 132}};
+        } roundings[] = {{"圆整D2", mecora::kMenuRoundD2}, {"圆整Ho", mecora::kMenuRoundHo}, {"圆整 d", mecora::kMenuRoundWire}};
         for (const auto& b : roundings) {
             auto* button = new CDropMenuButton(QString::fromUtf8(b.caption), this);
             button->setFixedSize(90, 24);
@@ -63,7 +66,8 @@ TEST(CDropMenuButton, DeliversTheChosenItemsCommandToItsDialog)
     for (CDropMenuButton* button : dialog.buttons)
         button->click();
     dialog.buttons[0]->click();
-    EXPECT_EQ(dialog.received, (std::vector<int>{32771, 32776, 32778, 32772}));
+    EXPECT_EQ(dialog.received,
+              (std::vector<int>{mecora::kRoundD2Up, mecora::kRoundHoUp, mecora::kRoundWireUp, mecora::kRoundD2Down}));
 
     script.answerPopup(std::nullopt);  // Escape or a click elsewhere
     dialog.buttons[1]->click();

@@ -48,7 +48,7 @@ TEST_F(ShellTest, StartsWithOneMaximizedNewDocument)
     EXPECT_TRUE(windows()[0]->isMaximized());
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("Mecora - [Mecora1]"));
     EXPECT_EQ(frame().size(), QSize(800, 600));
-    EXPECT_EQ(frame().currentMenu(), 129);
+    EXPECT_EQ(frame().currentMenu(), mecora::kMenuDocument);
     EXPECT_EQ(frame().messagePaneText(), QStringLiteral("就绪"));
     tk::saveScreenshot(&frame(), QStringLiteral("mecora_CMainFrame"));
     EXPECT_TRUE(script.unexpected.isEmpty());
@@ -114,43 +114,46 @@ TEST_F(ShellTest, MenusSwapWithTheActiveDocument)
                            "打印设置(&R)...", "-", "最近文件", "-", "退出(&X)"}));
     EXPECT_EQ(itemTexts(frame(), 4), (QStringList{"键设计", "键校核", "弹簧设计", "花键设计"}));
 
-    ASSERT_TRUE(frame().route(57602));  // 关闭
+    ASSERT_TRUE(frame().route(mecora::kFileClose));
     settle();
-    EXPECT_EQ(frame().currentMenu(), 128);
+    EXPECT_EQ(frame().currentMenu(), mecora::kMenuNoDocument);
     EXPECT_EQ(menuTitles(frame()), (QStringList{"文件(&F)", "查看(&V)", "帮助(&H)"}));
     EXPECT_EQ(itemTexts(frame(), 0), (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "-", "打印设置(&R)...", "-",
                                                   "最近文件", "-", "退出(&X)"}));
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("Mecora"));
     tk::saveScreenshot(&frame(), QStringLiteral("mecora_CMainFrame_no_document"));
 
-    ASSERT_TRUE(frame().route(57600));  // 新建
+    ASSERT_TRUE(frame().route(mecora::kFileNew));
     settle();
-    EXPECT_EQ(frame().currentMenu(), 129);
+    EXPECT_EQ(frame().currentMenu(), mecora::kMenuDocument);
     EXPECT_EQ(windows().at(0)->windowTitle(), QStringLiteral("Mecora2"));
 }
 
 TEST_F(ShellTest, GreysWhatNobodyCanHandleNow)
 {
+    using namespace mecora;
     start();
     const struct {
         int id;
         bool withDocument;
         bool withoutDocument;
     } cases[] = {
-        {57600, true, true},   {57601, true, true},   {57602, true, false},  {57603, true, false},
-        {57604, true, false},  {57606, true, true},   {57607, true, false},  {57609, true, false},
-        {57665, true, true},   {59392, true, true},   {57648, true, false},  {57664, true, true},
-        {57643, false, false}, {57635, false, false}, {57634, false, false}, {57637, false, false},
-        {32772, false, false}, {57616, false, false}, {57680, false, false}, {57681, false, false},
+        {kFileNew, true, true},          {kFileOpen, true, true},         {kFileClose, true, false},
+        {kFileSave, true, false},        {kFileSaveAs, true, false},      {kFilePrintSetup, true, true},
+        {kFilePrint, true, false},       {kFilePrintPreview, true, false}, {kAppExit, true, true},
+        {kViewToolBar, true, true},      {kWindowNew, true, false},       {kAppAbout, true, true},
+        {kEditUndo, false, false},       {kEditCut, false, false},        {kEditCopy, false, false},
+        {kEditPaste, false, false},      {kSplineDesign, false, false},   {kRecentFileFirst, false, false},
+        {kNextPane, false, false},       {kPreviousPane, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(enabled(c.id), c.withDocument) << c.id << " with a document";
-    frame().route(57602);
+    frame().route(mecora::kFileClose);
     settle();
     for (const auto& c : cases)
         EXPECT_EQ(enabled(c.id), c.withoutDocument) << c.id << " without a document";
     // A greyed command does not run when asked directly either.
-    EXPECT_FALSE(frame().route(57603));
+    EXPECT_FALSE(frame().route(mecora::kFileSave));
 }
 
 TEST_F(ShellTest, AcceleratorsRunOnlyAvailableCommands)
@@ -178,26 +181,26 @@ TEST_F(ShellTest, ToolbarAndStatusBarFollowTheirTables)
     for (QAction* a : frame().toolBar()->actions())
         buttons << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
     EXPECT_EQ(buttons, (QStringList{"新建", "打开", "保存", "-", "剪切", "复制", "粘贴", "-", "打印", "关于Mecora"}));
-    EXPECT_FALSE(frame().action(57635)->isEnabled());
-    EXPECT_EQ(frame().action(57600)->statusTip(), QStringLiteral("建立新文档"));
-    EXPECT_EQ(frame().action(32771)->statusTip(), QStringLiteral(" "));  // no prompt: an empty pane
+    EXPECT_FALSE(frame().action(mecora::kEditCut)->isEnabled());
+    EXPECT_EQ(frame().action(mecora::kFileNew)->statusTip(), QStringLiteral("建立新文档"));
+    EXPECT_EQ(frame().action(mecora::kKeyDesign)->statusTip(), QStringLiteral(" "));  // no prompt: an empty pane
 
     QStringList indicators;
     for (QLabel* pane : frame().statusBar()->findChildren<QLabel*>(QStringLiteral("Indicator")))
         indicators << pane->text();
     EXPECT_EQ(indicators, (QStringList{"大写", "数字", "滚动"}));
 
-    frame().statusBar()->showMessage(frame().action(57603)->statusTip());
+    frame().statusBar()->showMessage(frame().action(mecora::kFileSave)->statusTip());
     EXPECT_EQ(frame().messagePaneText(), QStringLiteral("保存活动文档"));
     frame().statusBar()->clearMessage();
     EXPECT_EQ(frame().messagePaneText(), QStringLiteral("就绪"));
 
-    ASSERT_TRUE(frame().action(59392)->isChecked());
-    frame().route(59392);
+    ASSERT_TRUE(frame().action(mecora::kViewToolBar)->isChecked());
+    frame().route(mecora::kViewToolBar);
     EXPECT_TRUE(frame().toolBar()->isHidden());
-    EXPECT_FALSE(frame().action(59392)->isChecked());
-    frame().route(59393);
-    EXPECT_FALSE(frame().action(59393)->isChecked());
+    EXPECT_FALSE(frame().action(mecora::kViewToolBar)->isChecked());
+    frame().route(mecora::kViewStatusBar);
+    EXPECT_FALSE(frame().action(mecora::kViewStatusBar)->isChecked());
 }
 
 TEST_F(ShellTest, AboutBoxOpensModally)
@@ -209,7 +212,7 @@ TEST_F(ShellTest, AboutBoxOpensModally)
         tk::saveScreenshot(d, QStringLiteral("mecora_Dialog100"));
         d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
-    EXPECT_TRUE(frame().route(57664));
+    EXPECT_TRUE(frame().route(mecora::kAppAbout));
     EXPECT_EQ(script.modalDialogs, QStringList{"Dialog100"});
     EXPECT_TRUE(script.unexpected.isEmpty());
 }

@@ -18,6 +18,11 @@
 #include "mecora/ui/mecoraview.h"
 #include "mecora/ui/opendocument.h"
 
+using mecora::CChildFrame;
+using mecora::CMainFrame;
+using mecora::CMecoraApp;
+using mecora::CMecoraDoc;
+using mecora::CMecoraView;
 using mecora::JIAN;
 
 class ShellTest : public ::testing::Test {

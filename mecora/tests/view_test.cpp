@@ -99,7 +99,7 @@ TEST_F(ShellTest, PrintPreviewClosesWithItsOwnButton)
         close->trigger();
         EXPECT_FALSE(preview->isVisible());
     });
-    ASSERT_TRUE(frame().route(57609));
+    ASSERT_TRUE(frame().route(mecora::kFilePrintPreview));
     EXPECT_EQ(script.modalDialogs, QStringList{"PrintPreviewDialog"});
     EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join(u'\n').toStdString();
 }
@@ -155,7 +155,7 @@ TEST_F(ShellTest, ShowsTheDesignTheDocumentIsAboutAndPrintsItAsOnePdfPage)
     const mecora::ScreenReport shown = view->report();
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(shown.front().title);
-    const mecora::ScreenReport expected = mecora::keyScreenReport(*doc.m_pKey);
+    const mecora::ScreenReport expected = mecora::keyScreenReport(*doc.m_pKey());
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].text, expected[i].text) << i;

@@ -6,6 +6,8 @@
 #include "common/ui/dialogunits.h"
 #include "mecora/ui/images.h"
 
+namespace mecora {
+
 namespace {
 
 // The box keeps the fixed places it was drawn with, in the units of its 8-point font.
@@ -15,7 +17,7 @@ QRect dialogUnits(int x, int y, int w, int h) { return tk::DialogUnits::classic(
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Dialog100"));
+    setObjectName(QStringLiteral("Dialog%1").arg(IDD));
     setWindowTitle(QStringLiteral("关于Mecora"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
@@ -24,7 +26,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("IconLabel"));
-    icon->setPixmap(mecora::applicationIcon().pixmap(32, 32));
+    icon->setPixmap(applicationIcon().pixmap(32, 32));
     icon->setGeometry(QRect(dialogUnits(11, 17, 0, 0).topLeft(), QSize(32, 32)));
 
     auto* text = new QLabel(QStringLiteral("Mecora 1.0 版"), this);
@@ -37,3 +39,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     ok->setGeometry(dialogUnits(178, 7, 32, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+}  // namespace mecora

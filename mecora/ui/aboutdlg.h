@@ -3,8 +3,12 @@
 
 #include <QDialog>
 
+namespace mecora {
+
 class CAboutDlg : public QDialog {
 public:
     static constexpr int IDD = 100;
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
+
+}  // namespace mecora

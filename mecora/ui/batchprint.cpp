@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "mecora/docfile.h"
+#include "mecora/docjobs.h"
 #include "mecora/docreport.h"
 #include "mecora/ui/reportpainter.h"
 
@@ -14,22 +15,20 @@ int runPdfBatch(const std::vector<std::string>& arguments, std::ostream&, std::o
 {
     const std::string& path = arguments.at(0);
     const std::string& pdfPath = arguments.at(1);
-    const auto doc = openDocumentOrSay(path, err);
-    if (!doc)
-        return 2;
-    const ScreenReport report = documentScreenReport(*doc);
-    bool printed = false;
-    {
-        QPdfWriter pdf(QString::fromStdString(pdfPath));
-        pdf.setTitle(QString::fromStdString(path));
-        pdf.setCreator(QStringLiteral("Mecora"));
-        printed = printReport(pdf, report);
-    }
-    if (!printed || !QFile::exists(QString::fromStdString(pdfPath))) {
-        err << cannotWriteMessage(pdfPath) << '\n';
-        return 2;
-    }
-    return 0;
+    return withOpenedDocument(path, err, [&](const CMecoraDoc& doc) {
+        bool printed = false;
+        {
+            QPdfWriter pdf(QString::fromStdString(pdfPath));
+            pdf.setTitle(QString::fromStdString(path));
+            pdf.setCreator(QStringLiteral("Mecora"));
+            printed = printReport(pdf, documentScreenReport(doc));
+        }
+        if (!printed || !QFile::exists(QString::fromStdString(pdfPath))) {
+            err << cannotWriteMessage(pdfPath) << '\n';
+            return 2;
+        }
+        return 0;
+    });
 }
 
 }  // namespace mecora

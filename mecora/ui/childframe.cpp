@@ -6,11 +6,13 @@
 #include "mecora/ui/mecoraapp.h"
 #include "mecora/ui/mecoraview.h"
 
+namespace mecora {
+
 CChildFrame::CChildFrame(CMecoraApp& app, CMecoraView* view) : m_app(app), m_view(view)
 {
     setObjectName(QStringLiteral("CChildFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(mecora::documentIcon());
+    setWindowIcon(documentIcon());
     setWidget(view);
 }
 
@@ -46,3 +48,5 @@ void CChildFrame::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange)
         m_app.frameStateChanged();
 }
+
+}  // namespace mecora

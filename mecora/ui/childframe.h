@@ -5,6 +5,8 @@
 
 #include <QMdiSubWindow>
 
+namespace mecora {
+
 class CMecoraApp;
 class CMecoraView;
 
@@ -29,3 +31,5 @@ private:
     CMecoraView* m_view;
     bool m_quiet = false;
 };
+
+}  // namespace mecora

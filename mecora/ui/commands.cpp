@@ -21,94 +21,95 @@ bool hasRecentFile(const CommandContext& c)
 
 const Command kCommands[] = {
     // File
-    {57600, "新建(&N)", "Ctrl+N", "建立新文档", "新建", T::Application, [](CommandContext& c) { c.app.OnFileNew(); }},
-    {57601, "打开(&O)...", "Ctrl+O", "打开一个现有文档", "打开", T::Application,
+    {kFileNew, "新建(&N)", "Ctrl+N", "建立新文档", "新建", T::Application, [](CommandContext& c) { c.app.OnFileNew(); }},
+    {kFileOpen, "打开(&O)...", "Ctrl+O", "打开一个现有文档", "打开", T::Application,
      [](CommandContext& c) { c.app.OnFileOpen(); }},
-    {57602, "关闭(&C)", "", "关闭活动文档", "关闭", T::Document,
+    {kFileClose, "关闭(&C)", "", "关闭活动文档", "关闭", T::Document,
      [](CommandContext& c) { c.app.OnFileClose(*c.document); }},
-    {57603, "保存(&S)", "Ctrl+S", "保存活动文档", "保存", T::Document,
+    {kFileSave, "保存(&S)", "Ctrl+S", "保存活动文档", "保存", T::Document,
      [](CommandContext& c) { c.app.OnFileSave(*c.document); }},
-    {57604, "另存为(&A)...", "", "将活动文档以一个新文件名保存", "另存为", T::Document,
+    {kFileSaveAs, "另存为(&A)...", "", "将活动文档以一个新文件名保存", "另存为", T::Document,
      [](CommandContext& c) { c.app.OnFileSaveAs(*c.document); }},
-    {57606, "打印设置(&R)...", "", "改变打印机及打印选项", "打印设置", T::Application,
+    {kFilePrintSetup, "打印设置(&R)...", "", "改变打印机及打印选项", "打印设置", T::Application,
      [](CommandContext& c) { c.app.OnFilePrintSetup(); }},
-    {57607, "打印(&P)...", "Ctrl+P", "打印活动文档", "打印", T::View, [](CommandContext& c) { c.view->OnFilePrint(); }},
-    {57608, "", "", "", "", T::View, [](CommandContext& c) { c.view->OnFilePrintDirect(); }},
-    {57609, "打印预览(&V)", "", "显示整页", "打印预览", T::View,
+    {kFilePrint, "打印(&P)...", "Ctrl+P", "打印活动文档", "打印", T::View, [](CommandContext& c) { c.view->OnFilePrint(); }},
+    {kFilePrintDirect, "", "", "", "", T::View, [](CommandContext& c) { c.view->OnFilePrintDirect(); }},
+    {kFilePrintPreview, "打印预览(&V)", "", "显示整页", "打印预览", T::View,
      [](CommandContext& c) { c.view->OnFilePrintPreview(); }},
-    {57616, "最近文件", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
+    {kRecentFileFirst, "最近文件", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
      hasRecentFile},
-    {57617, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
+    {kRecentFileFirst + 1, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
      hasRecentFile},
-    {57618, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
+    {kRecentFileFirst + 2, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
      hasRecentFile},
-    {57619, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
+    {kRecentFileFirst + 3, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
      hasRecentFile},
-    {57665, "退出(&X)", "", "退出应用程序；提示保存文档", "退出", T::Application,
+    {kAppExit, "退出(&X)", "", "退出应用程序；提示保存文档", "退出", T::Application,
      [](CommandContext& c) { c.app.OnAppExit(); }},
     // Edit: this program has nothing to edit; always greyed.
-    {57643, "撤消(&U)", "Ctrl+Z", "撤消最后一步操作", "撤消"},
-    {57635, "剪切(&T)", "Ctrl+X", "剪切被选对象并将其置于剪贴板上", "剪切"},
-    {57634, "复制(&C)", "Ctrl+C", "复制被选对象并将其置于剪贴板上", "复制"},
-    {57637, "粘贴(&P)", "Ctrl+V", "插入剪贴板内容", "粘贴"},
+    {kEditUndo, "撤消(&U)", "Ctrl+Z", "撤消最后一步操作", "撤消"},
+    {kEditCut, "剪切(&T)", "Ctrl+X", "剪切被选对象并将其置于剪贴板上", "剪切"},
+    {kEditCopy, "复制(&C)", "Ctrl+C", "复制被选对象并将其置于剪贴板上", "复制"},
+    {kEditPaste, "粘贴(&P)", "Ctrl+V", "插入剪贴板内容", "粘贴"},
     // View
-    {59392, "工具栏(&T)", "", "显示或隐藏工具栏", "显隐工具栏", T::MainFrame,
+    {kViewToolBar, "工具栏(&T)", "", "显示或隐藏工具栏", "显隐工具栏", T::MainFrame,
      [](CommandContext& c) { c.frame.OnViewToolBar(); }, nullptr,
      [](const CommandContext& c) { return c.frame.isToolBarShown(); }},
-    {59393, "状态栏(&S)", "", "显示或隐藏状态栏", "显隐状态栏", T::MainFrame,
+    {kViewStatusBar, "状态栏(&S)", "", "显示或隐藏状态栏", "显隐状态栏", T::MainFrame,
      [](CommandContext& c) { c.frame.OnViewStatusBar(); }, nullptr,
      [](const CommandContext& c) { return c.frame.isStatusBarShown(); }},
     // Window
-    {57648, "新建窗口(&N)", "", "为活动文档打开另一个窗口", "新建窗口", T::MainFrame,
+    {kWindowNew, "新建窗口(&N)", "", "为活动文档打开另一个窗口", "新建窗口", T::MainFrame,
      [](CommandContext& c) { c.frame.OnWindowNew(); }, [](const CommandContext& c) { return c.document != nullptr; }},
-    {57650, "层叠(&C)", "", "排列窗口成相互重叠", "层叠窗口", T::MainFrame,
+    {kWindowCascade, "层叠(&C)", "", "排列窗口成相互重叠", "层叠窗口", T::MainFrame,
      [](CommandContext& c) { c.frame.OnWindowCascade(); }},
-    {57651, "平铺(&T)", "", "排列窗口成互不重叠", "平铺窗口", T::MainFrame,
+    {kWindowTile, "平铺(&T)", "", "排列窗口成互不重叠", "平铺窗口", T::MainFrame,
      [](CommandContext& c) { c.frame.OnWindowTile(); }},
-    {57649, "排列图标(&A)", "", "将图标排列在窗口底部", "排列图标", T::MainFrame,
+    {kWindowArrange, "排列图标(&A)", "", "将图标排列在窗口底部", "排列图标", T::MainFrame,
      [](CommandContext& c) { c.frame.OnWindowArrange(); }},
     // The view's part-design and report commands: the key and spring designs plug their
     // handlers in here. Without a handler a command stays greyed.
-    {32771, "键设计", "", "", "", T::View},
-    {32774, "键校核", "", "", "", T::View},
-    {32773, "弹簧设计", "", "", "", T::View},
-    {32772, "花键设计", "", "", ""},
-    {32775, "生成键设计报告", "", "", "", T::View,
+    {kKeyDesign, "键设计", "", "", "", T::View},
+    {kKeyCheck, "键校核", "", "", "", T::View},
+    {kSpringDesign, "弹簧设计", "", "", "", T::View},
+    {kSplineDesign, "花键设计", "", "", ""},
+    {kKeyReport, "生成键设计报告", "", "", "", T::View,
      [](CommandContext& c) {
          if (const CMecoraDoc* doc = c.view->GetDocument())
              OnKeyReportExport(c.view, *doc);
      }},
-    {32780, "生成弹簧设计报告", "", "", "", T::View,
+    {kSpringReport, "生成弹簧设计报告", "", "", "", T::View,
      [](CommandContext& c) {
          if (const CMecoraDoc* doc = c.view->GetDocument())
              OnSpringReportExport(c.view, *doc);
      }},
     // Help
-    {57664, "关于Mecora(&A)...", "", "", "", T::Application, [](CommandContext& c) { c.app.OnAppAbout(); }},
+    {kAppAbout, "关于Mecora(&A)...", "", "", "", T::Application, [](CommandContext& c) { c.app.OnAppAbout(); }},
     // Panes: the view is never split, so nobody handles them.
-    {57680, "", "", "", ""},
-    {57681, "", "", "", ""},
+    {kNextPane, "", "", "", ""},
+    {kPreviousPane, "", "", "", ""},
 };
 
-const int kFile128[] = {57600, 57601, 0, 57606, 0, 57616, 0, 57665};
-const int kView[] = {59392, 59393};
-const int kHelp[] = {57664};
+const int kFile128[] = {kFileNew, kFileOpen, 0, kFilePrintSetup, 0, kRecentFileFirst, 0, kAppExit};
+const int kView[] = {kViewToolBar, kViewStatusBar};
+const int kHelp[] = {kAppAbout};
 const MenuPopup kMenu128[] = {{"文件(&F)", kFile128}, {"查看(&V)", kView}, {"帮助(&H)", kHelp}};
 
-const int kFile129[] = {57600, 57601, 57602, 57603, 57604, 32775, 32780, 0,     57607,
-                        57609, 57606, 0,     57616, 0,     57665};
-const int kEdit[] = {57643, 0, 57635, 57634, 57637};
-const int kWindow[] = {57648, 57650, 57651, 57649};
-const int kDesign[] = {32771, 32774, 32773, 32772};
+const int kFile129[] = {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kKeyReport, kSpringReport, 0,
+                        kFilePrint, kFilePrintPreview, kFilePrintSetup, 0, kRecentFileFirst, 0, kAppExit};
+const int kEdit[] = {kEditUndo, 0, kEditCut, kEditCopy, kEditPaste};
+const int kWindow[] = {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange};
+const int kDesign[] = {kKeyDesign, kKeyCheck, kSpringDesign, kSplineDesign};
 const MenuPopup kMenu129[] = {{"文件(&F)", kFile129}, {"编辑(&E)", kEdit},   {"查看(&V)", kView},
                               {"窗口(&W)", kWindow},  {"零件设计", kDesign}, {"帮助(&H)", kHelp}};
 
-const int kToolbar[] = {57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 57664};
+const int kToolbar[] = {kFileNew, kFileOpen, kFileSave, 0, kEditCut, kEditCopy, kEditPaste, 0, kFilePrint, kAppAbout};
 
 const Accelerator kAccelerators[] = {
-    {"Ctrl+N", 57600},    {"Ctrl+O", 57601},   {"Ctrl+S", 57603},    {"Ctrl+P", 57607},   {"Ctrl+Z", 57643},
-    {"Ctrl+X", 57635},    {"Ctrl+C", 57634},   {"Ctrl+V", 57637},    {"Alt+Backspace", 57643},
-    {"Shift+Del", 57635}, {"Ctrl+Ins", 57634}, {"Shift+Ins", 57637}, {"F6", 57680},     {"Shift+F6", 57681},
+    {"Ctrl+N", kFileNew},         {"Ctrl+O", kFileOpen},   {"Ctrl+S", kFileSave},    {"Ctrl+P", kFilePrint},
+    {"Ctrl+Z", kEditUndo},        {"Ctrl+X", kEditCut},    {"Ctrl+C", kEditCopy},    {"Ctrl+V", kEditPaste},
+    {"Alt+Backspace", kEditUndo}, {"Shift+Del", kEditCut}, {"Ctrl+Ins", kEditCopy},  {"Shift+Ins", kEditPaste},
+    {"F6", kNextPane},            {"Shift+F6", kPreviousPane},
 };
 
 }  // namespace

@@ -12,14 +12,15 @@
 
 #include <span>
 
+#include "mecora/commandids.h"
+
+namespace mecora {
+
 class CMainFrame;
 class CChildFrame;
 class CMecoraApp;
 class CMecoraView;
 class CMecoraDoc;
-
-namespace mecora {
-
 class OpenDocument;
 
 enum class CommandTarget { Nobody, View, Document, ChildFrame, MainFrame, Application };
@@ -60,16 +61,13 @@ struct Accelerator {
     int id;
 };
 
-inline constexpr int kRecentFileFirst = 57616;
-inline constexpr int kRecentFileCount = 4;
-
 std::span<const Command> commandTable();
 const Command* findCommand(int id);
 
-std::span<const MenuPopup> menu128();  // no document open
-std::span<const MenuPopup> menu129();  // a document is active
-std::span<const int> toolbar128();     // 0 for a separator
-std::span<const Accelerator> accelerators128();
+std::span<const MenuPopup> menu128();  // kMenuNoDocument: no document open
+std::span<const MenuPopup> menu129();  // kMenuDocument: a document is active
+std::span<const int> toolbar128();     // kMainToolBar, 0 for a separator
+std::span<const Accelerator> accelerators128();  // kMainAccelerators
 
 // Whether the command can run now: it has a handler, the object of its level exists, and
 // its own condition holds.

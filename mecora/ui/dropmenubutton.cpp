@@ -7,6 +7,9 @@
 #include <qdrawutil.h>
 
 #include "common/ui/toolkit.h"
+#include "mecora/commandids.h"
+
+namespace mecora {
 
 CDropMenuButton::CDropMenuButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
@@ -55,7 +58,7 @@ void CDropMenuButton::paintEvent(QPaintEvent*)
     }
 
     const QFontMetrics fm(font());
-    const mecora::DropButtonGeometry g = mecora::dropButtonGeometry(
+    const DropButtonGeometry g = dropButtonGeometry(
         rc, fm.horizontalAdvance(QLatin1Char(' ')), fm.horizontalAdvance(text()), fm.height(), pushed);
     const QColor textColour = pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     painter.setPen(textColour);
@@ -71,8 +74,6 @@ void CDropMenuButton::paintEvent(QPaintEvent*)
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }
-
-namespace mecora {
 
 DropButtonGeometry dropButtonGeometry(const QRect& rc, int spaceWidth, int textWidth, int textHeight, bool pushed)
 {
@@ -100,7 +101,9 @@ QMenu* loadPopupMenu(int menuId, QWidget* parent)
         int larger;
         int smaller;
     };
-    static constexpr Menu kMenus[] = {{131, 32771, 32772}, {132, 32778, 32779}, {133, 32776, 32777}};
+    static constexpr Menu kMenus[] = {{kMenuRoundD2, kRoundD2Up, kRoundD2Down},
+                                      {kMenuRoundWire, kRoundWireUp, kRoundWireDown},
+                                      {kMenuRoundHo, kRoundHoUp, kRoundHoDown}};
     for (const Menu& m : kMenus) {
         if (m.id != menuId)
             continue;

@@ -4,7 +4,7 @@
 // item chosen goes to the owning dialog through commandChosen(); dismissing the menu sends
 // nothing. The button never owns the menu: the dialog keeps it as long as it lives.
 //
-//     m_btnRoundD2->m_pMenu = mecora::loadPopupMenu(131, this);
+//     m_btnRoundD2->m_pMenu = loadPopupMenu(kMenuRoundD2, this);
 //     connect(m_btnRoundD2, &CDropMenuButton::commandChosen, this, &Dialog148::OnCommand);
 
 #include <QPushButton>
@@ -12,6 +12,8 @@
 #include <array>
 
 class QMenu;
+
+namespace mecora {
 
 class CDropMenuButton : public QPushButton {
     Q_OBJECT
@@ -31,8 +33,6 @@ private:
     void openMenu();
 };
 
-namespace mecora {
-
 // Where the caption and the triangle go in a button rectangle, given the width of a space,
 // the caption's size and whether the button is pushed. Rectangles here are edge
 // coordinates (right and bottom exclusive), as the drawing steps are written.
@@ -43,7 +43,8 @@ struct DropButtonGeometry {
 DropButtonGeometry dropButtonGeometry(const QRect& rc, int spaceWidth, int textWidth, int textHeight, bool pushed);
 
 // The rounding menus of the spring design dialogs, with their items' command ids as the
-// actions' data: 131 (D2), 132 (d) and 133 (Ho). Null for another id. Owned by `parent`.
+// actions' data: kMenuRoundD2 (131), kMenuRoundWire (132, d) and kMenuRoundHo (133). Null for
+// another id. Owned by `parent`.
 QMenu* loadPopupMenu(int menuId, QWidget* parent);
 
 }  // namespace mecora

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <functional>
 
+#include "mecora/commandids.h"
+
 namespace mecora {
 namespace {
 
@@ -136,14 +138,14 @@ void workbench(QPainter& p, int size, bool document)
 QIcon toolbarImage(int commandId)
 {
     switch (commandId) {
-    case 57600: return drawn(16, 15, newFile);
-    case 57601: return drawn(16, 15, openFile);
-    case 57603: return drawn(16, 15, saveFile);
-    case 57635: return drawn(16, 15, cut);
-    case 57634: return drawn(16, 15, copy);
-    case 57637: return drawn(16, 15, paste);
-    case 57607: return drawn(16, 15, print);
-    case 57664: return drawn(16, 15, about);
+    case kFileNew: return drawn(16, 15, newFile);
+    case kFileOpen: return drawn(16, 15, openFile);
+    case kFileSave: return drawn(16, 15, saveFile);
+    case kEditCut: return drawn(16, 15, cut);
+    case kEditCopy: return drawn(16, 15, copy);
+    case kEditPaste: return drawn(16, 15, paste);
+    case kFilePrint: return drawn(16, 15, print);
+    case kAppAbout: return drawn(16, 15, about);
     default: return {};
     }
 }

@@ -18,21 +18,20 @@
 #include "mecora/ui/mecoraview.h"
 #include "mecora/ui/opendocument.h"
 
-using mecora::Command;
-using mecora::CommandContext;
+namespace mecora {
 
 CMainFrame::CMainFrame(CMecoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowIcon(mecora::applicationIcon());
+    setWindowIcon(applicationIcon());
     resize(800, 600);
     m_mdiArea->setObjectName(QStringLiteral("MdiClient"));
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(m_mdiArea);
 
     createActions();
-    m_menus128 = buildMenus(mecora::menu128());
-    m_menus129 = buildMenus(mecora::menu129());
+    m_menus128 = buildMenus(menu128());
+    m_menus129 = buildMenus(menu129());
     createToolBar();
     createStatusBar();
 
@@ -45,7 +44,7 @@ CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
 
 void CMainFrame::createActions()
 {
-    for (const Command& command : mecora::commandTable()) {
+    for (const Command& command : commandTable()) {
         auto* act = new QAction(this);
         act->setObjectName(QStringLiteral("ID_%1").arg(command.id));
         act->setData(command.id);
@@ -61,7 +60,7 @@ void CMainFrame::createActions()
         tip.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$")));
         act->setToolTip(tip);
         act->setCheckable(command.checked != nullptr);
-        act->setIcon(mecora::toolbarImage(command.id));
+        act->setIcon(toolbarImage(command.id));
         act->setIconVisibleInMenu(false);
         const int id = command.id;
         connect(act, &QAction::triggered, this, [this, id] { route(id); });
@@ -70,17 +69,17 @@ void CMainFrame::createActions()
         m_actions.insert(id, act);
     }
     QHash<int, QList<QKeySequence>> keys;
-    for (const mecora::Accelerator& a : mecora::accelerators128())
+    for (const Accelerator& a : accelerators128())
         keys[a.id].append(QKeySequence(QString::fromLatin1(a.keys)));
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)
         if (QAction* act = m_actions.value(it.key()))
             act->setShortcuts(it.value());
 }
 
-QList<QMenu*> CMainFrame::buildMenus(std::span<const mecora::MenuPopup> popups)
+QList<QMenu*> CMainFrame::buildMenus(std::span<const MenuPopup> popups)
 {
     QList<QMenu*> menus;
-    for (const mecora::MenuPopup& popup : popups) {
+    for (const MenuPopup& popup : popups) {
         auto* menu = new QMenu(QString::fromUtf8(popup.caption), this);
         for (int id : popup.items) {
             if (id == 0) {
@@ -89,8 +88,8 @@ QList<QMenu*> CMainFrame::buildMenus(std::span<const mecora::MenuPopup> popups)
             }
             menu->addAction(m_actions.value(id));
             // The recent-file placeholder stands for all four entries.
-            if (id == mecora::kRecentFileFirst)
-                for (int i = 1; i < mecora::kRecentFileCount; ++i)
+            if (id == kRecentFileFirst)
+                for (int i = 1; i < kRecentFileCount; ++i)
                     menu->addAction(m_actions.value(id + i));
         }
         connect(menu, &QMenu::aboutToShow, this, [this] { updateCommands(); });
@@ -102,13 +101,13 @@ QList<QMenu*> CMainFrame::buildMenus(std::span<const mecora::MenuPopup> popups)
 void CMainFrame::createToolBar()
 {
     m_wndToolBar = new QToolBar(QStringLiteral("工具栏"), this);
-    m_wndToolBar->setObjectName(QStringLiteral("ToolBar128"));
+    m_wndToolBar->setObjectName(QStringLiteral("ToolBar%1").arg(kMainToolBar));
     m_wndToolBar->setIconSize(QSize(16, 15));
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_wndToolBar->setMovable(true);
     m_wndToolBar->setFloatable(true);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    for (int id : mecora::toolbar128()) {
+    for (int id : toolbar128()) {
         if (id == 0)
             m_wndToolBar->addSeparator();
         else
@@ -168,9 +167,9 @@ CommandContext CMainFrame::context(int id)
 
 bool CMainFrame::route(int id)
 {
-    const Command* command = mecora::findCommand(id);
+    const Command* command = findCommand(id);
     CommandContext c = context(id);
-    if (!command || !mecora::isAvailable(*command, c))
+    if (!command || !isAvailable(*command, c))
         return false;
     command->handler(c);
     // The handler may have closed this frame's last window or the program.
@@ -189,24 +188,24 @@ void CMainFrame::addChild(CChildFrame* child)
 void CMainFrame::updateCommands()
 {
     const CommandContext c = context();
-    for (const Command& command : mecora::commandTable()) {
+    for (const Command& command : commandTable()) {
         QAction* act = m_actions.value(command.id);
         CommandContext own = c;
         own.id = command.id;
-        act->setEnabled(mecora::isAvailable(command, own));
+        act->setEnabled(isAvailable(command, own));
         if (command.checked)
             act->setChecked(command.checked(own));
     }
     updateRecentFiles();
-    showMenu(c.child ? 129 : 128);
+    showMenu(c.child ? kMenuDocument : kMenuNoDocument);
     updateCaption();
 }
 
 void CMainFrame::updateRecentFiles()
 {
     const QStringList& files = m_app.recentFiles();
-    for (int i = 0; i < mecora::kRecentFileCount; ++i) {
-        QAction* act = m_actions.value(mecora::kRecentFileFirst + i);
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* act = m_actions.value(kRecentFileFirst + i);
         if (i < files.size()) {
             act->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(files.at(i)));
             act->setVisible(true);
@@ -225,7 +224,7 @@ void CMainFrame::showMenu(int menuId)
     m_currentMenu = menuId;
     QMenuBar* bar = menuBar();
     bar->clear();
-    for (QMenu* menu : menuId == 129 ? m_menus129 : m_menus128)
+    for (QMenu* menu : menuId == kMenuDocument ? m_menus129 : m_menus128)
         bar->addMenu(menu);
 }
 
@@ -300,3 +299,5 @@ void CMainFrame::updateLockIndicators(quint32 nativeModifiers)
     m_indicators.at(0)->setEnabled(nativeModifiers & 0x02);
     m_indicators.at(1)->setEnabled(nativeModifiers & 0x10);
 }
+
+}  // namespace mecora

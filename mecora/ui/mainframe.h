@@ -15,6 +15,9 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+
+namespace mecora {
+
 class CChildFrame;
 class CMecoraApp;
 
@@ -29,13 +32,13 @@ public:
 
     // The active child frame, its view and document (null when none is open).
     CChildFrame* activeChild() const;
-    mecora::CommandContext context(int id = 0);
+    CommandContext context(int id = 0);
 
     // Runs a command if it is available now; false when it is greyed.
     bool route(int id);
     // The action that stands for a command in the menus, toolbar and accelerators.
     QAction* action(int id) const { return m_actions.value(id); }
-    // Which menu is shown: 128 or 129.
+    // Which menu is shown: kMenuNoDocument or kMenuDocument.
     int currentMenu() const { return m_currentMenu; }
 
     // Puts a new child frame showing `view` into the frame, maximized, and activates it.
@@ -64,7 +67,7 @@ protected:
 
 private:
     void createActions();
-    QList<QMenu*> buildMenus(std::span<const mecora::MenuPopup> popups);
+    QList<QMenu*> buildMenus(std::span<const MenuPopup> popups);
     void createToolBar();
     void createStatusBar();
     void showMenu(int menuId);
@@ -82,3 +85,5 @@ private:
     QList<QMenu*> m_menus129;
     int m_currentMenu = 0;
 };
+
+}  // namespace mecora

@@ -15,7 +15,7 @@
 #include "mecora/ui/opendocument.h"
 #include "mecora/ui/printsettings.h"
 
-using mecora::OpenDocument;
+namespace mecora {
 
 namespace {
 
@@ -84,26 +84,26 @@ void CMecoraApp::loadSettings()
 {
     QSettings settings = settingsStore();
     m_recentFiles.clear();
-    for (int i = 1; i <= mecora::kRecentFileCount; ++i) {
+    for (int i = 1; i <= kRecentFileCount; ++i) {
         const QString file = settings.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
         if (!file.isEmpty())
             m_recentFiles.append(file);
     }
-    mecora::setPreviewPages(settings.value(QStringLiteral("Settings/PreviewPages"), 1).toInt());
+    setPreviewPages(settings.value(QStringLiteral("Settings/PreviewPages"), 1).toInt());
 }
 
 void CMecoraApp::ExitInstance()
 {
     m_started = false;
     QSettings settings = settingsStore();
-    for (int i = 1; i <= mecora::kRecentFileCount; ++i) {
+    for (int i = 1; i <= kRecentFileCount; ++i) {
         const QString key = QStringLiteral("Recent File List/File%1").arg(i);
         if (i <= m_recentFiles.size())
             settings.setValue(key, m_recentFiles.at(i - 1));
         else
             settings.remove(key);
     }
-    settings.setValue(QStringLiteral("Settings/PreviewPages"), mecora::previewPages());
+    settings.setValue(QStringLiteral("Settings/PreviewPages"), previewPages());
 }
 
 void CMecoraApp::addToRecentFiles(const QString& path)
@@ -111,7 +111,7 @@ void CMecoraApp::addToRecentFiles(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     removeFromRecentFiles(absolute);
     m_recentFiles.prepend(absolute);
-    while (m_recentFiles.size() > mecora::kRecentFileCount)
+    while (m_recentFiles.size() > kRecentFileCount)
         m_recentFiles.removeLast();
 }
 
@@ -169,7 +169,7 @@ void CMecoraApp::OnFileOpen()
 
 void CMecoraApp::OnFileMruFile(int id)
 {
-    const int index = id - mecora::kRecentFileFirst;
+    const int index = id - kRecentFileFirst;
     if (index >= 0 && index < m_recentFiles.size())
         OpenDocumentFile(m_recentFiles.at(index));
 }
@@ -187,11 +187,11 @@ OpenDocument* CMecoraApp::OpenDocumentFile(QString path)
         return document.get();
     }
 
-    mecora::OpenResult opened = mecora::openDocument(path.toStdString());
+    OpenResult opened = openDocument(path.toStdString());
     if (!opened.doc) {
         removeFromRecentFiles(path);
         updateFrame();
-        tk::message(m_pMainWnd.get(), QString::fromStdString(mecora::openFailureMessage(path.toStdString(), opened.error)),
+        tk::message(m_pMainWnd.get(), QString::fromStdString(openFailureMessage(path.toStdString(), opened.error)),
                     kCaption, tk::Icon::Warning);
         return nullptr;
     }
@@ -215,8 +215,8 @@ bool CMecoraApp::OnFileSave(OpenDocument& document)
 {
     if (document.path().isEmpty())
         return OnFileSaveAs(document);
-    if (!mecora::saveDocument(document.doc(), document.path().toStdString())) {
-        tk::message(m_pMainWnd.get(), QString::fromStdString(mecora::saveFailureMessage(document.path().toStdString())),
+    if (!saveDocument(document.doc(), document.path().toStdString())) {
+        tk::message(m_pMainWnd.get(), QString::fromStdString(saveFailureMessage(document.path().toStdString())),
                     kCaption, tk::Icon::Warning);
         return false;
     }
@@ -232,8 +232,8 @@ bool CMecoraApp::OnFileSaveAs(OpenDocument& document)
         tk::saveFileName(m_pMainWnd.get(), tk::FileDialog{QStringLiteral("另存为"), {}, {}, offered, true});
     if (!path)
         return false;
-    if (!mecora::saveDocument(document.doc(), path->toStdString())) {
-        tk::message(m_pMainWnd.get(), QString::fromStdString(mecora::saveFailureMessage(path->toStdString())),
+    if (!saveDocument(document.doc(), path->toStdString())) {
+        tk::message(m_pMainWnd.get(), QString::fromStdString(saveFailureMessage(path->toStdString())),
                     kCaption, tk::Icon::Warning);
         return false;
     }
@@ -245,7 +245,7 @@ bool CMecoraApp::OnFileSaveAs(OpenDocument& document)
 
 void CMecoraApp::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&mecora::sharedPrinter(), m_pMainWnd.get());
+    QPageSetupDialog dialog(&sharedPrinter(), m_pMainWnd.get());
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
     dialog.setWindowTitle(QStringLiteral("打印设置"));
     tk::runModal(&dialog);
@@ -323,3 +323,5 @@ void CMecoraApp::OnFrameClosed(CChildFrame& frame)
         updateFrameTitles(*document);
     updateFrame();
 }
+
+}  // namespace mecora

@@ -8,12 +8,11 @@
 #include <memory>
 #include <vector>
 
+namespace mecora {
+
 class CChildFrame;
 class CMainFrame;
-
-namespace mecora {
 class OpenDocument;
-}
 
 class CMecoraApp {
 public:
@@ -40,11 +39,11 @@ public:
     void ExitInstance();
 
     CMainFrame* mainFrame() const { return m_pMainWnd.get(); }
-    const std::vector<std::unique_ptr<mecora::OpenDocument>>& documents() const { return m_documents; }
+    const std::vector<std::unique_ptr<OpenDocument>>& documents() const { return m_documents; }
     const QStringList& recentFiles() const { return m_recentFiles; }
 
     // Application commands.
-    mecora::OpenDocument* OnFileNew();
+    OpenDocument* OnFileNew();
     void OnFileOpen();
     void OnFileMruFile(int id);
     void OnFilePrintSetup();
@@ -54,18 +53,18 @@ public:
     // it is open already. Null (after the open-failure message) when it cannot be opened.
     // The path is taken by value: it may be an entry of the recent-file list, which opening
     // rearranges.
-    mecora::OpenDocument* OpenDocumentFile(QString path);
+    OpenDocument* OpenDocumentFile(QString path);
 
     // Document commands.
-    void OnFileClose(mecora::OpenDocument& document);
-    bool OnFileSave(mecora::OpenDocument& document);
-    bool OnFileSaveAs(mecora::OpenDocument& document);
+    void OnFileClose(OpenDocument& document);
+    bool OnFileSave(OpenDocument& document);
+    bool OnFileSaveAs(OpenDocument& document);
 
     // One more window on a document.
-    CChildFrame* createFrame(mecora::OpenDocument& document);
+    CChildFrame* createFrame(OpenDocument& document);
 
     // Asks whether to save a changed document; false when the user cancels.
-    bool SaveModified(mecora::OpenDocument& document);
+    bool SaveModified(OpenDocument& document);
     bool SaveAllModified();
     void CloseAllDocuments();
 
@@ -78,13 +77,15 @@ private:
     void loadSettings();
     void addToRecentFiles(const QString& path);
     void removeFromRecentFiles(const QString& path);
-    void closeDocument(mecora::OpenDocument& document);
-    void updateFrameTitles(mecora::OpenDocument& document);
+    void closeDocument(OpenDocument& document);
+    void updateFrameTitles(OpenDocument& document);
     void updateFrame();
 
     std::unique_ptr<CMainFrame> m_pMainWnd;
-    std::vector<std::unique_ptr<mecora::OpenDocument>> m_documents;
+    std::vector<std::unique_ptr<OpenDocument>> m_documents;
     QStringList m_recentFiles;
     int m_nextUntitled = 1;
     bool m_started = false;
 };
+
+}  // namespace mecora

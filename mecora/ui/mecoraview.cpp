@@ -10,13 +10,16 @@
 #include <QToolBar>
 
 #include "common/ui/toolkit.h"
+#include "mecora/commandids.h"
 #include "mecora/docreport.h"
 #include "mecora/reportlayout.h"
 #include "mecora/ui/opendocument.h"
 #include "mecora/ui/reportpainter.h"
 #include "mecora/ui/printsettings.h"
 
-CMecoraView::CMecoraView(mecora::OpenDocument* document, QWidget* parent)
+namespace mecora {
+
+CMecoraView::CMecoraView(OpenDocument* document, QWidget* parent)
     : QAbstractScrollArea(parent), m_pDocument(nullptr)
 {
     setObjectName(QStringLiteral("CMecoraView"));
@@ -25,10 +28,10 @@ CMecoraView::CMecoraView(mecora::OpenDocument* document, QWidget* parent)
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     viewport()->setPalette(palette);
-    horizontalScrollBar()->setSingleStep(mecora::kLineStepX);
-    horizontalScrollBar()->setPageStep(mecora::kPageStepX);
-    verticalScrollBar()->setSingleStep(mecora::kLineStepY);
-    verticalScrollBar()->setPageStep(mecora::kPageStepY);
+    horizontalScrollBar()->setSingleStep(kLineStepX);
+    horizontalScrollBar()->setPageStep(kPageStepX);
+    verticalScrollBar()->setSingleStep(kLineStepY);
+    verticalScrollBar()->setPageStep(kPageStepY);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetDocument(document);
@@ -39,7 +42,7 @@ CMecoraView::~CMecoraView() { SetDocument(nullptr); }
 
 CMecoraDoc* CMecoraView::GetDocument() const { return m_pDocument ? &m_pDocument->doc() : nullptr; }
 
-void CMecoraView::SetDocument(mecora::OpenDocument* document)
+void CMecoraView::SetDocument(OpenDocument* document)
 {
     if (m_pDocument == document)
         return;
@@ -51,9 +54,9 @@ void CMecoraView::SetDocument(mecora::OpenDocument* document)
     viewport()->update();
 }
 
-mecora::ScreenReport CMecoraView::report() const
+ScreenReport CMecoraView::report() const
 {
-    return m_pDocument ? mecora::documentScreenReport(m_pDocument->doc()) : mecora::ScreenReport{};
+    return m_pDocument ? documentScreenReport(m_pDocument->doc()) : ScreenReport{};
 }
 
 QPoint CMecoraView::scrollPosition() const
@@ -65,8 +68,8 @@ void CMecoraView::updateScrollBars()
 {
     // The page keeps its size whatever the report's length.
     const QSize area = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, mecora::kViewWidth - area.width()));
-    verticalScrollBar()->setRange(0, std::max(0, mecora::kViewHeight - area.height()));
+    horizontalScrollBar()->setRange(0, std::max(0, kViewWidth - area.width()));
+    verticalScrollBar()->setRange(0, std::max(0, kViewHeight - area.height()));
 }
 
 void CMecoraView::resizeEvent(QResizeEvent* event)
@@ -82,14 +85,14 @@ void CMecoraView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.setPen(viewport()->palette().color(QPalette::WindowText));
     painter.translate(-scrollPosition());
-    mecora::drawReport(painter, report());
+    drawReport(painter, report());
 }
 
 bool CMecoraView::printTo(QPrinter& printer)
 {
     if (m_pDocument)
         printer.setDocName(m_pDocument->title());
-    if (mecora::printReport(printer, report()))
+    if (printReport(printer, report()))
         return true;
     tk::message(this, QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName()),
                 QStringLiteral("Mecora"), tk::Icon::Warning);
@@ -98,7 +101,7 @@ bool CMecoraView::printTo(QPrinter& printer)
 
 void CMecoraView::OnFilePrint()
 {
-    QPrinter& printer = mecora::sharedPrinter();
+    QPrinter& printer = sharedPrinter();
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     // One page whatever the report's length: no page range to choose.
@@ -107,33 +110,35 @@ void CMecoraView::OnFilePrint()
         printTo(printer);
 }
 
-bool CMecoraView::OnFilePrintDirect() { return printTo(mecora::sharedPrinter()); }
+bool CMecoraView::OnFilePrintDirect() { return printTo(sharedPrinter()); }
 
 void CMecoraView::OnFilePrintPreview()
 {
-    QPrinter& printer = mecora::sharedPrinter();
+    QPrinter& printer = sharedPrinter();
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
     dialog.setWindowTitle(QStringLiteral("打印预览"));
-    const mecora::ScreenReport lines = report();
+    const ScreenReport lines = report();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&lines](QPrinter* target) { mecora::printReport(*target, lines); });
+            [&lines](QPrinter* target) { printReport(*target, lines); });
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    if (preview && mecora::previewPages() == 2)
+    if (preview && previewPages() == 2)
         preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
-    // The preview's own button that closes it (command 61445), with its prompt and tooltip;
+    // The preview's own button that closes it (kPreviewClose), with its prompt and tooltip;
     // first on the toolbar, so that a narrow preview window does not hide it.
     if (auto* tools = dialog.findChild<QToolBar*>()) {
         QAction* first = tools->actions().value(0);
         auto* close = new QAction(QStringLiteral("关闭"), tools);
         tools->insertAction(first, close);
         tools->insertSeparator(first);
-        close->setObjectName(QStringLiteral("ID_61445"));
+        close->setObjectName(QStringLiteral("ID_%1").arg(kPreviewClose));
         close->setStatusTip(QStringLiteral("关闭打印预览模式"));
         close->setToolTip(QStringLiteral("取消预阅"));
         connect(close, &QAction::triggered, &dialog, &QDialog::reject);
     }
     tk::runModal(&dialog);
     if (preview)
-        mecora::setPreviewPages(preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+        setPreviewPages(preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
 }
+
+}  // namespace mecora

@@ -8,26 +8,26 @@
 
 #include "mecora/report.h"
 
-class CMecoraDoc;
 class QPrinter;
 
 namespace mecora {
+
+class CMecoraDoc;
 class OpenDocument;
-}
 
 class CMecoraView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit CMecoraView(mecora::OpenDocument* document, QWidget* parent = nullptr);
+    explicit CMecoraView(OpenDocument* document, QWidget* parent = nullptr);
     ~CMecoraView() override;
 
     // The document shown; null once the document has been closed under the view.
     CMecoraDoc* GetDocument() const;
-    mecora::OpenDocument* document() const { return m_pDocument; }
-    void SetDocument(mecora::OpenDocument* document);
+    OpenDocument* document() const { return m_pDocument; }
+    void SetDocument(OpenDocument* document);
 
     // What the view draws now.
-    mecora::ScreenReport report() const;
+    ScreenReport report() const;
 
     // The scroll position, in view units.
     QPoint scrollPosition() const;
@@ -48,5 +48,7 @@ private:
     void updateScrollBars();
     bool printTo(QPrinter& printer);
 
-    mecora::OpenDocument* m_pDocument;
+    OpenDocument* m_pDocument;
 };
+
+}  // namespace mecora

@@ -8,9 +8,9 @@
 
 #include "mecora/mecoradoc.h"
 
-class CMecoraView;
-
 namespace mecora {
+
+class CMecoraView;
 
 class OpenDocument {
 public:

@@ -45,10 +45,10 @@ TEST_F(ShellTest, AKeyDocumentOpensOnItsReport)
     CMecoraView* view = frame().context().view;
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetDocument(), &opened->doc());
-    ASSERT_NE(opened->doc().m_pKey, nullptr);
+    ASSERT_NE(opened->doc().m_pKey(), nullptr);
 
     const mecora::ScreenReport shown = view->report();
-    const mecora::ScreenReport expected = mecora::keyScreenReport(*opened->doc().m_pKey);
+    const mecora::ScreenReport expected = mecora::keyScreenReport(*opened->doc().m_pKey());
     ASSERT_EQ(shown.size(), 58u); // the longest key report
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].text, expected[i].text) << i;
@@ -71,11 +71,11 @@ TEST_F(ShellTest, KeyReportCommandWritesTheTextFile)
     ASSERT_NE(app->OpenDocumentFile(saveKeyDocument(file("guide.key"))), nullptr);
     settle();
     const CMecoraDoc& doc = activeDocument()->doc();
-    ASSERT_TRUE(enabled(32775));
+    ASSERT_TRUE(enabled(mecora::kKeyReport));
 
     const QString out = file("report");
     script.answerFile(out + ".txt");
-    frame().action(32775)->trigger();
+    frame().action(mecora::kKeyReport)->trigger();
     ASSERT_EQ(script.fileDialogs.size(), 1u);
     const tk::FileDialog& asked = script.fileDialogs[0];
     EXPECT_EQ(asked.title, "生成键文档");
@@ -83,7 +83,7 @@ TEST_F(ShellTest, KeyReportCommandWritesTheTextFile)
     EXPECT_EQ(asked.filter, "文本文件 (*.txt);;所有文件 (*.*)");
     EXPECT_TRUE(asked.initialName.isEmpty());
     EXPECT_TRUE(asked.confirmOverwrite);
-    EXPECT_EQ(fileBytes(out + ".txt"), common::gbkTextLines(mecora::keyFileReport(*doc.m_pKey)));
+    EXPECT_EQ(fileBytes(out + ".txt"), common::gbkTextLines(mecora::keyFileReport(*doc.m_pKey())));
     EXPECT_TRUE(script.messages.empty());
     EXPECT_TRUE(script.unexpected.isEmpty());
 }
@@ -94,7 +94,7 @@ TEST_F(ShellTest, KeyReportCommandIsSilentWhenItCannotWrite)
     // A new document has no key record: the dialog is asked, nothing is written.
     const QString none = file("none.txt");
     script.answerFile(none);
-    frame().action(32775)->trigger();
+    frame().action(mecora::kKeyReport)->trigger();
     EXPECT_EQ(script.fileDialogs.size(), 1u);
     EXPECT_FALSE(QFile::exists(none));
 
@@ -102,9 +102,9 @@ TEST_F(ShellTest, KeyReportCommandIsSilentWhenItCannotWrite)
     ASSERT_NE(app->OpenDocumentFile(saveKeyDocument(file("guide.key"))), nullptr);
     settle();
     script.answerFile(std::nullopt);
-    frame().action(32775)->trigger();
+    frame().action(mecora::kKeyReport)->trigger();
     script.answerFile(file("missing/report.txt"));
-    frame().action(32775)->trigger();
+    frame().action(mecora::kKeyReport)->trigger();
     EXPECT_EQ(script.fileDialogs.size(), 3u);
     EXPECT_FALSE(QFile::exists(file("missing/report.txt")));
     EXPECT_TRUE(script.messages.empty());
@@ -115,6 +115,6 @@ TEST_F(ShellTest, KeyReportCommandIsSilentWhenItCannotWrite)
     doc.BeginSpringDesign();
     doc.EndSpringDesign(false);
     script.answerFile(file("still.txt"));
-    frame().action(32775)->trigger();
-    EXPECT_EQ(fileBytes(file("still.txt")), common::gbkTextLines(mecora::keyFileReport(*doc.m_pWorkKey)));
+    frame().action(mecora::kKeyReport)->trigger();
+    EXPECT_EQ(fileBytes(file("still.txt")), common::gbkTextLines(mecora::keyFileReport(*doc.m_pWorkKey())));
 }

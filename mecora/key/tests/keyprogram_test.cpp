@@ -29,16 +29,16 @@ TEST_F(KeyJobs, DesignsAKeyAndSavesItsDocument)
 
     const auto opened = mecora::openDocument(key);
     ASSERT_TRUE(opened.doc);
-    ASSERT_TRUE(opened.doc->m_pKey);
+    ASSERT_TRUE(opened.doc->m_pKey());
     EXPECT_EQ(opened.doc->m_bKeyMode, 1);
-    EXPECT_EQ(opened.doc->m_pKey->m_nL, 28);
-    EXPECT_EQ(opened.doc->m_pKey->m_nSigmaP, 125);
+    EXPECT_EQ(opened.doc->m_pKey()->m_nL, 28);
+    EXPECT_EQ(opened.doc->m_pKey()->m_nSigmaP, 125);
 
     // Its report's text file, as 生成键设计报告 writes it.
     const std::string out = path("k.txt");
     const auto exported = runProgram(MECORA_PROGRAM, {"--export-key-report", key, out});
     EXPECT_EQ(exported.exitCode, 0) << exported.err;
-    EXPECT_EQ(bytesOf(out), common::gbkTextLines(mecora::keyFileReport(*opened.doc->m_pKey)));
+    EXPECT_EQ(bytesOf(out), common::gbkTextLines(mecora::keyFileReport(*opened.doc->m_pKey())));
 }
 
 TEST_F(KeyJobs, RefusesWithTheWizardsMessage)
@@ -109,9 +109,9 @@ TEST_F(KeyJobs, ReportPrintsTheKeyReportOfAKeyDocument)
                   .exitCode,
               0);
     const auto opened = mecora::openDocument(key);
-    ASSERT_TRUE(opened.doc && opened.doc->m_pKey);
+    ASSERT_TRUE(opened.doc && opened.doc->m_pKey());
     std::string expected;
-    for (const std::string& line : mecora::keyFileReport(*opened.doc->m_pKey))
+    for (const std::string& line : mecora::keyFileReport(*opened.doc->m_pKey()))
         expected += line + "\n";
     const auto run = runProgram(MECORA_PROGRAM, {"--report", key});
     EXPECT_EQ(run.exitCode, 0) << run.err;

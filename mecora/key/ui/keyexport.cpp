@@ -1,17 +1,14 @@
 #include "keyexport.h"
 
-#include "mecora/key/keyreport.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/docjobs.h"
 #include "mecora/ui/reportfiledialog.h"
 
 namespace mecora {
 
 void OnKeyReportExport(QWidget* parent, const CMecoraDoc& doc)
 {
-    // The export reads the key record whatever design the document is about, so that a
-    // document that went on to a spring design can still give its key's report.
     if (const auto path = askReportFileName(parent, QStringLiteral("生成键文档")))
-        exportKeyReport(doc.m_pWorkKey, *path);
+        exportDesignReport(doc, Design::Key, *path);
 }
 
 }  // namespace mecora

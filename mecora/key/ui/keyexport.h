@@ -1,12 +1,13 @@
 #pragma once
-// 生成键设计报告 (32775): asks where to write the key report as a text file and writes it
+// 生成键设计报告 (kKeyReport): asks where to write the key report as a text file and writes it
 // there. It stays silent when the user cancels, when the document holds no key record and
 // when the file cannot be written.
 
-class CMecoraDoc;
 class QWidget;
 
 namespace mecora {
+
+class CMecoraDoc;
 
 void OnKeyReportExport(QWidget* parent, const CMecoraDoc& doc);
 

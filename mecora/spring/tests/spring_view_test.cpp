@@ -1,4 +1,4 @@
-// The spring design in the workbench: the view shows its report, 32780 writes it to a file.
+// The spring design in the workbench: the view shows its report, 生成弹簧设计报告 writes it to a file.
 
 #include <QFile>
 
@@ -36,7 +36,7 @@ TEST_F(ShellTest, ViewShowsTheCommittedSpringDesign)
     settle();
 
     const mecora::ScreenReport shown = view->report();
-    const mecora::ScreenReport expected = mecora::springScreenReport(*doc.m_pSpring);
+    const mecora::ScreenReport expected = mecora::springScreenReport(*doc.m_pSpring());
     ASSERT_EQ(shown.size(), 87u);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].text, expected[i].text) << i;
@@ -58,9 +58,9 @@ TEST_F(ShellTest, SpringReportCommandWritesTheFileForm)
     const QString path = file("spring.txt");
 
     // Without a spring design the command asks for the file and then writes nothing.
-    ASSERT_TRUE(enabled(32780));
+    ASSERT_TRUE(enabled(mecora::kSpringReport));
     script.answerFile(path);
-    frame().action(32780)->trigger();
+    frame().action(mecora::kSpringReport)->trigger();
     settle();
     ASSERT_EQ(script.fileDialogs.size(), 1u);
     EXPECT_EQ(script.fileDialogs[0].title, QStringLiteral("生成弹簧文档"));
@@ -74,21 +74,21 @@ TEST_F(ShellTest, SpringReportCommandWritesTheFileForm)
     doc.BeginKeyDesign();
     doc.EndKeyDesign(false);
     script.answerFile(path);
-    frame().action(32780)->trigger();
+    frame().action(mecora::kSpringReport)->trigger();
     settle();
     std::string bytes;
     ASSERT_TRUE(common::readWholeFile(path.toStdString(), bytes));
-    EXPECT_EQ(bytes, common::gbkTextLines(mecora::springFileReport(*doc.m_pSpring)));
+    EXPECT_EQ(bytes, common::gbkTextLines(mecora::springFileReport(*doc.m_pSpring())));
 
     // Cancelled: the file stays as it was.
     QFile::remove(path);
     script.answerFile(std::nullopt);
-    frame().action(32780)->trigger();
+    frame().action(mecora::kSpringReport)->trigger();
     settle();
     EXPECT_FALSE(QFile::exists(path));
     // A folder that does not exist: silent.
     script.answerFile(file("missing/spring.txt"));
-    frame().action(32780)->trigger();
+    frame().action(mecora::kSpringReport)->trigger();
     settle();
     EXPECT_TRUE(script.messages.empty());
     EXPECT_TRUE(script.unexpected.empty());

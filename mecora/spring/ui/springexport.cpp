@@ -1,17 +1,14 @@
 #include "springexport.h"
 
-#include "mecora/mecoradoc.h"
-#include "mecora/spring/springreport.h"
+#include "mecora/docjobs.h"
 #include "mecora/ui/reportfiledialog.h"
 
 namespace mecora {
 
 void OnSpringReportExport(QWidget* parent, const CMecoraDoc& doc)
 {
-    const auto path = askReportFileName(parent, QStringLiteral("生成弹簧文档"));
-    if (!path || !doc.m_pWorkSpring)
-        return;
-    exportSpringReport(doc.m_pSpring, *path);
+    if (const auto path = askReportFileName(parent, QStringLiteral("生成弹簧文档")))
+        exportDesignReport(doc, Design::Spring, *path);
 }
 
 }  // namespace mecora
