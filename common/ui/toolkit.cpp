@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 namespace tk {
@@ -63,7 +65,10 @@ public:
         buttons->addStretch();
         edit_ = new QLineEdit(text, this);
         edit_->setObjectName(QStringLiteral("PromptEdit"));
+        // Typing at once replaces the offered text, and Enter answers with what was typed.
         edit_->selectAll();
+        edit_->setFocus();
+        label->setBuddy(edit_);
         layout->addWidget(label, 0, 0);
         layout->addLayout(buttons, 0, 1);
         layout->addWidget(edit_, 1, 0, 1, 2);
@@ -75,6 +80,27 @@ public:
 private:
     QLineEdit* edit_;
 };
+
+// A box belongs to the window that raised it: it opens over that window's middle, not in the
+// middle of the screen (where a parent that is not a window of its own would put it), and
+// stays on the screen.
+void centreOnParent(QDialog& dialog, QWidget* parent)
+{
+    QWidget* window = parent ? parent->window() : QApplication::activeWindow();
+    if (!window || !window->isVisible())
+        return;
+    dialog.adjustSize();
+    QRect frame(QPoint(), dialog.size());
+    frame.moveCenter(window->frameGeometry().center());
+    if (const QScreen* screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), area.right()));
+        frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+        frame.moveLeft(std::max(frame.left(), area.left()));
+        frame.moveTop(std::max(frame.top(), area.top()));
+    }
+    dialog.move(frame.topLeft());
+}
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialog& options, QFileDialog::AcceptMode mode)
 {
@@ -158,6 +184,7 @@ Reply QtToolkit::message(QWidget* parent, const Message& m)
     box.setDefaultButton(static_cast<QPushButton*>(buttons.front().first));
     // Esc gives the cancelling answer: 取消 where there is one, else the only or the last button.
     box.setEscapeButton(buttons.back().first);
+    centreOnParent(box, parent);
     box.exec();
     for (const auto& [button, reply] : buttons)
         if (box.clickedButton() == button)
@@ -169,6 +196,7 @@ std::optional<QString> QtToolkit::prompt(QWidget* parent, const QString& promptT
                                          const QString& defaultText)
 {
     PromptDialog dialog(parent, promptText, title, defaultText);
+    centreOnParent(dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
