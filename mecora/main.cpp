@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/app.h"
+#include "common/ui/consoletoolkit.h"
 #include "mecora/batch.h"
 #include "mecora/key/keybatch.h"
 #include "mecora/key/keyjobs.h"
@@ -46,6 +47,8 @@ int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std
     });
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Mecora"));
+    // Nobody is there to answer a window.
+    tk::answerOnStandardError();
     return mecora::runBatchOption(kBatchOptions, option, arguments, std::cout, std::cerr);
 }
 

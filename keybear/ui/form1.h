@@ -2,6 +2,7 @@
 // The window of Keybear: seven numbers in, the bearing stress of the key out.
 
 #include <QWidget>
+#include <optional>
 
 class QGridLayout;
 class QKeyEvent;
@@ -21,6 +22,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Colours the result by how it compares with the allowed stress in Text9; nothing to
+    // compare (no stress, or no positive allowed stress) leaves it plain.
+    void showComparison(std::optional<double> stress);
     QLineEdit* addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption,
                         const char* boxName);
 

@@ -91,8 +91,11 @@ bool CMecoraView::printTo(QPrinter& printer)
         printer.setDocName(m_pDocument->title());
     if (mecora::printReport(printer, report()))
         return true;
-    tk::message(this, QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName()),
-                QStringLiteral("Mecora"), tk::Icon::Warning);
+    // Without a printer Qt's printer has no name: say so rather than name an empty one.
+    const QString why = printer.printerName().isEmpty()
+                            ? QStringLiteral("打印失败：没有可用的打印机。")
+                            : QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName());
+    tk::message(this, why, QStringLiteral("Mecora"), tk::Icon::Warning);
     return false;
 }
 
