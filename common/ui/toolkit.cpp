@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,9 +105,26 @@ void centreOnParent(QDialog& dialog, QWidget* parent)
     dialog.move(frame.topLeft());
 }
 
+// The file dialogs' date column in the programs' Chinese form: Qt writes it in the system's
+// locale, which may well be C.
+class ChineseDatesModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kDateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == kDateColumn)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialog& options, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, options.title);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setProxyModel(new ChineseDatesModel(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(options.filter.isEmpty() ? QStringLiteral("所有文件 (*)") : options.filter);
