@@ -1,6 +1,7 @@
 #include "mecoraview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -92,9 +93,13 @@ bool CMecoraView::printTo(QPrinter& printer)
     if (mecora::printReport(printer, report()))
         return true;
     // Without a printer Qt's printer has no name: say so rather than name an empty one.
-    const QString why = printer.printerName().isEmpty()
-                            ? QStringLiteral("打印失败：没有可用的打印机。")
-                            : QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName());
+    QString why;
+    if (!printer.outputFileName().isEmpty())
+        why = QStringLiteral("打印失败：无法写入文件“%1”。").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    else if (printer.printerName().isEmpty())
+        why = QStringLiteral("打印失败：没有可用的打印机。");
+    else
+        why = QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName());
     tk::message(this, why, QStringLiteral("Mecora"), tk::Icon::Warning);
     return false;
 }
