@@ -2,7 +2,6 @@
 // The window of Keybear: seven numbers in, the bearing stress of the key out.
 
 #include <QWidget>
-#include <optional>
 
 class QGridLayout;
 class QKeyEvent;
@@ -23,8 +22,8 @@ protected:
 
 private:
     // Colours the result by how it compares with the allowed stress in Text9; nothing to
-    // compare (no stress, or no positive allowed stress) leaves it plain.
-    void showComparison(std::optional<double> stress);
+    // compare (no stress shown, or no positive allowed stress) leaves it plain.
+    void showComparison();
     QLineEdit* addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption,
                         const char* boxName);
 
