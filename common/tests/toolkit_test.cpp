@@ -18,6 +18,7 @@
 #include <sstream>
 #include <gtest/gtest.h>
 
+#include "common/testing/accessibility.h"
 #include "common/testing/scripted_toolkit.h"
 #include "common/ui/app.h"
 #include "common/ui/consoletoolkit.h"
@@ -91,6 +92,7 @@ TEST(QtToolkit, PromptOpensWithTheFocusInTheEntryAndItsTextSelected)
         ASSERT_NE(modal, nullptr);
         auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("PromptEdit"));
         EXPECT_EQ(modal->focusWidget(), edit);
+        EXPECT_EQ(testing_support::unnamedControls(modal), QStringList());  // the entry is named by the prompt
         EXPECT_EQ(edit->selectedText(), QStringLiteral("12.5"));
         tk::saveScreenshot(modal, QStringLiteral("toolkit_PromptDialog"));
         QTest::keyClicks(modal->focusWidget(), QStringLiteral("7"));

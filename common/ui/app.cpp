@@ -12,6 +12,7 @@
 #include <clocale>
 #include <iostream>
 
+#include "common/ui/accessiblenames.h"
 #include "common/ui/consoletoolkit.h"
 
 namespace tk {
@@ -67,6 +68,8 @@ void initApplication(QApplication& app, const QString& name)
     QFont font = QApplication::font();
     font.setFamilies(chineseFontFamilies());
     QApplication::setFont(font);
+
+    nameControlsOfEveryWindow(app);
 }
 
 QStringList chineseFontFamilies()

@@ -12,7 +12,8 @@ namespace tk {
 
 // Names the application (the caption of message boxes without one), shows Qt's own dialogs
 // in Chinese, keeps the "C" conventions for numbers in printf and number parsing, and makes
-// sure a font with Chinese glyphs stands behind every font the windows ask for.
+// sure a font with Chinese glyphs stands behind every font the windows ask for, and names
+// the controls of every window for assistive technology as it is shown (nameControls).
 void initApplication(QApplication& app, const QString& name);
 
 // The Chinese fonts, in the order in which they stand in for one another: for the windows'
