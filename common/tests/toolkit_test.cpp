@@ -2,6 +2,8 @@
 #include <QAbstractProxyModel>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,15 +104,31 @@ TEST(QtToolkit, PromptOpensWithTheFocusInTheEntryAndItsTextSelected)
               QStringLiteral("7"));
 }
 
+void runBoxesExpectingCentre(QWidget* parent, QPoint middle);
+
 TEST(QtToolkit, BoxesOpenOverTheMiddleOfTheirWindow)
 {
-    // A box raised by a control deep inside a window opens over that window's middle.
+    // A box raised by a control deep inside a window opens over that window's middle; inside
+    // a multiple-document frame, over the middle of the form's own window.
     QWidget window;
     window.setGeometry(40, 60, 700, 500);
     auto* inner = new QWidget(&window);
     inner->setGeometry(10, 10, 50, 50);
+    auto* area = new QMdiArea(&window);
+    area->setGeometry(100, 100, 580, 380);
+    auto* form = new QWidget;
+    QMdiSubWindow* child = area->addSubWindow(form);
+    child->setGeometry(300, 150, 200, 160);
     window.show();
-    const QPoint middle = window.frameGeometry().center();
+    for (const auto& [parent, middle] :
+         {std::pair{inner, window.frameGeometry().center()},
+          std::pair{form, QRect(child->mapToGlobal(QPoint(0, 0)), child->size()).center()}}) {
+        runBoxesExpectingCentre(parent, middle);
+    }
+}
+
+void runBoxesExpectingCentre(QWidget* parent, QPoint middle)
+{
     const auto expectCentred = [middle] {
         QWidget* modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
@@ -120,9 +138,9 @@ TEST(QtToolkit, BoxesOpenOverTheMiddleOfTheirWindow)
     };
     tk::QtToolkit qt;
     QTimer::singleShot(0, expectCentred);
-    qt.message(inner, {QStringLiteral("文字"), QStringLiteral("注意"), tk::Icon::Warning, tk::Buttons::Ok});
+    qt.message(parent, {QStringLiteral("文字"), QStringLiteral("注意"), tk::Icon::Warning, tk::Buttons::Ok});
     QTimer::singleShot(0, expectCentred);
-    qt.prompt(inner, QStringLiteral("传动级数"), QStringLiteral("Cogalloc"), {});
+    qt.prompt(parent, QStringLiteral("传动级数"), QStringLiteral("Cogalloc"), {});
 }
 
 TEST(QtToolkit, FileDialogsWriteTypesAndDatesInChinese)

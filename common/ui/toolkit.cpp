@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,17 +86,21 @@ private:
     QLineEdit* edit_;
 };
 
-// A box belongs to the window that raised it: it opens over that window's middle, not in the
-// middle of the screen (where a parent that is not a window of its own would put it), and
-// stays on the screen.
+// A box belongs to the window that raised it: it opens over that window's middle (a form in
+// a multiple-document frame is a window of its own to the user), not in the middle of the
+// screen or of the whole frame, and stays on the screen.
 void centreOnParent(QDialog& dialog, QWidget* parent)
 {
-    QWidget* window = parent ? parent->window() : QApplication::activeWindow();
+    QWidget* window = parent ? parent : QApplication::activeWindow();
+    while (window && !window->isWindow() && !qobject_cast<QMdiSubWindow*>(window))
+        window = window->parentWidget();
     if (!window || !window->isVisible())
         return;
+    const QRect owner = window->isWindow() ? window->frameGeometry()
+                                           : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
     dialog.adjustSize();
     QRect frame(QPoint(), dialog.size());
-    frame.moveCenter(window->frameGeometry().center());
+    frame.moveCenter(owner.center());
     if (const QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();
         frame.moveRight(std::min(frame.right(), area.right()));
