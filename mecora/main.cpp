@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/app.h"
+#include "common/ui/consoletoolkit.h"
 #include "mecora/batch.h"
 #include "mecora/docjobs.h"
 #include "mecora/key/keybatch.h"
@@ -47,6 +48,8 @@ int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std
     });
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Mecora"));
+    // Nobody is there to answer a window.
+    tk::answerOnStandardError();
     return mecora::runBatchOption(kBatchOptions, option, arguments, std::cout, std::cerr);
 }
 

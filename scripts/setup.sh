@@ -6,7 +6,7 @@ SUITE_PACKAGES=(
   cmake ninja-build g++
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-wqy-microhei
+  xvfb xauth fonts-noto-cjk fonts-wqy-microhei
 )
 
 suite_install_missing() {

@@ -130,8 +130,8 @@ std::vector<std::string> ResultsFileLines(const SplineCalculation& c)
             "渐开线起始圆直径（Dfmax）：" + box("LabDfmax"),
             "基本齿厚（S）：" + box("LabS"),
             "作用齿厚最大值（Svmax）：" + box("LabSvmax"),
-            "实际齿厚最小值（Smax）：" + box("LabSmax"),
-            "实际齿厚最大值（Smin）：" + box("LabSmin"),
+            "实际齿厚最大值（Smax）：" + box("LabSmax"),
+            "实际齿厚最小值（Smin）：" + box("LabSmin"),
             "作用齿厚最小值（Svmin）：" + box("LabSvmin"),
         });
     }

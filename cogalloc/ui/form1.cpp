@@ -149,6 +149,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setAccessibleName(QStringLiteral("计算结果"));  // it has neither label nor tooltip
     Text2->setReadOnly(true);
     Text2->setUndoRedoEnabled(false);
     // Like every box of the window, the report centres its text, line by line.

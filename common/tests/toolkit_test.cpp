@@ -1,14 +1,30 @@
 #include <QApplication>
+#include <QAbstractProxyModel>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
+#include <iostream>
+#include <sstream>
 #include <gtest/gtest.h>
 
+#include "common/testing/accessibility.h"
 #include "common/testing/scripted_toolkit.h"
+#include "common/ui/app.h"
+#include "common/ui/consoletoolkit.h"
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
 
@@ -69,6 +85,150 @@ TEST(QtToolkit, PromptGivesTheTextOrNothingWhenCancelled)
     clickInNextModal(QStringLiteral("取消"));
     EXPECT_EQ(qt.prompt(nullptr, QStringLiteral("传动级数"), QStringLiteral("Cogalloc"), QStringLiteral("x")),
               std::nullopt);
+}
+
+TEST(QtToolkit, PromptOpensWithTheFocusInTheEntryAndItsTextSelected)
+{
+    // Typing at once replaces the offered text; Enter answers with what was typed.
+    tk::QtToolkit qt;
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("PromptEdit"));
+        EXPECT_EQ(modal->focusWidget(), edit);
+        EXPECT_EQ(testing_support::unnamedControls(modal), QStringList());  // the entry is named by the prompt
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("12.5"));
+        tk::saveScreenshot(modal, QStringLiteral("toolkit_PromptDialog"));
+        QTest::keyClicks(modal->focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(qt.prompt(nullptr, QStringLiteral("请输入量棒直径"), QStringLiteral("输入参数"), QStringLiteral("12.5")),
+              QStringLiteral("7"));
+}
+
+void runBoxesExpectingCentre(QWidget* parent, QPoint middle);
+
+TEST(QtToolkit, BoxesOpenOverTheMiddleOfTheirWindow)
+{
+    // A box raised by a control deep inside a window opens over that window's middle; inside
+    // a multiple-document frame, over the middle of the form's own window.
+    QWidget window;
+    window.setGeometry(40, 60, 700, 500);
+    auto* inner = new QWidget(&window);
+    inner->setGeometry(10, 10, 50, 50);
+    auto* area = new QMdiArea(&window);
+    area->setGeometry(100, 100, 580, 380);
+    auto* form = new QWidget;
+    QMdiSubWindow* child = area->addSubWindow(form);
+    child->setGeometry(300, 150, 200, 160);
+    window.show();
+    for (const auto& [parent, middle] :
+         {std::pair{inner, window.frameGeometry().center()},
+          std::pair{form, QRect(child->mapToGlobal(QPoint(0, 0)), child->size()).center()}}) {
+        runBoxesExpectingCentre(parent, middle);
+    }
+}
+
+void runBoxesExpectingCentre(QWidget* parent, QPoint middle)
+{
+    const auto expectCentred = [middle] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        const QPoint offset = modal->frameGeometry().center() - middle;
+        EXPECT_LE(offset.manhattanLength(), 4) << modal->metaObject()->className();
+        modal->close();
+    };
+    tk::QtToolkit qt;
+    QTimer::singleShot(0, expectCentred);
+    qt.message(parent, {QStringLiteral("文字"), QStringLiteral("注意"), tk::Icon::Warning, tk::Buttons::Ok});
+    QTimer::singleShot(0, expectCentred);
+    qt.prompt(parent, QStringLiteral("传动级数"), QStringLiteral("Cogalloc"), {});
+}
+
+TEST(QtToolkit, FileDialogsWriteTypesAndDatesInChinese)
+{
+    // Qt's own texts come out Chinese whatever the system's locale (C under the tests).
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("子目录")));
+    QTimer::singleShot(0, [&folder] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QAbstractProxyModel* model = dialog->proxyModel();
+        ASSERT_NE(model, nullptr);
+        auto* files = qobject_cast<QFileSystemModel*>(model->sourceModel());
+        ASSERT_NE(files, nullptr);
+        QModelIndex row;
+        // The model reads the folder in the background.
+        for (int i = 0; i < 500 && !row.isValid(); ++i) {
+            QTest::qWait(10);
+            const QModelIndex root = model->mapFromSource(files->index(folder.path()));
+            if (model->rowCount(root) > 0)
+                row = model->index(0, 0, root);
+        }
+        ASSERT_TRUE(row.isValid());
+        EXPECT_EQ(model->index(row.row(), 2, row.parent()).data().toString(), QStringLiteral("文件夹"));
+        const QDateTime modified = QFileInfo(QDir(folder.path()).filePath(QStringLiteral("子目录"))).lastModified();
+        EXPECT_EQ(model->index(row.row(), 3, row.parent()).data().toString(),
+                  QLocale(QLocale::Chinese, QLocale::China).toString(modified, QLocale::ShortFormat));
+        tk::saveScreenshot(dialog, QStringLiteral("toolkit_FileDialog"));
+        dialog->reject();
+    });
+    tk::QtToolkit qt;
+    EXPECT_EQ(qt.openFileName(nullptr, {QStringLiteral("打开"), {}, {}, folder.filePath(QStringLiteral("x.txt")), false}),
+              std::nullopt);
+}
+
+TEST(ConsoleToolkit, SaysEveryMessageOnStandardErrorAndAnswersWithWhatChangesNothing)
+{
+    std::ostringstream err;
+    tk::ConsoleToolkit console(err);
+    const struct {
+        tk::Buttons buttons;
+        tk::Reply reply;
+    } cases[] = {
+        {tk::Buttons::Ok, tk::Reply::Ok},
+        {tk::Buttons::OkCancel, tk::Reply::Cancel},
+        {tk::Buttons::YesNo, tk::Reply::No},
+        {tk::Buttons::YesNoCancel, tk::Reply::Cancel},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(console.message(nullptr, {QStringLiteral("无法打开文件"), QStringLiteral("Mecora"), tk::Icon::Warning,
+                                            c.buttons}),
+                  c.reply);
+    EXPECT_EQ(console.prompt(nullptr, QStringLiteral("传动级数"), QStringLiteral("Cogalloc"), QStringLiteral("2")),
+              std::nullopt);
+    EXPECT_EQ(console.saveFileName(nullptr, {}), std::nullopt);
+    QDialog dialog;
+    EXPECT_EQ(console.runModal(&dialog), QDialog::Rejected);
+    EXPECT_EQ(err.str(), "Mecora: 无法打开文件\nMecora: 无法打开文件\nMecora: 无法打开文件\nMecora: 无法打开文件\n"
+                         "Cogalloc: 传动级数\n");
+}
+
+TEST(GrabAndExit, SaysWhyWhenThePictureCannotBeWritten)
+{
+    QTemporaryDir folder;
+    QWidget window;
+    window.resize(100, 80);
+    const struct {
+        QString path;
+        int status;
+        const char* said;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("w.png")), 0, ""},
+        {folder.filePath(QStringLiteral("没有/w.png")), 1, "文件夹"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream err;
+        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+        const int status = tk::grabAndExit(&window, c.path);
+        std::cerr.rdbuf(old);
+        EXPECT_EQ(status, c.status) << c.path.toStdString();
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().empty(), c.status == 0) << err.str();
+        if (c.status != 0) {
+            EXPECT_NE(err.str().find(QDir::toNativeSeparators(c.path).toStdString()), std::string::npos);
+        }
+    }
 }
 
 TEST(ScriptedToolkit, AnswersFromTheScriptAndRecordsEveryQuestion)

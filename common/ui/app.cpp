@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,8 +10,40 @@
 #include <QTranslator>
 #include <QWidget>
 #include <clocale>
+#include <iostream>
+
+#include "common/ui/accessiblenames.h"
+#include "common/ui/consoletoolkit.h"
 
 namespace tk {
+namespace {
+
+// The texts of Qt's dialogs that its Chinese translation (6.4) leaves in English: the type
+// column of the file dialogs.
+class QtGapsTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* chinese;
+        } kTexts[] = {
+            {"QAbstractFileIconProvider", "Folder", "文件夹"},
+            {"QAbstractFileIconProvider", "Drive", "驱动器"},
+            {"QAbstractFileIconProvider", "File", "文件"},
+            {"QAbstractFileIconProvider", "%1 File", "%1 文件"},
+        };
+        for (const auto& t : kTexts)
+            if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0)
+                return QString::fromUtf8(t.chinese);
+        return {};
+    }
+};
+
+}  // namespace
 
 void initApplication(QApplication& app, const QString& name)
 {
@@ -19,20 +52,37 @@ void initApplication(QApplication& app, const QString& name)
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 
+    // Qt's own dialogs speak Chinese whatever the system's locale: its translations, and
+    // ours for the few texts that its Chinese file lacks.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    QApplication::installTranslator(new QtGapsTranslator(&app));
 
-    // The windows ask for the fonts they were drawn with; where those are missing, fall
-    // back to a font that has the Chinese glyphs rather than to boxes.
-    const QStringList chinese = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                                 QStringLiteral("Noto Sans SC")};
+    // The windows ask for the fonts they were drawn with; where those are missing, the
+    // Chinese font stands in, and it is the application's font too, so that every text is
+    // drawn in one font that has a visible glyph for every character the programs show.
     for (const char* family : {"MS Sans Serif", "宋体", "新宋体", "SimSun", "NSimSun"})
-        QFont::insertSubstitutions(QString::fromUtf8(family), chinese);
+        QFont::insertSubstitutions(QString::fromUtf8(family), chineseFontFamilies());
     QFont font = QApplication::font();
-    font.setFamilies(QStringList{font.family()} + chinese);
+    font.setFamilies(chineseFontFamilies());
     QApplication::setFont(font);
+
+    nameControlsOfEveryWindow(app);
+}
+
+QStringList chineseFontFamilies()
+{
+    // Noto Sans CJK SC first: WenQuanYi Micro Hei claims some signs (℃) but draws nothing
+    // for them, so it only stands in where Noto is not installed.
+    return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC"), QStringLiteral("WenQuanYi Micro Hei")};
+}
+
+QStringList chineseFixedFontFamilies()
+{
+    return {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+            QStringLiteral("WenQuanYi Micro Hei Mono"), QStringLiteral("WenQuanYi Micro Hei")};
 }
 
 std::optional<QString> grabArgument(const QStringList& arguments)
@@ -40,6 +90,8 @@ std::optional<QString> grabArgument(const QStringList& arguments)
     const qsizetype i = arguments.indexOf(QStringLiteral("--grab"));
     if (i < 0 || i + 1 >= arguments.size())
         return std::nullopt;
+    // Nobody looks at the screen while a picture is taken: a message box would wait forever.
+    answerOnStandardError();
     return arguments.at(i + 1);
 }
 
@@ -57,7 +109,15 @@ QPixmap settledPicture(QWidget* widget)
 
 int grabAndExit(QWidget* window, const QString& path)
 {
-    return settledPicture(window).save(path, "PNG") ? 0 : 1;
+    if (settledPicture(window).save(path, "PNG"))
+        return 0;
+    const QFileInfo file(path);
+    const QString why = file.absoluteDir().exists()
+                            ? QStringLiteral("无法写入截图文件“%1”。").arg(QDir::toNativeSeparators(path))
+                            : QStringLiteral("无法写入截图文件“%1”：文件夹“%2”不存在。")
+                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(file.absolutePath()));
+    std::cerr << why.toStdString() << std::endl;
+    return 1;
 }
 
 void saveScreenshot(QWidget* widget, const QString& name)

@@ -12,14 +12,23 @@ namespace tk {
 
 // Names the application (the caption of message boxes without one), shows Qt's own dialogs
 // in Chinese, keeps the "C" conventions for numbers in printf and number parsing, and makes
-// sure a font with Chinese glyphs stands behind every font the windows ask for.
+// sure a font with Chinese glyphs stands behind every font the windows ask for, and names
+// the controls of every window for assistive technology as it is shown (nameControls).
 void initApplication(QApplication& app, const QString& name);
 
-// The file named by "--grab FILE.png" among the arguments, if there is one.
+// The Chinese fonts, in the order in which they stand in for one another: for the windows'
+// texts, and for the texts whose columns must line up (reports).
+QStringList chineseFontFamilies();
+QStringList chineseFixedFontFamilies();
+
+// The file named by "--grab FILE.png" among the arguments, if there is one. When there is,
+// the program runs unattended from then on: its messages go to standard error and its
+// questions are answered "cancel" (answerOnStandardError), so nothing waits on a window.
 std::optional<QString> grabArgument(const QStringList& arguments);
 
 // Shows the window, lets it lay out and paint, saves a picture of it and returns the exit
-// status for main(): 0 when the picture was written, 1 otherwise.
+// status for main(): 0 when the picture was written, 1 (after saying why on standard error)
+// otherwise.
 int grabAndExit(QWidget* window, const QString& path);
 
 // Saves a picture of a widget as <name>.png in the folder that SUITE_SCREENSHOT_DIR names

@@ -4,13 +4,19 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 namespace tk {
@@ -63,7 +69,10 @@ public:
         buttons->addStretch();
         edit_ = new QLineEdit(text, this);
         edit_->setObjectName(QStringLiteral("PromptEdit"));
+        // Typing at once replaces the offered text, and Enter answers with what was typed.
         edit_->selectAll();
+        edit_->setFocus();
+        label->setBuddy(edit_);
         layout->addWidget(label, 0, 0);
         layout->addLayout(buttons, 0, 1);
         layout->addWidget(edit_, 1, 0, 1, 2);
@@ -76,9 +85,51 @@ private:
     QLineEdit* edit_;
 };
 
+// A box belongs to the window that raised it: it opens over that window's middle (a form in
+// a multiple-document frame is a window of its own to the user), not in the middle of the
+// screen or of the whole frame, and stays on the screen.
+void centreOnParent(QDialog& dialog, QWidget* parent)
+{
+    QWidget* window = parent ? parent : QApplication::activeWindow();
+    while (window && !window->isWindow() && !qobject_cast<QMdiSubWindow*>(window))
+        window = window->parentWidget();
+    if (!window || !window->isVisible())
+        return;
+    const QRect owner = window->isWindow() ? window->frameGeometry()
+                                           : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    dialog.adjustSize();
+    QRect frame(QPoint(), dialog.size());
+    frame.moveCenter(owner.center());
+    if (const QScreen* screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), area.right()));
+        frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+        frame.moveLeft(std::max(frame.left(), area.left()));
+        frame.moveTop(std::max(frame.top(), area.top()));
+    }
+    dialog.move(frame.topLeft());
+}
+
+// The file dialogs' date column in the programs' Chinese form: Qt writes it in the system's
+// locale, which may well be C.
+class ChineseDatesModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kDateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == kDateColumn)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialog& options, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, options.title);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setProxyModel(new ChineseDatesModel(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(options.filter.isEmpty() ? QStringLiteral("所有文件 (*)") : options.filter);
@@ -158,6 +209,7 @@ Reply QtToolkit::message(QWidget* parent, const Message& m)
     box.setDefaultButton(static_cast<QPushButton*>(buttons.front().first));
     // Esc gives the cancelling answer: 取消 where there is one, else the only or the last button.
     box.setEscapeButton(buttons.back().first);
+    centreOnParent(box, parent);
     box.exec();
     for (const auto& [button, reply] : buttons)
         if (box.clickedButton() == button)
@@ -169,6 +221,7 @@ std::optional<QString> QtToolkit::prompt(QWidget* parent, const QString& promptT
                                          const QString& defaultText)
 {
     PromptDialog dialog(parent, promptText, title, defaultText);
+    centreOnParent(dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();

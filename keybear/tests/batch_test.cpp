@@ -1,5 +1,6 @@
 // The program itself, run the way a user runs its batch mode.
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "common/testing/process.h"
@@ -27,4 +28,14 @@ TEST(KeybearProgram, BatchModeWithoutSevenNumbersShowsTheUsage)
     const auto run = runProgram(KEYBEAR_PROGRAM, {"--batch", "10"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("keybear --batch"), std::string::npos);
+}
+
+TEST(KeybearProgram, GrabIntoAFolderThatDoesNotExistSaysWhy)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed for a picture
+    const std::string path = "/nonexistent-folder-of-keybear/k.png";
+    const auto run = runProgram(KEYBEAR_PROGRAM, {"--grab", path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("不存在"), std::string::npos) << run.err;
 }

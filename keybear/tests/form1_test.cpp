@@ -65,3 +65,39 @@ TEST_F(Form1Test, RefusesBadInputWithAMessageAndEmptiesTheResult)
     EXPECT_EQ(box("Text8")->text(), QString());
     EXPECT_EQ(box("Text2")->text(), QStringLiteral("abc"));  // what was typed stays
 }
+
+TEST_F(Form1Test, ColoursTheStressByHowItComparesWithTheAllowedOne)
+{
+    // σ = 31.414 MPa for this key; the allowed stress is the user's own yardstick.
+    const QColor plain = box("Text8")->palette().color(QPalette::Text);
+    const struct {
+        const char* allowed;
+        QColor colour;  // invalid: the plain colour
+        const char* tip;
+    } cases[] = {
+        {"20", QColor(0xC0, 0x00, 0x00), "超过许用挤压应力"},
+        {"110", QColor(0x00, 0x80, 0x00), ""},
+        {"31.4144736842105", QColor(0x00, 0x80, 0x00), ""},  // exceeds only past it
+        {"", QColor(), ""},
+        {"0", QColor(), ""},
+        {"-5", QColor(), ""},
+        {"abc", QColor(), ""},
+    };
+    typeKey("10", "1000", "40", "1", "12", "8", "50");
+    for (const auto& c : cases) {
+        type("Text9", c.allowed);
+        press();
+        EXPECT_EQ(box("Text8")->text(), QStringLiteral("31.4144736842105")) << c.allowed;  // the result stays
+        EXPECT_EQ(box("Text8")->palette().color(QPalette::Text), c.colour.isValid() ? c.colour : plain) << c.allowed;
+        EXPECT_EQ(box("Text8")->toolTip(), QString::fromUtf8(c.tip)) << c.allowed;
+        if (c.allowed == std::string("20"))
+            tk::saveScreenshot(&form, QStringLiteral("keybear_Form1_exceeds"));
+    }
+    // A refused input leaves no colour behind.
+    type("Text9", "20");
+    press();
+    type("Text2", "0");
+    press();
+    EXPECT_EQ(box("Text8")->palette().color(QPalette::Text), plain);
+    EXPECT_EQ(box("Text8")->toolTip(), QString());
+}

@@ -105,10 +105,30 @@ void Form1::Command1_Click()
     const KeyCheckResult result = checkBearingStress(input);
     if (result.error != KeyCheckError::None) {
         Text8->clear();
+        showComparison();
         tk::message(this, QString::fromStdString(errorMessage(result.error)), kCaption, tk::Icon::Warning);
         return;
     }
     Text8->setText(QString::fromStdString(stressText(result.stress)));
+    showComparison();
+}
+
+void Form1::showComparison()
+{
+    // The allowed stress is the user's own yardstick: the calculation does not read it, the
+    // result only shows how it compares, red when the key is stressed beyond it.
+    const double allowed = valueOf(Text9);
+    QPalette palette;  // no role of its own: the usual colours
+    QString tip;
+    if (!Text8->text().isEmpty() && allowed > 0) {
+        // Compared as shown, so that typing the shown stress as the allowed one is not "beyond".
+        const bool exceeds = valueOf(Text8) > allowed;
+        palette.setColor(QPalette::Text, exceeds ? QColor(0xC0, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
+        if (exceeds)
+            tip = QStringLiteral("超过许用挤压应力");
+    }
+    Text8->setPalette(palette);
+    Text8->setToolTip(tip);
 }
 
 }  // namespace keybear

@@ -21,6 +21,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Colours the result by how it compares with the allowed stress in Text9; nothing to
+    // compare (no stress shown, or no positive allowed stress) leaves it plain.
+    void showComparison();
     QLineEdit* addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption,
                         const char* boxName);
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST(MecoraProgram, PdfOfAFileThatCannotBeOpenedFails)
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
     }
+}
+
+TEST(MecoraProgram, GrabOfAFileThatCannotBeOpenedSaysSoOnStandardErrorAndEnds)
+{
+    // Nobody sees the screen while a picture is taken: the open-failure message goes to
+    // standard error instead of a message box that would wait forever.
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged"));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x05KMKey\x03" "1.0" "\x01\x02", 12));
+    f.close();
+    QProcess mecora;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    mecora.setProcessEnvironment(environment);
+    mecora.start(QStringLiteral(MECORA_PROGRAM), {QStringLiteral("--grab"), dir.filePath(QStringLiteral("m.png")), damaged});
+    const bool ended = mecora.waitForFinished(30000);
+    if (!ended)
+        mecora.kill();
+    ASSERT_TRUE(ended) << "mecora --grab waits on a window";
+    EXPECT_EQ(mecora.exitCode(), 1);
+    const QString err = QString::fromUtf8(mecora.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("文件已损坏或不完整"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("m.png"))));
 }
 
 TEST(MecoraProgram, HelpAndWrongUseShowTheUsage)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -76,9 +77,12 @@ TEST_F(ShellTest, CommandLineOpensOrPrintsTheNamedFile)
         {{"/p", design}, pdf, CMecoraApp::Start::Done, {}, ""},
         {{"/p", design}, unprintable, CMecoraApp::Start::Failed, {}, "打印失败"},
         {{"/p", file("missing")}, pdf, CMecoraApp::Start::Failed, {}, "文件不存在或不能读取"},
+        {{"/p", design}, {}, CMecoraApp::Start::Failed, {}, "打印失败：没有可用的打印机。"},
     };
     QPrinter& printer = mecora::sharedPrinter();
     for (const auto& c : cases) {
+        if (c.printTo.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty())
+            continue;  // the case of a machine without a printer
         const QString what = c.arguments.join(u' ') + QStringLiteral(" -> ") + c.printTo;
         QFile::remove(pdf);
         printer.setOutputFileName(c.printTo);

@@ -11,12 +11,14 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "mecora/ui/childframe.h"
 #include "mecora/ui/images.h"
 #include "mecora/ui/mecoraapp.h"
 #include "mecora/ui/mecoraview.h"
 #include "mecora/ui/opendocument.h"
+#include "mecora/ui/windowmenu.h"
 
 namespace mecora {
 
@@ -34,6 +36,11 @@ CMainFrame::CMainFrame(CMecoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(thi
     m_menus129 = buildMenus(menu129());
     createToolBar();
     createStatusBar();
+    // The Window menu of menu 129 ends with the list of open windows.
+    const auto popups129 = mecora::menu129();
+    for (std::size_t i = 0; i < popups129.size(); ++i)
+        if (std::ranges::find(popups129[i].items, 57648) != popups129[i].items.end())
+            m_windowList = new mecora::WindowList(*m_mdiArea, *m_menus129.at(static_cast<qsizetype>(i)), *this);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { updateCommands(); });
     qApp->installEventFilter(this);
@@ -249,21 +256,11 @@ void CMainFrame::OnWindowNew()
         m_app.createFrame(*c.document);
 }
 
-void CMainFrame::OnWindowCascade() { m_mdiArea->cascadeSubWindows(); }
+void CMainFrame::OnWindowCascade() { mecora::cascadeWindows(*m_mdiArea); }
 
-void CMainFrame::OnWindowTile() { m_mdiArea->tileSubWindows(); }
+void CMainFrame::OnWindowTile() { mecora::tileWindows(*m_mdiArea); }
 
-void CMainFrame::OnWindowArrange()
-{
-    // Minimized child frames go side by side along the bottom of the area.
-    int x = 0;
-    for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
-        if (!child->isMinimized())
-            continue;
-        child->move(x, m_mdiArea->viewport()->height() - child->height());
-        x += child->width();
-    }
-}
+void CMainFrame::OnWindowArrange() { mecora::arrangeIcons(*m_mdiArea); }
 
 void CMainFrame::OnViewToolBar() { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); }
 

@@ -20,6 +20,9 @@ namespace mecora {
 
 class CChildFrame;
 class CMecoraApp;
+namespace mecora {
+class WindowList;
+}
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* toolBar() const { return m_wndToolBar; }
+    // The open windows at the end of the Window menu.
+    mecora::WindowList* windowList() const { return m_windowList; }
 
     // The active child frame, its view and document (null when none is open).
     CChildFrame* activeChild() const;
@@ -84,6 +89,7 @@ private:
     QList<QMenu*> m_menus128;
     QList<QMenu*> m_menus129;
     int m_currentMenu = 0;
+    mecora::WindowList* m_windowList = nullptr;
 };
 
 }  // namespace mecora

@@ -1,6 +1,7 @@
 #include "mecoraview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -94,8 +95,15 @@ bool CMecoraView::printTo(QPrinter& printer)
         printer.setDocName(m_pDocument->title());
     if (printReport(printer, report()))
         return true;
-    tk::message(this, QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName()),
-                QStringLiteral("Mecora"), tk::Icon::Warning);
+    // Without a printer Qt's printer has no name: say so rather than name an empty one.
+    QString why;
+    if (!printer.outputFileName().isEmpty())
+        why = QStringLiteral("打印失败：无法写入文件“%1”。").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    else if (printer.printerName().isEmpty())
+        why = QStringLiteral("打印失败：没有可用的打印机。");
+    else
+        why = QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName());
+    tk::message(this, why, QStringLiteral("Mecora"), tk::Icon::Warning);
     return false;
 }
 

@@ -5,13 +5,15 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "common/ui/app.h"
 #include "mecora/reportlayout.h"
 
 namespace mecora {
 
 QFont reportFont()
 {
-    QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
+    QFont font;
+    font.setFamilies(tk::chineseFixedFontFamilies());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(13);
@@ -22,10 +24,14 @@ void drawReport(QPainter& painter, const ScreenReport& report)
 {
     painter.save();
     painter.setFont(reportFont());
-    // The layout gives the top of each line; Qt draws text on its baseline.
-    const int ascent = QFontMetrics(painter.font(), painter.device()).ascent();
+    // The layout gives the top of each line; Qt draws text on its baseline. The baseline
+    // sits where a Chinese character's ink is centred in the line's height: fonts differ in
+    // how much room above and below their ascent and descent leave.
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const QRect ink = metrics.boundingRect(QChar(0x56FD));  // 国
+    const int baseline = (kReportLineHeight - ink.height()) / 2 - ink.top();
     for (const PlacedLine& line : layoutReport(report))
-        painter.drawText(line.x, line.y + ascent, QString::fromStdString(line.text));
+        painter.drawText(line.x, line.y + baseline, QString::fromStdString(line.text));
     painter.restore();
 }
 
