@@ -37,10 +37,10 @@ CMainFrame::CMainFrame(CMecoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(thi
     createToolBar();
     createStatusBar();
     // The Window menu of menu 129 ends with the list of open windows.
-    const auto popups129 = mecora::menu129();
+    const auto popups129 = menu129();
     for (std::size_t i = 0; i < popups129.size(); ++i)
         if (std::ranges::find(popups129[i].items, 57648) != popups129[i].items.end())
-            m_windowList = new mecora::WindowList(*m_mdiArea, *m_menus129.at(static_cast<qsizetype>(i)), *this);
+            m_windowList = new WindowList(*m_mdiArea, *m_menus129.at(static_cast<qsizetype>(i)), *this);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { updateCommands(); });
     qApp->installEventFilter(this);
@@ -256,11 +256,11 @@ void CMainFrame::OnWindowNew()
         m_app.createFrame(*c.document);
 }
 
-void CMainFrame::OnWindowCascade() { mecora::cascadeWindows(*m_mdiArea); }
+void CMainFrame::OnWindowCascade() { cascadeWindows(*m_mdiArea); }
 
-void CMainFrame::OnWindowTile() { mecora::tileWindows(*m_mdiArea); }
+void CMainFrame::OnWindowTile() { tileWindows(*m_mdiArea); }
 
-void CMainFrame::OnWindowArrange() { mecora::arrangeIcons(*m_mdiArea); }
+void CMainFrame::OnWindowArrange() { arrangeIcons(*m_mdiArea); }
 
 void CMainFrame::OnViewToolBar() { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); }
 

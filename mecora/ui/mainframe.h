@@ -20,9 +20,7 @@ namespace mecora {
 
 class CChildFrame;
 class CMecoraApp;
-namespace mecora {
 class WindowList;
-}
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -33,7 +31,7 @@ public:
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* toolBar() const { return m_wndToolBar; }
     // The open windows at the end of the Window menu.
-    mecora::WindowList* windowList() const { return m_windowList; }
+    WindowList* windowList() const { return m_windowList; }
 
     // The active child frame, its view and document (null when none is open).
     CChildFrame* activeChild() const;
@@ -89,7 +87,7 @@ private:
     QList<QMenu*> m_menus128;
     QList<QMenu*> m_menus129;
     int m_currentMenu = 0;
-    mecora::WindowList* m_windowList = nullptr;
+    WindowList* m_windowList = nullptr;
 };
 
 }  // namespace mecora
