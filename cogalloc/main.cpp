@@ -7,7 +7,9 @@
 
 #include "cogalloc/batch.h"
 #include "cogalloc/ui/form1.h"
+#include "common/cmdline.h"
 #include "common/ui/app.h"
+#include "common/ui/appicon.h"
 
 int main(int argc, char** argv)
 {
@@ -22,11 +24,15 @@ int main(int argc, char** argv)
         std::cout << cogalloc::usage();
         return 0;
     }
+    if (const auto status = common::answerStandardOptions(arguments, "cogalloc", cogalloc::usage(),
+                                                          {{"--batch"}, {"--grab"}, {}}, std::cout, std::cerr))
+        return *status;
     if (!arguments.empty() && arguments[0] == "--batch")
         return cogalloc::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
 
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Cogalloc"));
+    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Cogalloc"));
     cogalloc::Form1 window;
     if (const auto path = tk::grabArgument(QApplication::arguments()))
         return tk::grabAndExit(&window, *path);
