@@ -47,8 +47,10 @@ if(TARGET mecora)
   install(FILES "${SUITE_DATA_DIR}/mime/${SUITE_APP_ID_PREFIX}.Mecora.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 endif()
-install(FILES "${PROJECT_SOURCE_DIR}/docs/guide.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/images" DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
+# The user guide, where Debian keeps a package's documents.
+set(docs "${CMAKE_INSTALL_DATADIR}/doc/${SUITE_PACKAGE_NAME}")
+install(FILES "${PROJECT_SOURCE_DIR}/docs/guide.md" DESTINATION "${docs}")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/images" DESTINATION "${docs}")
 
 # Installed straight into a prefix (not staged for a package, whose system's triggers do
 # this), the desktop learns of the new document type, entries and icons at once.

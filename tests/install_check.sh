@@ -33,6 +33,7 @@ for name in Mecora Splinex Cogalloc Tripeg Keybear; do
   version="$("$prefix/bin/$program" --version)" || fail "$program --version failed"
   [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$program --version said: $version"
 done
+[ -f "$share/doc/mechanical-design-suite/guide.md" ] || fail "missing the user guide"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null || {
   appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >&2
   fail "the metainfo does not validate"
