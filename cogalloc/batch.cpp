@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "cogalloc/run.h"
+#include "common/cmdline.h"
 #include "common/numtext.h"
 
 namespace cogalloc {
@@ -88,7 +89,8 @@ struct WriteWatch : SearchMonitor {
 
 std::string usage()
 {
-    return "用法:\n"
+    return std::string("齿轮传动比分配: 为一到四级齿轮传动找出总传动比在误差范围内的齿数组合。\n"
+           "用法:\n"
            "  cogalloc                       打开齿轮传动比分配窗口\n"
            "  cogalloc --batch --stages N --ratio I --stage MN,A [--stage MN,A ...] [选项]\n"
            "                                 分配一次, 输出报告文本 (UTF-8, CR LF)\n"
@@ -101,7 +103,8 @@ std::string usage()
            "      --zmin Z          小齿轮最小齿数 (默认 17)\n"
            "      --sum K=ZS        第 K 级总齿数 (不给时由模数和中心距算出)\n"
            "      --stage-ratio K=R 第 K 级传动比 (K 为 1 到 3)\n"
-           "  cogalloc --grab 文件.png       保存窗口图片后退出\n";
+           "  cogalloc --grab 文件.png       保存窗口图片后退出\n") +
+           common::standardOptionsUsage("cogalloc");
 }
 
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)

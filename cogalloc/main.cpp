@@ -8,7 +8,9 @@
 
 #include "cogalloc/batch.h"
 #include "cogalloc/ui/form1.h"
+#include "common/cmdline.h"
 #include "common/ui/app.h"
+#include "common/ui/appicon.h"
 
 int main(int argc, char** argv)
 {
@@ -23,6 +25,9 @@ int main(int argc, char** argv)
         std::cout << cogalloc::usage();
         return 0;
     }
+    if (const auto status = common::answerStandardOptions(arguments, "cogalloc", cogalloc::usage(),
+                                                          {{"--batch"}, {"--grab"}, {}}, std::cout, std::cerr))
+        return *status;
     if (!arguments.empty() && arguments[0] == "--batch") {
         // A reader that closes the pipe early shows up as a failed write, which ends the
         // search quietly, rather than as a signal that kills the program.
@@ -32,6 +37,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Cogalloc"));
+    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Cogalloc"));
     cogalloc::Form1 window;
     if (const auto path = tk::grabArgument(QApplication::arguments()))
         return tk::grabAndExit(&window, *path);

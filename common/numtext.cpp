@@ -168,7 +168,11 @@ std::string generalForm(double x, int digits)
         return "0";
     const Decimal d = toDecimal(std::fabs(x), digits);
     const bool exponentForm = d.exponent >= digits || d.exponent < -4;
-    return (x < 0 ? "-" : "") + (exponentForm ? exponentText(d) : plainText(d));
+    // The sign is appended to, not prepended: `"-" + std::string(...)` makes GCC 12 at -O3
+    // warn of an overlapping copy that cannot happen (-Wrestrict).
+    std::string text = x < 0 ? "-" : "";
+    text += exponentForm ? exponentText(d) : plainText(d);
+    return text;
 }
 
 std::string columnForm(double x, int digits)

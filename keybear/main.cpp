@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/cmdline.h"
 #include "common/ui/app.h"
+#include "common/ui/appicon.h"
 #include "keybear/batch.h"
 #include "keybear/ui/form1.h"
 
@@ -14,13 +16,13 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "--batch")
         return keybear::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
-    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << keybear::usage();
-        return 0;
-    }
+    if (const auto status = common::answerStandardOptions(arguments, "keybear", keybear::usage(), {{"--batch"}, {"--grab"}, {}},
+                                                          std::cout, std::cerr))
+        return *status;
 
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Keybear"));
+    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Keybear"));
     keybear::Form1 window;
     if (const auto path = tk::grabArgument(QApplication::arguments()))
         return tk::grabAndExit(&window, *path);

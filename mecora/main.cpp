@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/cmdline.h"
 #include "common/ui/app.h"
+#include "common/ui/appicon.h"
 #include "common/ui/consoletoolkit.h"
 #include "mecora/batch.h"
 #include "mecora/docjobs.h"
@@ -58,16 +60,21 @@ int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << mecora::batchUsage(kBatchOptions) << mecora::designKeyUsage() << mecora::spring::springBatchKeys();
-        return 0;
-    }
+    const std::string help = std::string("零件设计工作台: 设计并校核标准键和圆柱螺旋弹簧, 输出设计报告。\n") +
+                             mecora::batchUsage(kBatchOptions) + mecora::designKeyUsage() +
+                             mecora::spring::springBatchKeys() + common::standardOptionsUsage("mecora");
+    common::KnownOptions known{{}, {"--grab"}, {"-p"}};
+    for (const mecora::BatchOption& option : kBatchOptions)
+        known.jobs.emplace_back(option.name);
+    if (const auto status = common::answerStandardOptions(arguments, "mecora", help, known, std::cout, std::cerr))
+        return *status;
     if (!arguments.empty())
         if (const mecora::BatchOption* option = mecora::findBatchOption(kBatchOptions, arguments[0]))
             return runBatch(argc, argv, *option, {arguments.begin() + 1, arguments.end()});
 
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Mecora"));
+    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Mecora"));
     QStringList commandLine = QApplication::arguments().mid(1);
     const auto grab = tk::grabArgument(commandLine);
     if (grab)

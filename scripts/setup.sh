@@ -7,6 +7,7 @@ SUITE_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk fonts-wqy-microhei
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 suite_install_missing() {
@@ -26,8 +27,10 @@ suite_setup() {
   local build="$1"
   shift
   suite_install_missing || { echo "could not install the packages the suite needs" >&2; return 1; }
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$SUITE_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+  # Our own builds treat warnings as errors (a plain CMake build does not); a build folder
+  # configured by hand without them is configured again.
+  if [ ! -f "$build/build.ninja" ] || ! grep -q '^SUITE_WERROR:BOOL=ON$' "$build/CMakeCache.txt"; then
+    cmake -S "$SUITE_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON "$@" || return 1
   fi
   cmake --build "$build" || return 1
 }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "common/cmdline.h"
 #include "results.h"
 
 namespace splinex {
@@ -24,7 +25,8 @@ int indexOf(const std::vector<std::string>& list, const std::string& text)
 
 std::string usage()
 {
-    return "用法:\n"
+    return std::string("花键计算: 渐开线花键轴或花键孔的基本尺寸、公差、量棒测量值和公法线长度。\n"
+           "用法:\n"
            "  splinex                       打开花键计算窗口\n"
            "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
            "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
@@ -37,7 +39,8 @@ std::string usage()
            "      --save 文件  另将结果保存为 文件.txt\n"
            "      退出码: 0 完成, 1 参数有误, 2 输入不符 (同参数输入窗口的提示), 3 文件无法保存\n"
            "  splinex --grab 图片.png [种类 [Z M 压力角 公差等级 公差 配合长度 [量棒直径]]]\n"
-           "      打开窗口 (及参数输入或计算结果) 保存图片后退出\n";
+           "      打开窗口 (及参数输入或计算结果) 保存图片后退出\n") +
+           common::standardOptionsUsage("splinex");
 }
 
 std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>& arguments, std::string& error)

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/cmdline.h"
 #include "common/ui/app.h"
+#include "common/ui/appicon.h"
 #include "splinex/batch.h"
 #include "splinex/ui/frmparameter.h"
 #include "splinex/ui/frmsplinex.h"
@@ -52,13 +54,13 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "--batch")
         return splinex::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
-    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << splinex::usage();
-        return 0;
-    }
+    if (const auto status = common::answerStandardOptions(arguments, "splinex", splinex::usage(), {{"--batch"}, {"--grab"}, {}},
+                                                          std::cout, std::cerr))
+        return *status;
 
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Splinex"));
+    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Splinex"));
     splinex::frmSplinex window;
     if (const auto path = tk::grabArgument(QApplication::arguments())) {
         std::vector<std::string> spline;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/cmdline.h"
 #include "common/ui/app.h"
+#include "common/ui/appicon.h"
 #include "tripeg/batch.h"
 #include "tripeg/ui/form1.h"
 
@@ -15,13 +17,13 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "--batch")
         return tripeg::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
-    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << tripeg::usage();
-        return 0;
-    }
+    if (const auto status = common::answerStandardOptions(arguments, "tripeg", tripeg::usage(), {{"--batch"}, {"--grab"}, {}},
+                                                          std::cout, std::cerr))
+        return *status;
 
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("Tripeg"));
+    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Tripeg"));
     tripeg::Form1 window;
     if (const auto path = tk::grabArgument(QApplication::arguments()))
         return tk::grabAndExit(&window, *path);

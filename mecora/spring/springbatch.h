@@ -22,7 +22,10 @@ struct SpringBatchResult {
 
 SpringBatchResult designSpringFromArguments(const std::vector<std::string>& keyValues);
 
-// The keys, for mecora --help.
+// The keys, for mecora --help; they end with conditionClassUsage().
 std::string springBatchKeys();
+
+// Which load and deflection keys each design condition class takes, compression and extension.
+std::string conditionClassUsage();
 
 }  // namespace mecora::spring

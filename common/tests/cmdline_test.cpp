@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "common/cmdline.h"
+
+using namespace common;
+
+namespace {
+
+struct Answer {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Answer answer(const std::vector<std::string>& arguments)
+{
+    const KnownOptions known{{"--batch", "--report"}, {"--grab"}, {"-p"}};
+    std::ostringstream out, err;
+    const auto status = answerStandardOptions(arguments, "demo", "HELP\n", known, out, err);
+    return {status, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow)
+{
+    const std::string version = "demo " + std::string(suiteVersion()) + "\n";
+    const std::string unknown = "demo: 不认识的选项 --bogus (用 demo --help 查看全部选项)\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<int> status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        // The window: nothing to answer.
+        {{}, std::nullopt, "", ""},
+        {{"design.key"}, std::nullopt, "", ""},
+        {{"-p", "design.key"}, std::nullopt, "", ""},
+        {{"--grab", "x.png", "shaft", "-", "-12.5"}, std::nullopt, "", ""},
+        // Qt's own window options, with one dash or two, the value apart or after "=".
+        {{"-platform", "offscreen", "--style", "fusion", "-stylesheet=a.qss", "-reverse"}, std::nullopt, "", ""},
+        // A batch job checks its own arguments, even ones that look like options.
+        {{"--batch", "--bogus", "--version"}, std::nullopt, "", ""},
+        {{"--help"}, 0, "HELP\n", ""},
+        {{"-h"}, 0, "HELP\n", ""},
+        {{"--grab", "x.png", "--help"}, 0, "HELP\n", ""},
+        {{"--version"}, 0, version, ""},
+        // The value of --grab is a file name, whatever it looks like.
+        {{"--grab", "--version"}, std::nullopt, "", ""},
+        {{"--bogus"}, 2, "", unknown},
+        {{"design.key", "--bogus", "--help"}, 2, "", unknown},
+        {{"-x"}, 2, "", "demo: 不认识的选项 -x (用 demo --help 查看全部选项)\n"},
+        {{"--platform=offscreen", "--platformx"}, 2, "", "demo: 不认识的选项 --platformx (用 demo --help 查看全部选项)\n"},
+        {{"design.key", "--report"}, 2, "", "demo: --report 须是第一个参数 (用 demo --help 查看用法)\n"},
+    };
+    for (const auto& c : cases) {
+        const Answer a = answer(c.arguments);
+        std::string line;
+        for (const std::string& argument : c.arguments)
+            line += argument + ' ';
+        EXPECT_EQ(a.status, c.status) << line;
+        EXPECT_EQ(a.out, c.out) << line;
+        EXPECT_EQ(a.err, c.err) << line;
+    }
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Remakes the pictures of docs/guide.md (docs/images/) with the programs' own --grab, from
+# the build in build/ (./test.sh or ./run.sh makes it). Run after a window changes.
+#   scripts/make-screenshots.sh [build-dir]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build}"
+images="$root/docs/images"
+mkdir -p "$images"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The workbench with the documents of the guide's worked examples.
+"$build/mecora/mecora" --design-key 5000 40 60 1 --power 10 --speed 1000 --save "$work/key" >/dev/null
+"$build/mecora/mecora" --design-spring material=8 F2=300 lambda2=40 --save "$work/spring" >/dev/null
+"$build/mecora/mecora" --grab "$images/mecora.png" "$work/key"
+"$build/mecora/mecora" --grab "$images/mecora-spring.png" "$work/spring"
+
+"$build/splinex/splinex" --grab "$images/splinex.png"
+"$build/splinex/splinex" --grab "$images/splinex-parameters.png" shaft
+"$build/splinex/splinex" --grab "$images/splinex-result.png" shaft 20 2 30 5 h 30
+"$build/cogalloc/cogalloc" --grab "$images/cogalloc.png"
+"$build/tripeg/tripeg" --grab "$images/tripeg.png"
+"$build/keybear/keybear" --grab "$images/keybear.png"
+echo "pictures remade in $images"
