@@ -1,0 +1,162 @@
+#include "keypreview.h"
+
+#include "common/strformat.h"
+
+namespace mecora {
+
+namespace {
+
+struct KindTexts {
+    const char* listText;
+    const char* title;
+};
+
+constexpr KindTexts kKindTexts[kKeyKindCount] = {
+    {"普通平键", "普通平键  ( GB1095_79 )"},     {"薄型平键", "薄型平键  ( GB1567_79 )"},
+    {"导向平键", "导向平键  ( GB1097_79 )"},     {"普通锲键", "普通锲键  ( GB1564_79 )"},
+    {"钩头锲键", "钩头锲键  ( GB1565_79 )"},     {"半圆键", "半圆键    ( GB1099_79 )"},
+    {"普通切向键", "普通切向键   ( GB1974_80 )"}, {"强力切向键", "强力切向键   ( GB1974_80 )"},
+};
+
+const KindTexts* textsOf(std::int32_t kind)
+{
+    return kind >= kKindFlat && kind < kKindFlat + kKeyKindCount ? &kKindTexts[kind - kKindFlat] : nullptr;
+}
+
+bool isTangential(std::int32_t kind) { return kind == kKindTangential || kind == kKindHeavyTangential; }
+
+// Fit deviations are stored in micrometres and shown in millimetres.
+double mm(double micrometres) { return micrometres / 1000; }
+
+using common::strprintf;
+
+void addDesignInput(const JIAN& k, std::vector<std::string>& lines)
+{
+    lines.push_back(keyKindTitle(k.m_nKeyKind));
+    lines.push_back("");
+    lines.push_back("设计参数");
+    lines.push_back(strprintf("轴径            d = %d", k.m_nShaftD));
+    if (k.m_nKeyKind != kKindWoodruff)
+        lines.push_back(strprintf("轮毂长        L = %d", k.m_nHubL));
+    static const char* const fits[] = {"联接方式 : 较松联接", "联接方式 : 一般联接", "联接方式 : 较紧联接"};
+    if (k.m_nFit >= 0 && k.m_nFit <= 2)
+        lines.push_back(fits[k.m_nFit]);
+    lines.push_back(" ");
+    const char* form = nullptr;
+    switch (k.m_nKeyForm) {
+    case kFormA: form = "键类型 :     A型"; break;
+    case kFormB: form = "键类型 :     B型"; break;
+    case kFormC: form = "键类型 :     C型"; break;
+    case kUseTorque: form = "传递扭矩用"; break;
+    case kUseLocating: form = "定位用"; break;
+    default: break;
+    }
+    if (form) {
+        lines.push_back(form);
+        lines.push_back(" ");
+    }
+}
+
+void addKeyDimensions(const JIAN& k, std::vector<std::string>& lines)
+{
+    if (k.m_nKeyKind == kKindWoodruff) {
+        lines.push_back(strprintf("键尺寸       b = %.1f ( %.3f , 0 )", k.m_dWoodB, mm(k.m_tolB.lower)));
+        lines.push_back(strprintf("                   d1= %d ( %.3f , 0 )", k.m_nWoodD1, mm(k.m_tolWoodD1.lower)));
+        lines.push_back(strprintf("                   k = %.2f", k.m_dWoodK));
+        lines.push_back(strprintf("                   h = %.1f ( %.3f , 0 )", k.m_dWoodH, mm(k.m_tolH.lower)));
+        lines.push_back(strprintf("                   L ≈ %.1f", k.m_dWoodL));
+        return;
+    }
+    if (isTangential(k.m_nKeyKind)) {
+        lines.push_back(strprintf("键尺寸       t = %.2f ( %.3f , 0 )", k.m_dT, mm(k.m_tolT.lower)));
+        lines.push_back(strprintf("                   c = %.2f", k.m_dC));
+        lines.push_back(strprintf("                   b = %.2f", k.m_dTanB));
+        lines.push_back(strprintf("                   L = %d", k.m_nL));
+        return;
+    }
+    lines.push_back(strprintf("键尺寸       b = %d ( %.3f , 0 )", k.m_nB, mm(k.m_tolB.lower)));
+    lines.push_back(strprintf("                   h = %d ( %.3f , 0 )", k.m_nH, mm(k.m_tolH.lower)));
+    if (k.m_nL > 6)
+        lines.push_back(strprintf("                   L = %d ( %.3f , 0 )", k.m_nL, mm(k.m_tolL.lower)));
+    else
+        lines.push_back(strprintf("                   L = %d", k.m_nL));
+    if (k.m_nKeyKind == kKindGuide) {
+        lines.push_back(strprintf("                   h1= %.1f", k.m_dGuideH1));
+        lines.push_back(strprintf("                   d0  M%d", k.m_nScrewD));
+        lines.push_back(strprintf("                   d1= %.1f", k.m_dGuideD1));
+        lines.push_back(strprintf("                   D = %.1f", k.m_dGuideD));
+        lines.push_back(strprintf("                   c1= %.1f", k.m_dGuideC1));
+        lines.push_back(strprintf("                   L0= %d", k.m_nGuideL0));
+        lines.push_back(strprintf("                   L1= %d", k.m_nGuideL1));
+        lines.push_back(strprintf("                   L2= %.1f", k.m_dGuideL2));
+        lines.push_back(strprintf("                   L3= %d", k.m_nGuideL3));
+        lines.push_back(strprintf("锣钉           M%dｘ%d", k.m_nScrewD, k.m_nScrewLen));
+    } else if (k.m_nKeyKind == kKindGibHead) {
+        lines.push_back(strprintf("                   h1= %d", k.m_nHookH1));
+    }
+}
+
+void addKeywayDimensions(const JIAN& k, std::vector<std::string>& lines)
+{
+    if (isTangential(k.m_nKeyKind)) {
+        lines.push_back(strprintf("轴上槽宽   b1= %.2f", k.m_dTanB1));
+        lines.push_back(strprintf("毂上槽宽   b2= %.2f", k.m_dTanB2));
+        lines.push_back(strprintf("轴上槽深   t1= %.2f ( %.3f , %.3f )", k.m_dT1, k.m_tolT1.lower, k.m_tolT1.upper));
+        lines.push_back(strprintf("毂上槽深   t2= %.2f ( %.3f , %.3f )", k.m_dT2, k.m_tolT2.lower, k.m_tolT2.upper));
+        return;
+    }
+    const Deviation shaft = k.m_tolShaftSlotB, hub = k.m_tolHubSlotB;
+    if (k.m_nKeyKind == kKindWoodruff) {
+        lines.push_back(strprintf("轴上槽宽   b = %.1f ( %.3f , %.3f )", k.m_dWoodB, mm(shaft.lower), mm(shaft.upper)));
+        lines.push_back(strprintf("毂上槽宽   b = %.1f ( %.3f , %.3f )", k.m_dWoodB, mm(hub.lower), mm(hub.upper)));
+    } else {
+        lines.push_back(strprintf("轴上槽宽   b = %d ( %.3f , %.3f )", k.m_nShaftSlotB, mm(shaft.lower), mm(shaft.upper)));
+        lines.push_back(strprintf("毂上槽宽   b = %d ( %.3f , %.3f )", k.m_nHubSlotB, mm(hub.lower), mm(hub.upper)));
+    }
+    lines.push_back(strprintf("                   t = %.1f ( 0 , %.3f )", k.m_dT, k.m_tolT.upper));
+    lines.push_back(strprintf("                   t1= %.1f ( 0 , %.3f )", k.m_dT1, k.m_tolT1.upper));
+    lines.push_back(strprintf("倒圆半径   r = %.2f", k.m_dR));
+    if (k.m_nKeyKind != kKindWoodruff)
+        lines.push_back(strprintf("槽长           L = %d ( 0 , %.3f )", k.m_nSlotL, mm(k.m_tolSlotL.upper)));
+}
+
+} // namespace
+
+const char* keyKindListText(std::int32_t kind)
+{
+    const KindTexts* texts = textsOf(kind);
+    return texts ? texts->listText : nullptr;
+}
+
+const char* keyKindTitle(std::int32_t kind)
+{
+    const KindTexts* texts = textsOf(kind);
+    return texts ? texts->title : nullptr;
+}
+
+KeyInputEnables keyInputEnables(std::int32_t kind)
+{
+    if (kind == kKindTaper || kind == kKindGibHead)
+        return {.use = false, .hubLength = true, .fit = false};
+    if (kind == kKindWoodruff)
+        return {.use = true, .hubLength = false, .fit = true};
+    return {};
+}
+
+std::vector<std::string> keyPreviewLines(const JIAN& key)
+{
+    std::vector<std::string> lines;
+    // A record of no known kind has nothing to preview: a damaged file's, never a sized one.
+    if (!keyKindTitle(key.m_nKeyKind))
+        return lines;
+    addDesignInput(key, lines);
+    addKeyDimensions(key, lines);
+    if (!isTangential(key.m_nKeyKind))
+        lines.push_back(strprintf("                   c或r = %.2f", key.m_dC));
+    lines.push_back(" ");
+    lines.push_back("键槽尺寸");
+    addKeywayDimensions(key, lines);
+    return lines;
+}
+
+} // namespace mecora

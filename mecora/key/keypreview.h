@@ -1,0 +1,36 @@
+#pragma once
+// What the key wizard shows about a kind before and after sizing: the kinds' names as the
+// kind lists offer them, the headings of the size preview, which entries of the design input
+// step a kind uses, and the size preview's lines.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mecora/key/jian.h"
+
+namespace mecora {
+
+inline constexpr int kKeyKindCount = 8;
+
+// The kind as the kind lists show it ("普通平键"); list position + 5000 is the kind code.
+// Null for a code outside the eight kinds.
+const char* keyKindListText(std::int32_t kind);
+// The kind with its standard, as the size preview's first line ("普通平键  ( GB1095_79 )").
+const char* keyKindTitle(std::int32_t kind);
+
+// Which entries of the design input step mean something for a kind: a Woodruff key has a
+// use instead of a hub length; taper keys have no fit.
+struct KeyInputEnables {
+    bool use = false;
+    bool hubLength = true;
+    bool fit = true;
+    bool operator==(const KeyInputEnables&) const = default;
+};
+KeyInputEnables keyInputEnables(std::int32_t kind);
+
+// The size preview's list, line by line, for a sized key. Deviations held in micrometres are
+// shown in millimetres, like the others.
+std::vector<std::string> keyPreviewLines(const JIAN& key);
+
+} // namespace mecora
