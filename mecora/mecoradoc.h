@@ -13,14 +13,13 @@
 #include <stdexcept>
 #include <string>
 
-class CSpring;
-
 namespace common {
 class Archive;
 }
 
 namespace mecora {
 
+class CSpring;
 class JIAN;
 
 // A file that begins with a type tag or a version this program does not know. Opening it
@@ -38,6 +37,7 @@ inline constexpr const char* kDesignVersion = "1.0";
 
 class CMecoraDoc {
 public:
+    using CSpring = mecora::CSpring;
     using JIAN = mecora::JIAN;
 
     CMecoraDoc();

@@ -5,7 +5,9 @@
 #include <array>
 #include <string>
 
+namespace mecora {
 class CSpring;
+}
 
 namespace mecora::spring {
 

@@ -5,6 +5,8 @@
 
 #include "common/archive.h"
 
+namespace mecora {
+
 CSpring::CSpring(std::string material, int kind, int hand)
     : m_strMaterial(std::move(material)), m_nKind(kind), m_nHand(hand)
 {
@@ -97,3 +99,5 @@ void CSpring::Serialize(common::Archive& ar)
         & m_bHookOK & m_bUnstable;
     doubles(ar, *this, 50, 60);
 }
+
+}  // namespace mecora

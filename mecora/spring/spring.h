@@ -11,6 +11,8 @@ namespace common {
 class Archive;
 }
 
+namespace mecora {
+
 class CSpring {
 public:
     // Picks the next-design construction (a later wizard run on the same document).
@@ -189,3 +191,5 @@ public:
     double m_hookAngleTol = 0;  // degrees
     double m_reserved2 = 0;
 };
+
+}  // namespace mecora

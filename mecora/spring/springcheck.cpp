@@ -7,7 +7,9 @@
 #include "spring.h"
 #include "springtables.h"
 
-using namespace mecora::spring;
+namespace mecora {
+
+using namespace spring;
 
 namespace {
 
@@ -223,3 +225,5 @@ bool CSpring::ComputeHookStresses()
         return sigma <= 1.25 * m_tauPM && tau <= m_tauPM;
     return sigma <= m_sigmaBP && tau <= m_tauPM;
 }
+
+}  // namespace mecora

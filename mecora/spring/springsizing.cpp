@@ -7,7 +7,9 @@
 #include "spring.h"
 #include "springtables.h"
 
-using namespace mecora::spring;
+namespace mecora {
+
+using namespace spring;
 
 namespace {
 
@@ -458,3 +460,5 @@ void CSpring::ComputeTolerances()
         m_endGap = m_C <= 6 ? 0.3 : m_C <= 12 ? 0.5 : 0.7;
     }
 }
+
+}  // namespace mecora

@@ -8,6 +8,7 @@
 #include "mecora/key/jian.h"
 #include "mecora/spring/spring.h"
 
+using mecora::CSpring;
 using mecora::JIAN;
 
 using Bytes = std::vector<std::uint8_t>;

@@ -7,6 +7,7 @@
 #include "mecora/key/jian.h"
 #include "mecora/spring/spring.h"
 
+using mecora::CSpring;
 using mecora::JIAN;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springdesign.h"
 
+using mecora::CSpring;
 using namespace mecora::spring;
 
 namespace {
