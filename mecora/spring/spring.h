@@ -97,6 +97,7 @@ private:
     void LimitValues();
     void Geometry();
     bool FinishFirstSizing(double d, double C, double tau, bool roundMeanDiameter);
+    bool SearchCarbonWire(double d0, double C, double K, double tau, double D2r);
     bool Recompute();
     bool RecomputeWith(double CSpring::*field, double value);
 

@@ -172,23 +172,25 @@ std::string sizingFailureMessage(const CSpring& s)
 {
     const char* const kBelow2 = "用该弹簧材料不能设计出\n簧丝直径小于2mm的弹簧!";
     const char* const kAbove12 = "用该弹簧材料不能设计出\n簧丝直径大于12mm的弹簧!";
-    switch (s.m_nMaterial) {
-    case 0: return "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!";
-    case 1:
-    case 2: return "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!";
-    case 3: return "用碳素弹簧Ⅲ组钢丝不能设计出\n簧丝直径大于8mm的弹簧!";
-    case 4: return "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!";
-    case 5:
-    case 6: return "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!";
-    case 7: return "用重要用途弹簧钢丝不能设计出\n簧丝直径大于6mm的弹簧!";
-    default: break;
-    }
+    // The carbon wires name the thickest wire their tables give.
+    static const char* const kCarbonWireLimits[kCarbonWireRows] = {
+        "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!",
+        "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
+        "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
+        "用碳素弹簧Ⅲ组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
+        "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!",
+        "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!",
+        "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!",
+        "用重要用途弹簧钢丝不能设计出\n簧丝直径大于6mm的弹簧!",
+    };
+    if (isCarbonWire(s.m_nMaterial))
+        return kCarbonWireLimits[s.m_nMaterial];
     // The alloy and stainless wires name the wire size they stopped at; a failure for any
     // other reason (an index outside the recommended range, no wire thick enough) gets the
     // general text rather than no message at all.
-    if (s.m_nMaterial >= 8 && s.m_nMaterial <= 13 && s.m_d != 0 && s.m_d < 2)
+    if (isSiliconWire(s.m_nMaterial) && s.m_d != 0 && s.m_d < 2)
         return kBelow2;
-    if (s.m_nMaterial >= 8 && s.m_nMaterial <= 24 && s.m_nMaterial != 14 && s.m_nMaterial != 15 && s.m_d > 12)
+    if ((isSiliconWire(s.m_nMaterial) || isStainless(s.m_nMaterial)) && s.m_d > 12)
         return kAbove12;
     return kNoSuchSpring;
 }
@@ -313,18 +315,18 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
 
     const int row = s.m_nMaterial;
     const bool cold = s.m_bHotCoiled == 0;
-    if (s.m_bFatigueCheck && row >= 25)
+    if (s.m_bFatigueCheck && row >= kRowQSi3_1)
         return message("青铜丝及轧材因缺少资料不能进行疲劳强度验算!", "抱歉!");
     if (s.m_bStaticCheck) {
         // The carbon wires have no yield data up to and including 1 mm (the check itself
         // fails there with no strength), so d = 1 is refused here too.
-        if (cold && s.m_d <= 1 && row <= 7)
+        if (cold && s.m_d <= 1 && row <= kRowImportantWire)
             return s.m_nKind == CSpring::kExtension
                        ? message("簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!", "抱歉!")
                        : message("碳素弹簧钢丝因缺少资料不能进行静强度验算!", "抱歉!");
-        if (cold && row >= 25)
+        if (cold && row >= kRowQSi3_1)
             return message("青铜丝及轧材因缺少资料不能进行静强度验算!", "抱歉!");
-        if (!cold && row != 7 && row != 8 && row != 9 && row != 14)
+        if (!cold && !hasHotCoiledYield(row))
             return message("热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!", "抱歉!");
     }
     return std::nullopt;

@@ -11,6 +11,7 @@
 
 #include "common/strformat.h"
 #include "common/textfile.h"
+#include "materials.h"
 #include "spring.h"
 
 namespace mecora {
@@ -165,7 +166,7 @@ void fatigue(Lines& l, const CSpring& s)
 {
     const long N = s.m_nCycles;
     const bool own = s.m_userTau0 != 0;
-    const bool stainlessOrBronze = s.m_nMaterial >= 16 && s.m_nMaterial <= 27;
+    const bool stainlessOrBronze = s.m_nMaterial >= spring::kRowFirstStainless && s.m_nMaterial <= spring::kRowQSn6_5;
     l.add(true, "变荷载作用次数  %ld", "变荷载作用次数  %ld", N);
     l.add(s.m_bFatigueWarn != 0, "警告：疲劳强度安全系数太小", "警告：疲劳强度安全系数太小");
     l.add(s.m_bFatigueWarn != 0, "S=%.2f, 应大于%.2f", "S=%.2f, 应大于%.2f", s.m_SFatigue, s.m_Sp);
