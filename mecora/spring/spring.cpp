@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/archive.h"
+#include "mecora/report.h"
 
 namespace mecora {
 
@@ -74,11 +75,9 @@ bool CSpring::IsFinite() const
     return everyDouble(*this, [](double x) { return std::isfinite(x); });
 }
 
-bool CSpring::IsShownNumber(double value) { return std::fabs(value) < 1e13; }
-
 bool CSpring::IsShownInReport() const
 {
-    return everyDouble(*this, IsShownNumber) && m_n >= 0.05;
+    return everyDouble(*this, isShownInReport) && m_n >= 0.05;
 }
 
 void CSpring::Serialize(common::Archive& ar)

@@ -48,12 +48,9 @@ public:
 
     // True when every number of the record is finite.
     bool IsFinite() const;
-    // True when the report can show the record as it is: every number below 1e13 in size
-    // (the report writes them with one or two decimals, and a larger one would be a long run
-    // of digits no double holds) and some working coils at the report's one decimal.
+    // True when the report can show the record as it is: every number within what the
+    // report shows (isShownInReport) and some working coils at the report's one decimal.
     bool IsShownInReport() const;
-    // Whether a typed or computed number is below 1e13 in size, as the report needs it.
-    static bool IsShownNumber(double value);
 
     // ---- sizing and geometry (springsizing.cpp) ----
     // The first sizings return false when no admissible wire exists; the record is then

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "materials.h"
+#include "mecora/report.h"
 #include "spring.h"
 #include "springtables.h"
 
@@ -159,7 +160,7 @@ bool CSpring::CheckResonance()
     }
     // A weight W of next to nothing gives a frequency the report would print as a run of a
     // hundred digits; like an infinite one it fails the check and is not kept.
-    if (!IsShownNumber(nu))
+    if (!isShownInReport(nu))
         return false;
     m_nuN = nu;
     return m_nUse == 0 ? nu <= 0.5 * m_nuR : nu > 10 * m_nuR;

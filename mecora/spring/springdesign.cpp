@@ -8,6 +8,7 @@
 
 #include "common/strformat.h"
 #include "materials.h"
+#include "mecora/report.h"
 
 namespace mecora::spring {
 
@@ -88,10 +89,9 @@ std::optional<StepMessage> validateConditions(const DesignConditions& e, const C
         return message("F1不能等于F2!");
     if (shown.lambda1 && shown.lambda2 && e.lambda1 == e.lambda2)
         return message("λ1不能等于λ2!");
-    // The report prints these with two decimals: from 1e13 on that is a run of digits that
-    // no double holds (1e300 prints 301 of them).
+    // A load or deflection the report could not show.
     for (double typed : {e.F2, e.lambda2, e.F1, e.lambda1, e.stroke, e.userTauP})
-        if (!CSpring::IsShownNumber(typed))
+        if (!isShownInReport(typed))
             return message(kTooLarge);
     return std::nullopt;
 }
@@ -249,7 +249,7 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
                                             {e.HoMinGiven, e.HoMin}, {e.HoMaxGiven, e.HoMax}, {e.ownSp, e.Sp},
                                             {e.ownTau0, e.tau0},  {s.m_nClass == 1, e.nuR}, {s.m_nClass == 1, e.W}};
     for (const auto& [given, typed] : used)
-        if (given && !CSpring::IsShownNumber(typed))
+        if (given && !isShownInReport(typed))
             return message(kTooLarge, "警告!");
     double D2r = 0;
     if (e.D2Given)
