@@ -66,39 +66,43 @@ const char* const kTooLarge = "输入的数值太大, 无法计算!";
 // The entries' own checks, in the order the step has always asked them. Loads, deflections
 // and the stroke must be positive, and the two load points distinct: otherwise the
 // stiffness is zero or undefined and the sizing has nothing to work with.
-std::optional<StepMessage> validateConditions(const DesignConditions& e, const ConditionFields& shown)
+StepResult validateConditions(const DesignConditions& e, const ConditionFields& shown)
 {
-    const auto message = [](const char* text) { return std::optional<StepMessage>(StepMessage{text, ""}); };
+    namespace entry = conditions_entry;
+    const auto message = [](const char* text, int focus) { return StepResult(StepMessage{text, "", false, focus}); };
     if (e.F2 <= 0)
-        return message("请输入F2!");
+        return message("请输入F2!", entry::kF2);
     if (shown.lambda2 && e.lambda2 <= 0)
-        return message("请输入λ2!");
+        return message("请输入λ2!", entry::kLambda2);
     if (e.raisedTauP && e.userTauPChosen && e.userTauP == 0)
-        return message("请输入τp!");
+        return message("请输入τp!", entry::kUserTauP);
     if (shown.F1 && e.F1 <= 0)
-        return message("请输入F1!");
+        return message("请输入F1!", entry::kF1);
     if (shown.lambda1 && e.lambda1 <= 0)
-        return message("请输入λ1!");
+        return message("请输入λ1!", entry::kLambda1);
     if (e.F1 > e.F2)
-        return message("F1不能大于F2!");
+        return message("F1不能大于F2!", entry::kF1);
     if (e.lambda1 > e.lambda2)
-        return message("λ1不能大于λ2!");
+        return message("λ1不能大于λ2!", entry::kLambda1);
     if (shown.stroke && e.stroke <= 0)
-        return message("请输入λ2-λ1!");
+        return message("请输入λ2-λ1!", entry::kStroke);
     if (shown.F1 && e.F1 == e.F2)
-        return message("F1不能等于F2!");
+        return message("F1不能等于F2!", entry::kF1);
     if (shown.lambda1 && shown.lambda2 && e.lambda1 == e.lambda2)
-        return message("λ1不能等于λ2!");
+        return message("λ1不能等于λ2!", entry::kLambda1);
     // A load or deflection the report could not show.
-    for (double typed : {e.F2, e.lambda2, e.F1, e.lambda1, e.stroke, e.userTauP})
-        if (!isShownInReport(typed))
-            return message(kTooLarge);
+    const std::pair<double, int> typed[] = {{e.F2, entry::kF2},           {e.lambda2, entry::kLambda2},
+                                            {e.F1, entry::kF1},           {e.lambda1, entry::kLambda1},
+                                            {e.stroke, entry::kStroke},   {e.userTauP, entry::kUserTauP}};
+    for (const auto& [value, focus] : typed)
+        if (!isShownInReport(value))
+            return message(kTooLarge, focus);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<StepMessage> applyConditions(CSpring& s, SpringWizardState& state, int conditionClass,
+StepResult applyConditions(CSpring& s, SpringWizardState& state, int conditionClass,
                                            const DesignConditions& e, std::string& note)
 {
     note.clear();
@@ -207,10 +211,11 @@ void runChecks(CSpring& s)
         s.m_bUnstable = s.CheckStability() ? 0 : 1;
 }
 
-std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state, const DesignConstraints& e)
+StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignConstraints& e)
 {
-    const auto message = [](const char* text, const char* caption) {
-        return std::optional<StepMessage>(StepMessage{text, caption});
+    namespace entry = constraints_entry;
+    const auto message = [](const char* text, const char* caption, int focus = 0) {
+        return StepResult(StepMessage{text, caption, false, focus});
     };
     state.dMaxD = e.DMaxGiven ? e.DMax : 0;
     state.dMinD1 = e.D1MinGiven ? e.D1Min : 0;
@@ -218,39 +223,45 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
     state.dMaxHo = e.HoMaxGiven ? e.HoMax : 0;
 
     if (e.HoMinGiven && e.HoMaxGiven && e.HoMin > e.HoMax)
-        return message("弹簧高度条件矛盾!\n请重新输入数据.", "错误!");
+        return message("弹簧高度条件矛盾!\n请重新输入数据.", "错误!", entry::kHoMin);
     if (e.D2Given) {
         if (e.D1MinGiven && e.D1Min > e.D2)
-            return message("弹簧中径小于内径!\n请重新输入数据.", "错误!");
+            return message("弹簧中径小于内径!\n请重新输入数据.", "错误!", entry::kD2);
         if (e.DMaxGiven && e.D2 > e.DMax)
-            return message("弹簧外径小于中径!\n请重新输入数据.", "错误!");
+            return message("弹簧外径小于中径!\n请重新输入数据.", "错误!", entry::kDMax);
     }
     if (e.D1MinGiven) {
         if (e.DMaxGiven && e.D1Min > e.DMax)
-            return message("弹簧外径小于内径!\n请重新输入数据.", "错误!");
+            return message("弹簧外径小于内径!\n请重新输入数据.", "错误!", entry::kDMax);
         if (e.D1Min == 0)
-            return message("请输入弹簧内径!", "警告!");
+            return message("请输入弹簧内径!", "警告!", entry::kD1Min);
         if (e.DMaxGiven && e.D2Given) {
             const double sum = e.DMax + e.D1Min, twice = 2 * e.D2;
             if (sum / twice >= 1.3 || twice / sum >= 1.3)
-                return message("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!");
+                return message("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!", entry::kD2);
         }
     }
     // A diameter below zero is no requirement a spring can meet: the sizing would snap it to
     // the smallest series value and design a spring nobody asked for.
     if (e.D2Given && e.D2 < 0)
-        return message("请输入弹簧中径!", "警告!");
+        return message("请输入弹簧中径!", "警告!", entry::kD2);
     if (e.DMaxGiven && e.DMax < 0)
-        return message("请输入弹簧外径!", "警告!");
+        return message("请输入弹簧外径!", "警告!", entry::kDMax);
     if (e.D1MinGiven && e.D1Min < 0)
-        return message("请输入弹簧内径!", "警告!");
+        return message("请输入弹簧内径!", "警告!", entry::kD1Min);
     // As with the loads: a limit or check value the report would print as hundreds of digits.
-    const std::pair<bool, double> used[] = {{e.D2Given, e.D2},    {e.DMaxGiven, e.DMax}, {e.D1MinGiven, e.D1Min},
-                                            {e.HoMinGiven, e.HoMin}, {e.HoMaxGiven, e.HoMax}, {e.ownSp, e.Sp},
-                                            {e.ownTau0, e.tau0},  {s.m_nClass == 1, e.nuR}, {s.m_nClass == 1, e.W}};
-    for (const auto& [given, typed] : used)
+    const struct {
+        bool given;
+        double typed;
+        int focus;
+    } used[] = {{e.D2Given, e.D2, entry::kD2},          {e.DMaxGiven, e.DMax, entry::kDMax},
+                {e.D1MinGiven, e.D1Min, entry::kD1Min}, {e.HoMinGiven, e.HoMin, entry::kHoMin},
+                {e.HoMaxGiven, e.HoMax, entry::kHoMax}, {e.ownSp, e.Sp, entry::kSp},
+                {e.ownTau0, e.tau0, entry::kTau0},      {s.m_nClass == 1, e.nuR, entry::kNuR},
+                {s.m_nClass == 1, e.W, entry::kW}};
+    for (const auto& [given, typed, focus] : used)
         if (given && !isShownInReport(typed))
-            return message(kTooLarge, "警告!");
+            return message(kTooLarge, "警告!", focus);
     double D2r = 0;
     if (e.D2Given)
         D2r = e.D2;
@@ -261,18 +272,18 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
 
     if (e.ownSp) {
         if (e.Sp == 0)
-            return message("安全系数Sp不能等于0!", "警告!");
+            return message("安全系数Sp不能等于0!", "警告!", entry::kSp);
         if (e.Sp < 1.3)
-            return message("安全系数Sp不宜小于1.3!", "警告!");
+            return message("安全系数Sp不宜小于1.3!", "警告!", entry::kSp);
         s.m_Sp = e.Sp;
     }
     // Below zero there is nothing to compare either: the damping formula would take the
     // root of a negative number, and a negative machine frequency passes any valve spring.
     if (s.m_nClass == 1) {
         if (e.nuR <= 0)
-            return message("νr不能等于0!", "警告!");
+            return message("νr不能等于0!", "警告!", entry::kNuR);
         if (s.m_nUse == 0 && e.W <= 0)
-            return message("载荷W不能等于0!", "警告!");
+            return message("载荷W不能等于0!", "警告!", entry::kW);
         s.m_nuR = e.nuR;
         s.m_W = e.W;
     }
