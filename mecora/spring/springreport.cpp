@@ -9,9 +9,9 @@
 #include <climits>
 #include <cmath>
 
-#include "common/strformat.h"
 #include "common/textfile.h"
 #include "materials.h"
+#include "mecora/reportlines.h"
 #include "spring.h"
 
 namespace mecora {
@@ -28,44 +28,13 @@ int wholeDegrees(double degrees)
     return static_cast<int>(std::clamp(std::trunc(degrees), double{INT_MIN}, double{INT_MAX}));
 }
 
-// Collects both forms at once, line by line.
-class Lines {
-public:
-    // A line with its screen and file text (nullptr: that form has no such line), filled in
-    // with printf-style formatting when values are given.
-    template <class... V>
-    void add(bool when, const char* screen, const char* file, V... values)
-    {
-        if (!when)
-            return;
-        if (screen)
-            report.screen.push_back({fill(screen, values...), false});
-        if (file)
-            report.file.push_back(fill(file, values...));
-    }
-    void title(const char* text)
-    {
-        report.screen.push_back({text, true});
-        report.file.push_back(text);
-    }
-
-    SpringReport report;
-
-private:
-    template <class... V>
-    static std::string fill(const char* format, V... values)
-    {
-        if constexpr (sizeof...(V) == 0)
-            return format;
-        else
-            return common::strprintf(format, values...);
-    }
-};
+using Lines = ReportLines;
 
 void titleAndDimensions(Lines& l, const CSpring& s)
 {
     const bool compression = s.m_nKind == CSpring::kCompression;
-    l.title(compression ? "压缩弹簧" : "拉伸弹簧");
+    l.title(compression, "压缩弹簧", "压缩弹簧");
+    l.title(!compression, "拉伸弹簧", "拉伸弹簧");
     l.add(true, " ", " ");
     l.add(s.m_nClass == 1, "Ⅰ类弹簧", "Ⅰ类弹簧");
     l.add(s.m_nClass == 2, "Ⅱ类弹簧", "Ⅱ类弹簧");
@@ -293,7 +262,7 @@ SpringReport springReport(const CSpring& s)
         stability(l, s);
     if (s.m_bHookCheck != 0 && s.m_nKind == CSpring::kExtension)
         hooks(l, s);
-    return l.report;
+    return {l.takeScreen(), l.takeFile()};
 }
 
 ScreenReport springScreenReport(const CSpring& spring) { return springReport(spring).screen; }
