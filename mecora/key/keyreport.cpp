@@ -57,6 +57,16 @@ void headingAndParameters(ReportLines& l, const JIAN& k)
     l.add(true, "键尺寸 ( mm ) :", "键尺寸 ( mm ) :");
 }
 
+// The keyway depths and bottom radius, as flat and Woodruff keys show them.
+void keywayDepths(ReportLines& l, const JIAN& k)
+{
+    l.add(true, "                   t  =  %.1f ( 0  ,  %.3f )", "其他尺寸:          t  =  %.1f ( 0  ,  %.3f )",
+          k.m_dT, k.m_tolT.upper);
+    l.add(true, "                   t1 =  %.1f ( 0  ,  %.3f )", "                   t1 =  %.1f ( 0  ,  %.3f )",
+          k.m_dT1, k.m_tolT1.upper);
+    l.add(true, "倒圆半径   r  =  %.2f", "倒圆半径:          r  =  %.2f", k.m_dR);
+}
+
 // A key length of 6 has no length deviation (0 / 0), so the report leaves it out.
 void flatKeySizes(ReportLines& l, const JIAN& k)
 {
@@ -86,11 +96,7 @@ void flatKeySizes(ReportLines& l, const JIAN& k)
           k.m_nShaftSlotB, k.m_tolShaftSlotB.lower * 0.001, k.m_tolShaftSlotB.upper * 0.001);
     l.add(true, "毂上槽宽   b  =  %d ( %.3f  ,  %.3f )", "毂上槽宽:          b  =  %d ( %.3f  ,  %.3f )",
           k.m_nHubSlotB, k.m_tolHubSlotB.lower * 0.001, k.m_tolHubSlotB.upper * 0.001);
-    l.add(true, "                   t  =  %.1f ( 0  ,  %.3f )", "其他尺寸:          t  =  %.1f ( 0  ,  %.3f )",
-          k.m_dT, k.m_tolT.upper);
-    l.add(true, "                   t1 =  %.1f ( 0  ,  %.3f )", "                   t1 =  %.1f ( 0  ,  %.3f )",
-          k.m_dT1, k.m_tolT1.upper);
-    l.add(true, "倒圆半径   r  =  %.2f", "倒圆半径:          r  =  %.2f", k.m_dR);
+    keywayDepths(l, k);
     l.add(true, "槽长           L  =  %d ( 0  ,  %.3f )", "槽长:              L  =  %d ( 0  ,  %.3f )",
           k.m_nSlotL, k.m_tolSlotL.upper * 0.001);
 }
@@ -137,11 +143,7 @@ void woodruffKeySizes(ReportLines& l, const JIAN& k)
           k.m_dWoodB, k.m_tolShaftSlotB.lower * 0.001, k.m_tolShaftSlotB.upper * 0.001);
     l.add(true, "毂上槽宽   b  =  %.1f ( %.3f  ,  %.3f )", "毂上槽宽:          b  =  %.1f ( %.3f  ,  %.3f )",
           k.m_dWoodB, k.m_tolHubSlotB.lower * 0.001, k.m_tolHubSlotB.upper * 0.001);
-    l.add(true, "                   t  =  %.1f ( 0  ,  %.3f )", "其他尺寸:          t  =  %.1f ( 0  ,  %.3f )",
-          k.m_dT, k.m_tolT.upper);
-    l.add(true, "                   t1 =  %.1f ( 0  ,  %.3f )", "                   t1 =  %.1f ( 0  ,  %.3f )",
-          k.m_dT1, k.m_tolT1.upper);
-    l.add(true, "倒圆半径   r  =  %.2f", "倒圆半径:          r  =  %.2f", k.m_dR);
+    keywayDepths(l, k);
 }
 
 void tangentialKeySizes(ReportLines& l, const JIAN& k)
