@@ -45,6 +45,12 @@ public:
     static constexpr int kExtension = 1001;
     static constexpr int kRightHand = 2000;
     static constexpr int kLeftHand = 2001;
+    // Uses, and the wire groups of the strength tables.
+    static constexpr int kUseDamping = 0;
+    static constexpr int kUseValve = 1;
+    static constexpr int kGroupA = 0;
+    static constexpr int kGroupB = 1;
+    static constexpr int kGroupC = 2;
 
     // True when every number of the record is finite.
     bool IsFinite() const;

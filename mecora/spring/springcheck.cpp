@@ -53,7 +53,7 @@ bool CSpring::CheckFatigue()
 
         bool outOfRange = false;
         if (row <= kRowImportantWire)
-            outOfRange = (group == 0 && m_d > 10) || m_d > 13;
+            outOfRange = (group == kGroupA && m_d > 10) || m_d > 13;
         else if (row == kRow60Si2CrA || row == kRow60Si2CrVA)
             outOfRange = m_d > 12;
         else if (row <= kRow60Si2CrVA)
@@ -61,7 +61,7 @@ bool CSpring::CheckFatigue()
         else if (row <= kRow30W4Cr2VA)
             outOfRange = m_d > 50;
         else if (isStainless(row))
-            outOfRange = (group == 0 && m_d > 8) || (group == 1 && m_d > 12) || (group == 2 && m_d > 6);
+            outOfRange = (group == kGroupA && m_d > 8) || (group == kGroupB && m_d > 12) || (group == kGroupC && m_d > 6);
         else
             outOfRange = true;  // bronze and rolled stock need the user's τ0
         if (outOfRange || row < 0 || !LookupTensileStrength())
@@ -121,7 +121,7 @@ bool CSpring::CheckStatic()
             return false;
         }
         if (row <= kRowImportantWire) {
-            outOfRange = (m_nWireGroup == 0 && m_d > 10) || m_d > 13;
+            outOfRange = (m_nWireGroup == kGroupA && m_d > 10) || m_d > 13;
             factor = 0.5;
         } else if (row <= kRow30W4Cr2VA) {
             outOfRange = m_d < 2 || m_d > 14;
@@ -151,7 +151,7 @@ bool CSpring::CheckStatic()
 bool CSpring::CheckResonance()
 {
     double nu = 0;
-    if (m_nUse == 0) {
+    if (m_nUse == kUseDamping) {
         nu = std::sqrt(m_k * 9800 / m_W) * 0.15915494309188485;
     } else if (isBronze(m_nMaterial)) {
         nu = std::sqrt(m_G * bronzeDensity(m_nMaterial) * 0.5) * 1000000 / (m_n * m_C * m_D2 * 6.28318530718);
@@ -163,7 +163,7 @@ bool CSpring::CheckResonance()
     if (!isShownInReport(nu))
         return false;
     m_nuN = nu;
-    return m_nUse == 0 ? nu <= 0.5 * m_nuR : nu > 10 * m_nuR;
+    return m_nUse == kUseDamping ? nu <= 0.5 * m_nuR : nu > 10 * m_nuR;
 }
 
 // A support code outside 0..2 comes only from a damaged file; it is judged as the least

@@ -282,7 +282,7 @@ StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignCo
     if (s.m_nClass == 1) {
         if (e.nuR <= 0)
             return message("νr不能等于0!", "警告!", entry::kNuR);
-        if (s.m_nUse == 0 && e.W <= 0)
+        if (s.m_nUse == CSpring::kUseDamping && e.W <= 0)
             return message("载荷W不能等于0!", "警告!", entry::kW);
         s.m_nuR = e.nuR;
         s.m_W = e.W;

@@ -173,16 +173,16 @@ void staticStrength(Lines& l, const CSpring& s)
 
 void wireGroup(Lines& l, const CSpring& s)
 {
-    l.add(s.m_nWireGroup == 0, "钢丝组别：A组(类)", "钢丝组别：A组(类)");
-    l.add(s.m_nWireGroup == 1, "钢丝组别：B组(类)", "钢丝组别：B组(类)");
-    l.add(s.m_nWireGroup == 2, "钢丝组别：C组(类)", "钢丝组别：C组(类)");
+    l.add(s.m_nWireGroup == CSpring::kGroupA, "钢丝组别：A组(类)", "钢丝组别：A组(类)");
+    l.add(s.m_nWireGroup == CSpring::kGroupB, "钢丝组别：B组(类)", "钢丝组别：B组(类)");
+    l.add(s.m_nWireGroup == CSpring::kGroupC, "钢丝组别：C组(类)", "钢丝组别：C组(类)");
     l.add(true, " ", " ");
 }
 
 void resonance(Lines& l, const CSpring& s)
 {
     const bool ok = s.m_bResonanceOK != 0;
-    const bool valve = s.m_nUse != 0;
+    const bool valve = s.m_nUse != CSpring::kUseDamping;
     l.add(ok, "共振验算合格", "共振验算合格");
     l.add(ok && valve, "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
     l.add(ok && !valve, "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
