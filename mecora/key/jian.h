@@ -66,6 +66,24 @@ enum : std::int32_t {
     kJointSliding = 401,
 };
 
+// The families of kinds, as sizing, checks and the report tell them apart.
+constexpr bool isFlatKind(std::int32_t kind)
+{
+    return kind >= kKindFlat && kind <= kKindGuide;
+}
+constexpr bool isTaperKind(std::int32_t kind)
+{
+    return kind == kKindTaper || kind == kKindGibHead;
+}
+constexpr bool isTangentialKind(std::int32_t kind)
+{
+    return kind == kKindTangential || kind == kKindHeavyTangential;
+}
+constexpr bool isKnownKind(std::int32_t kind)
+{
+    return kind >= kKindFlat && kind <= kKindHeavyTangential;
+}
+
 class JIAN {
 public:
     JIAN() = default;

@@ -12,23 +12,6 @@ namespace mecora {
 
 namespace {
 
-bool isFlatKind(std::int32_t kind)
-{
-    return kind >= kKindFlat && kind <= kKindGuide;
-}
-bool isTaperKind(std::int32_t kind)
-{
-    return kind == kKindTaper || kind == kKindGibHead;
-}
-bool isTangentialKind(std::int32_t kind)
-{
-    return kind == kKindTangential || kind == kKindHeavyTangential;
-}
-bool isKnownKind(std::int32_t kind)
-{
-    return kind >= kKindFlat && kind <= kKindHeavyTangential;
-}
-
 void headingAndParameters(ReportLines& l, const JIAN& k)
 {
     const std::int32_t kind = k.m_nKeyKind;

@@ -27,7 +27,7 @@ StepResult checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L)
     // A tangential key is 1.12 times and at most twice as long as its hub, in 16-bit
     // fields: a hub that is not positive, or so long that twice it would not fit, would
     // store a nonsensical key.
-    if (kind == kKindTangential || kind == kKindHeavyTangential) {
+    if (isTangentialKind(kind)) {
         if (L < 0)
             return refused(range->tooSmall, entry::kHubL);
         if (2 * L > 32767)
@@ -122,7 +122,7 @@ std::optional<KeyLengthRange> keyLengthRange(const JIAN& key)
 
 bool endFormSelectable(const JIAN& key, std::int32_t form)
 {
-    const bool hasForms = (key.m_nKeyKind >= kKindFlat && key.m_nKeyKind <= kKindGuide) || key.m_nKeyKind == kKindTaper;
+    const bool hasForms = isFlatKind(key.m_nKeyKind) || key.m_nKeyKind == kKindTaper;
     if (!hasForms || form < kFormA || form > kFormC)
         return false;
     return !(key.m_nKeyKind == kKindGuide && form == kFormC);
@@ -143,7 +143,7 @@ std::int16_t setKeyLength(JIAN& key, int position)
         key.m_nGuideL3 = row.l3;
     }
     key.m_nL = key.m_nSlotL = length;
-    if (key.m_nKeyKind != kKindTangential && key.m_nKeyKind != kKindHeavyTangential) {
+    if (!isTangentialKind(key.m_nKeyKind)) {
         const FitLengthRow& row = fitLengthRow(length);
         key.m_tolL = row.keyLength;
         key.m_tolSlotL = row.slotLengthH14;
