@@ -15,14 +15,13 @@
 
 #include "mecora/designrecord.h"
 
-class CSpring;
-
 namespace common {
 class Archive;
 }
 
 namespace mecora {
 
+class CSpring;
 class JIAN;
 
 // A file that begins with a type tag or a version this program does not know. Opening it

@@ -36,7 +36,7 @@ using KeyMessages = std::vector<KeyMessage>;
 // The text of the message box that tells the user.
 const char* keyMessageText(KeyMessage message);
 
-// Key kinds, end forms and condition codes as the record stores them.
+// Key kinds, fits, end forms and condition codes as the record stores them.
 enum : std::int32_t {
     kKindFlat = 5000,
     kKindThinFlat = 5001,
@@ -46,6 +46,10 @@ enum : std::int32_t {
     kKindWoodruff = 5005,
     kKindTangential = 5006,
     kKindHeavyTangential = 5007,
+
+    kFitLoose = 0, // 较松联接
+    kFitNormal = 1, // 一般联接
+    kFitTight = 2, // 较紧联接
 
     kFormA = 300,
     kFormB = 301,
@@ -61,6 +65,24 @@ enum : std::int32_t {
     kJointStatic = 400,
     kJointSliding = 401,
 };
+
+// The families of kinds, as sizing, checks and the report tell them apart.
+constexpr bool isFlatKind(std::int32_t kind)
+{
+    return kind >= kKindFlat && kind <= kKindGuide;
+}
+constexpr bool isTaperKind(std::int32_t kind)
+{
+    return kind == kKindTaper || kind == kKindGibHead;
+}
+constexpr bool isTangentialKind(std::int32_t kind)
+{
+    return kind == kKindTangential || kind == kKindHeavyTangential;
+}
+constexpr bool isKnownKind(std::int32_t kind)
+{
+    return kind >= kKindFlat && kind <= kKindHeavyTangential;
+}
 
 class JIAN {
 public:

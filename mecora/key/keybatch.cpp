@@ -1,41 +1,28 @@
 #include "keybatch.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "keys.h"
+#include "mecora/batchargs.h"
 
 namespace mecora {
 
 namespace {
 
-template <class Number> bool readWhole(const std::string& text, Number& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
 bool readReal(const std::string& text, double& value)
 {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(value);
+    const auto number = readBatchNumber(text, BatchNumberForm::Real);
+    if (number)
+        value = *number;
+    return number.has_value();
 }
 
 // Where a choice is given by a word or a small number, the position in `words` is the code's
 // offset from its first code.
 bool readChoice(const std::string& text, std::initializer_list<const char*> words, std::int32_t& offset)
 {
-    std::int32_t i = 0;
-    for (const char* word : words) {
-        if (text == word) {
-            offset = i;
-            return true;
-        }
-        ++i;
-    }
-    return false;
+    const auto position = readBatchChoice(text, words);
+    if (position)
+        offset = *position;
+    return position.has_value();
 }
 
 } // namespace
@@ -60,15 +47,15 @@ std::optional<KeyDesignRequest> parseDesignKeyArguments(const std::vector<std::s
         error = "--design-key 需要 种类 d L 配合 [用途]";
         return std::nullopt;
     }
-    if (!readWhole(args[0], request.kind) || request.kind < kKindFlat || request.kind > kKindHeavyTangential) {
+    if (!readBatchWhole(args[0], request.kind) || request.kind < kKindFlat || request.kind > kKindHeavyTangential) {
         error = "键的种类应为 5000 到 5007: " + args[0];
         return std::nullopt;
     }
-    if (!readWhole(args[1], request.d) || !readWhole(args[2], request.L)) {
+    if (!readBatchWhole(args[1], request.d) || !readBatchWhole(args[2], request.L)) {
         error = "轴直径和轮毂长应为整数 (-32768~32767)";
         return std::nullopt;
     }
-    if (!readWhole(args[3], request.fit) || request.fit < 0 || request.fit > 2) {
+    if (!readBatchWhole(args[3], request.fit) || request.fit < 0 || request.fit > 2) {
         error = "配合应为 0、1 或 2: " + args[3];
         return std::nullopt;
     }
@@ -101,7 +88,7 @@ std::optional<KeyDesignRequest> parseDesignKeyArguments(const std::vector<std::s
             c.load += kLoadSteady;
         } else if (option == "--length") {
             std::int16_t length = 0;
-            ok = readWhole(value, length);
+            ok = readBatchWhole(value, length);
             request.length = length;
         } else if (option == "--form") {
             std::int32_t form = 0;
@@ -138,21 +125,18 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
     };
 
     // The design input.
-    if (const char* message = checkDesignInput(request.kind, request.d, request.L))
-        return refused(message);
+    if (const StepResult stop = checkDesignInput(request.kind, request.d, request.L))
+        return refused(stop->text);
     std::unique_ptr<JIAN> key = createKey(request.kind);
     if (request.kind == kKindWoodruff)
         key->m_nKeyForm = kUseTorque + request.use;
-    KeyMessages messages;
-    const int sized = key->DesignKey(request.d, request.L, request.fit, &messages);
-    say(messages);
-    if (!sized)
-        return result;
+    if (const StepResult stop = sizeKey(*key, request.d, request.L, request.fit))
+        return refused(stop->text);
 
     // The design conditions.
-    if (const char* message = checkKeyConditions(request.conditions))
-        return refused(message);
-    messages.clear();
+    if (const StepResult stop = checkKeyConditions(request.conditions))
+        return refused(stop->text);
+    KeyMessages messages;
     applyKeyConditions(*key, request.conditions, &messages);
     say(messages);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mecora/key/jian.h"
+#include "mecora/report.h"
 
 namespace mecora {
 
@@ -50,11 +51,6 @@ std::unique_ptr<JIAN> createKey(std::int32_t kind);
 
 // Torque T = 9550000 · P / n in N·mm, from P in kW and n in r/min.
 double torqueFromPower(double P, double n);
-
-// Whether the report can show a power, a speed or a safety factor: a number below 1e13 in
-// size. The report writes them with two decimals, and above that they would be a long run
-// of digits that no double holds (1e300 prints 301 of them).
-bool isShownInReport(double value);
 
 // Allowed shear stress [τ] in MPa for a load code when the user gives none; 0 for a code
 // outside 200 … 202.

@@ -112,11 +112,6 @@ int checkBearingWithFriction(JIAN& key, double sigma, double f)
 
 } // namespace
 
-bool isShownInReport(double value)
-{
-    return std::fabs(value) < 1e13;
-}
-
 double torqueFromPower(double P, double n)
 {
     return 9550000 * P / n;

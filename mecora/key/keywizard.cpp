@@ -8,44 +8,58 @@
 
 namespace mecora {
 
-const char* checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L)
+StepResult checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L)
 {
+    namespace entry = key_input_entry;
+    const auto refused = [](const char* text, int focus) { return StepResult(StepMessage{text, "", false, focus}); };
     if (kind == kKindWoodruff)
         L = 1;
     if (d == 0 || L == 0)
-        return "缺少设计参数!";
+        return refused("缺少设计参数!", d == 0 ? entry::kShaftD : entry::kHubL);
     const auto range = std::find_if(kDesignRanges.begin(), kDesignRanges.end(),
                                     [kind](const DesignRange& r) { return kind >= r.firstKind && kind <= r.lastKind; });
     if (range == kDesignRanges.end())
-        return nullptr;
+        return std::nullopt;
     if (d < range->dMin || (range->hubLimited && L < range->lMin))
-        return range->tooSmall;
+        return refused(range->tooSmall, d < range->dMin ? entry::kShaftD : entry::kHubL);
     if (d > range->dMax || (range->hubLimited && L > range->lMax))
-        return range->tooLarge;
+        return refused(range->tooLarge, d > range->dMax ? entry::kShaftD : entry::kHubL);
     // A tangential key is 1.12 times and at most twice as long as its hub, in 16-bit
     // fields: a hub that is not positive, or so long that twice it would not fit, would
     // store a nonsensical key.
-    if (kind == kKindTangential || kind == kKindHeavyTangential) {
+    if (isTangentialKind(kind)) {
         if (L < 0)
-            return range->tooSmall;
+            return refused(range->tooSmall, entry::kHubL);
         if (2 * L > 32767)
-            return range->tooLarge;
+            return refused(range->tooLarge, entry::kHubL);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-const char* checkKeyConditions(const KeyConditions& c)
+StepResult sizeKey(JIAN& key, std::int16_t d, std::int16_t L, std::int32_t fit)
 {
-    if ((c.ownSigmaOn && c.ownSigma == 0) || (c.ownTauOn && c.ownTau == 0))
-        return "缺少所需的[σ]jY或[τ]!";
+    KeyMessages messages;
+    if (key.DesignKey(d, L, fit, &messages))
+        return std::nullopt;
+    // The kinds refuse only a hub too short for the key; a plain record refuses silently.
+    return StepMessage{messages.empty() ? "" : keyMessageText(messages.front()), "", false, key_input_entry::kHubL};
+}
+
+StepResult checkKeyConditions(const KeyConditions& c)
+{
+    namespace entry = key_conditions_entry;
+    const auto refused = [](const char* text, int focus) { return StepResult(StepMessage{text, "", false, focus}); };
+    const bool sigmaMissing = c.ownSigmaOn && c.ownSigma == 0;
+    if (sigmaMissing || (c.ownTauOn && c.ownTau == 0))
+        return refused("缺少所需的[σ]jY或[τ]!", sigmaMissing ? entry::kOwnSigma : entry::kOwnTau);
     const auto given = [](double x) { return std::isfinite(x) && x > 0; };
     if (!given(c.power) || !given(c.speed))
-        return "没有所需参数!";
+        return refused("没有所需参数!", given(c.power) ? entry::kSpeed : entry::kPower);
     if (!isShownInReport(c.power) || !isShownInReport(c.speed))
-        return "功率或转速数值太大!";
+        return refused("功率或转速数值太大!", isShownInReport(c.power) ? entry::kSpeed : entry::kPower);
     if (c.joint == kJointSliding && c.material == kMaterialCastIron)
-        return "动联接时材料不宜用铸铁!";
-    return nullptr;
+        return refused("动联接时材料不宜用铸铁!", 0);
+    return std::nullopt;
 }
 
 void applyKeyConditions(JIAN& key, const KeyConditions& c, KeyMessages* messages)
@@ -108,7 +122,7 @@ std::optional<KeyLengthRange> keyLengthRange(const JIAN& key)
 
 bool endFormSelectable(const JIAN& key, std::int32_t form)
 {
-    const bool hasForms = (key.m_nKeyKind >= kKindFlat && key.m_nKeyKind <= kKindGuide) || key.m_nKeyKind == kKindTaper;
+    const bool hasForms = isFlatKind(key.m_nKeyKind) || key.m_nKeyKind == kKindTaper;
     if (!hasForms || form < kFormA || form > kFormC)
         return false;
     return !(key.m_nKeyKind == kKindGuide && form == kFormC);
@@ -129,7 +143,7 @@ std::int16_t setKeyLength(JIAN& key, int position)
         key.m_nGuideL3 = row.l3;
     }
     key.m_nL = key.m_nSlotL = length;
-    if (key.m_nKeyKind != kKindTangential && key.m_nKeyKind != kKindHeavyTangential) {
+    if (!isTangentialKind(key.m_nKeyKind)) {
         const FitLengthRow& row = fitLengthRow(length);
         key.m_tolL = row.keyLength;
         key.m_tolSlotL = row.slotLengthH14;

@@ -7,12 +7,33 @@
 #include <optional>
 
 #include "mecora/key/jian.h"
+#include "mecora/step.h"
 
 namespace mecora {
 
-// Shaft diameter d and hub length L as typed for a key kind (5000 … 5007). The message that
-// refuses them, or null. A Woodruff key uses no hub length: it counts as 1.
-const char* checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L);
+// The entries of the design input step (dialog 130) that a refusal gives the focus to, by
+// their control ids.
+namespace key_input_entry {
+inline constexpr int kShaftD = 1001;
+inline constexpr int kHubL = 1002;
+} // namespace key_input_entry
+
+// The entries of the design conditions step (dialog 131) that a refusal gives the focus to.
+namespace key_conditions_entry {
+inline constexpr int kPower = 1006;
+inline constexpr int kSpeed = 1008;
+inline constexpr int kOwnSigma = 1013;
+inline constexpr int kOwnTau = 1014;
+} // namespace key_conditions_entry
+
+// Shaft diameter d and hub length L as typed for a key kind (5000 … 5007): the message
+// that refuses them, pointing at the entry it is about. A Woodruff key uses no hub length:
+// it counts as 1.
+StepResult checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L);
+
+// Sizes a key whose input passed checkDesignInput: the refusal of the tables (a hub not
+// longer than the key is wide) points at the hub length.
+StepResult sizeKey(JIAN& key, std::int16_t d, std::int16_t L, std::int32_t fit);
 
 // The design conditions: part material, connection and load as codes, power and speed,
 // and the user's own allowed stresses with their switches.
@@ -28,10 +49,10 @@ struct KeyConditions {
     std::int16_t ownTau = 0;
 };
 
-// The message that refuses the conditions, or null. A power or speed that is not a
-// positive number counts as missing: a negative one would give stresses that pass. One
-// too large for the report to show is refused too.
-const char* checkKeyConditions(const KeyConditions& conditions);
+// The message that refuses the conditions. A power or speed that is not a positive number
+// counts as missing: a negative one would give stresses that pass. One too large for the
+// report to show is refused too.
+StepResult checkKeyConditions(const KeyConditions& conditions);
 
 // Writes accepted conditions into the key: the codes, P and n, and the allowed stresses
 // (the user's own where switched on and not 0, else from the tables).

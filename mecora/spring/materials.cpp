@@ -50,7 +50,10 @@ const std::array<SpringMaterial, kMaterialCount> kSpringMaterials = {{
 }};
 
 const std::array<MaterialFamily, 4> kMaterialFamilies = {{
-    {"钢丝", 0, 15}, {"不锈钢丝", 16, 24}, {"青铜丝", 25, 28}, {"轧材", 29, 40},
+    {"钢丝", kRowCarbonWireI, kRow30W4Cr2VA},
+    {"不锈钢丝", kRowFirstStainless, kRowLastStainless},
+    {"青铜丝", kRowQSi3_1, kRowQBe2},
+    {"轧材", kRowFirstRolled, kMaterialCount - 1},
 }};
 
 const std::array<MaterialNote, 21> kMaterialNotes = {{

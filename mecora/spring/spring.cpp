@@ -1,9 +1,11 @@
 #include "spring.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "common/archive.h"
+#include "mecora/report.h"
+
+namespace mecora {
 
 CSpring::CSpring(std::string material, int kind, int hand)
     : m_strMaterial(std::move(material)), m_nKind(kind), m_nHand(hand)
@@ -29,40 +31,56 @@ CSpring::CSpring(NextDesign, const CSpring& committed) : CSpring(committed)
 
 namespace {
 
-// Every double of the record in file order; the runs between the other fields start at
-// 0, 4, 41, 48 and 50.
-constexpr double CSpring::*kDoubles[] = {
-    &CSpring::m_tauP, &CSpring::m_sigmaBP, &CSpring::m_G, &CSpring::m_E,
-    &CSpring::m_d, &CSpring::m_dCalc, &CSpring::m_C, &CSpring::m_D2, &CSpring::m_D, &CSpring::m_D1,
-    &CSpring::m_n, &CSpring::m_n2, &CSpring::m_delta, &CSpring::m_p, &CSpring::m_Ho, &CSpring::m_Hb,
-    &CSpring::m_Hj, &CSpring::m_alpha, &CSpring::m_L, &CSpring::m_F2, &CSpring::m_F2k, &CSpring::m_lambda2,
-    &CSpring::m_F1, &CSpring::m_lambda1, &CSpring::m_Fj, &CSpring::m_lambdaJ, &CSpring::m_kReq, &CSpring::m_k,
-    &CSpring::m_Fo, &CSpring::m_tauO, &CSpring::m_reserved1, &CSpring::m_tauPM, &CSpring::m_tauJ,
-    &CSpring::m_SFatigue, &CSpring::m_SStatic, &CSpring::m_Sp, &CSpring::m_nuN, &CSpring::m_nuR, &CSpring::m_W,
-    &CSpring::m_sigmaHook, &CSpring::m_tauHook,
-    &CSpring::m_sigmab, &CSpring::m_tau0Factor, &CSpring::m_tauSFactor, &CSpring::m_tauS, &CSpring::m_tau0,
-    &CSpring::m_tau1, &CSpring::m_tau2,
-    &CSpring::m_userTauP, &CSpring::m_userTau0,
-    &CSpring::m_loadTol, &CSpring::m_DTol, &CSpring::m_D1Tol, &CSpring::m_nTol, &CSpring::m_HoTolRatio,
-    &CSpring::m_endGap, &CSpring::m_HoTol, &CSpring::m_hookOffsetTol, &CSpring::m_hookAngleTol,
-    &CSpring::m_reserved2};
-static_assert(std::size(kDoubles) == 60);
-
-// Stores or loads the doubles [first, last) of the list. (The archive itself refuses a
-// loaded value that is not finite, as a damaged file.)
-void doubles(common::Archive& ar, CSpring& s, std::size_t first, std::size_t last)
+// Every field of the record in file order, handed to `ar` with operator&: the archive that
+// stores or loads the record, or a visitor of its numbers. This list is the file layout.
+template <class Ar, class Spring>
+void fields(Ar& ar, Spring& s)
 {
-    for (std::size_t i = first; i < last; ++i)
-        ar & s.*kDoubles[i];
+    ar & s.m_strMaterial;
+    ar & s.m_nKind & s.m_nClass & s.m_nHand;
+    ar & s.m_tauP & s.m_sigmaBP & s.m_G & s.m_E;
+    ar & s.m_strHardnessUnit;
+    ar & s.m_nHardnessMin & s.m_nHardnessMax & s.m_nTempMin & s.m_nTempMax & s.m_nWorkTemp & s.m_nPropertyText
+        & s.m_nEndType & s.m_nSupport;
+    ar & s.m_d & s.m_dCalc & s.m_C & s.m_D2 & s.m_D & s.m_D1 & s.m_n & s.m_n2 & s.m_delta & s.m_p & s.m_Ho & s.m_Hb;
+    ar & s.m_Hj & s.m_alpha & s.m_L & s.m_F2 & s.m_F2k & s.m_lambda2 & s.m_F1 & s.m_lambda1 & s.m_Fj & s.m_lambdaJ;
+    ar & s.m_kReq & s.m_k & s.m_Fo & s.m_tauO & s.m_reserved1 & s.m_tauPM & s.m_tauJ & s.m_SFatigue & s.m_SStatic;
+    ar & s.m_Sp & s.m_nuN & s.m_nuR & s.m_W & s.m_sigmaHook & s.m_tauHook;
+    ar & s.m_nGrade & s.m_bHotCoiled & s.m_nUse & s.m_nWireGroup;
+    ar & s.m_sigmab & s.m_tau0Factor & s.m_tauSFactor & s.m_tauS & s.m_tau0 & s.m_tau1 & s.m_tau2;
+    ar & s.m_nCycles & s.m_bTauPOption;
+    ar & s.m_userTauP & s.m_userTau0;
+    ar & s.m_nMaterial;
+    ar & s.m_bFatigueCheck & s.m_bFatigueWarn & s.m_bStaticCheck & s.m_bStaticWarn & s.m_bResonanceOK & s.m_bHookCheck
+        & s.m_bHookOK & s.m_bUnstable;
+    ar & s.m_loadTol & s.m_DTol & s.m_D1Tol & s.m_nTol & s.m_HoTolRatio & s.m_endGap & s.m_HoTol & s.m_hookOffsetTol
+        & s.m_hookAngleTol & s.m_reserved2;
 }
+
+// Visits the fields of a record and tells whether every double passes `test`; the other
+// fields are no numbers the report prints with decimals.
+template <class Test>
+struct EveryDouble {
+    Test test;
+    bool all = true;
+    EveryDouble& operator&(double value)
+    {
+        all = all && test(value);
+        return *this;
+    }
+    template <class Other>
+    EveryDouble& operator&(const Other&)
+    {
+        return *this;
+    }
+};
 
 template <class Test>
 bool everyDouble(const CSpring& s, Test test)
 {
-    for (auto field : kDoubles)
-        if (!test(s.*field))
-            return false;
-    return true;
+    EveryDouble<Test> visitor{test};
+    fields(visitor, s);
+    return visitor.all;
 }
 
 }  // namespace
@@ -72,28 +90,14 @@ bool CSpring::IsFinite() const
     return everyDouble(*this, [](double x) { return std::isfinite(x); });
 }
 
-bool CSpring::IsShownNumber(double value) { return std::fabs(value) < 1e13; }
-
 bool CSpring::IsShownInReport() const
 {
-    return everyDouble(*this, IsShownNumber) && m_n >= 0.05;
+    return everyDouble(*this, isShownInReport) && m_n >= 0.05;
 }
 
 void CSpring::Serialize(common::Archive& ar)
 {
-    ar & m_strMaterial;
-    ar & m_nKind & m_nClass & m_nHand;
-    doubles(ar, *this, 0, 4);
-    ar & m_strHardnessUnit;
-    ar & m_nHardnessMin & m_nHardnessMax & m_nTempMin & m_nTempMax & m_nWorkTemp & m_nPropertyText & m_nEndType
-        & m_nSupport;
-    doubles(ar, *this, 4, 41);
-    ar & m_nGrade & m_bHotCoiled & m_nUse & m_nWireGroup;
-    doubles(ar, *this, 41, 48);
-    ar & m_nCycles & m_bTauPOption;
-    doubles(ar, *this, 48, 50);
-    ar & m_nMaterial;
-    ar & m_bFatigueCheck & m_bFatigueWarn & m_bStaticCheck & m_bStaticWarn & m_bResonanceOK & m_bHookCheck
-        & m_bHookOK & m_bUnstable;
-    doubles(ar, *this, 50, 60);
+    fields(ar, *this);
 }
+
+}  // namespace mecora

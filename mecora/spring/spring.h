@@ -11,6 +11,8 @@ namespace common {
 class Archive;
 }
 
+namespace mecora {
+
 class CSpring {
 public:
     // Picks the next-design construction (a later wizard run on the same document).
@@ -43,15 +45,18 @@ public:
     static constexpr int kExtension = 1001;
     static constexpr int kRightHand = 2000;
     static constexpr int kLeftHand = 2001;
+    // Uses, and the wire groups of the strength tables.
+    static constexpr int kUseDamping = 0;
+    static constexpr int kUseValve = 1;
+    static constexpr int kGroupA = 0;
+    static constexpr int kGroupB = 1;
+    static constexpr int kGroupC = 2;
 
     // True when every number of the record is finite.
     bool IsFinite() const;
-    // True when the report can show the record as it is: every number below 1e13 in size
-    // (the report writes them with one or two decimals, and a larger one would be a long run
-    // of digits no double holds) and some working coils at the report's one decimal.
+    // True when the report can show the record as it is: every number within what the
+    // report shows (isShownInReport) and some working coils at the report's one decimal.
     bool IsShownInReport() const;
-    // Whether a typed or computed number is below 1e13 in size, as the report needs it.
-    static bool IsShownNumber(double value);
 
     // ---- sizing and geometry (springsizing.cpp) ----
     // The first sizings return false when no admissible wire exists; the record is then
@@ -95,6 +100,7 @@ private:
     void LimitValues();
     void Geometry();
     bool FinishFirstSizing(double d, double C, double tau, bool roundMeanDiameter);
+    bool SearchCarbonWire(double d0, double C, double K, double tau, double D2r);
     bool Recompute();
     bool RecomputeWith(double CSpring::*field, double value);
 
@@ -189,3 +195,5 @@ public:
     double m_hookAngleTol = 0;  // degrees
     double m_reserved2 = 0;
 };
+
+}  // namespace mecora

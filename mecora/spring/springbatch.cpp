@@ -1,13 +1,12 @@
 #include "springbatch.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <span>
 
 #include "materials.h"
+#include "mecora/batchargs.h"
 
 namespace mecora::spring {
 
@@ -70,16 +69,13 @@ struct Parsed {
         auto it = values.find(key);
         if (it == values.end())
             return fallback;
-        const char* text = it->second.c_str();
-        char* end = nullptr;
-        errno = 0;
-        const double v = std::strtod(text, &end);
-        if (it->second.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) {
+        const auto v = readBatchNumber(it->second, BatchNumberForm::CReal);
+        if (!v) {
             if (error.empty())
                 error = key + " 的值不是数: " + it->second;
             return fallback;
         }
-        return v;
+        return *v;
     }
 
     int whole(const std::string& key, int fallback, int low, int high)
@@ -98,12 +94,8 @@ struct Parsed {
         auto it = values.find(key);
         if (it == values.end())
             return 0;
-        int i = 0;
-        for (const char* w : words) {
-            if (it->second == w)
-                return i;
-            ++i;
-        }
+        if (const auto position = readBatchChoice(it->second, words))
+            return *position;
         if (error.empty()) {
             error = key + " 的值应为";
             for (const char* w : words)

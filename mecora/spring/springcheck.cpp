@@ -4,10 +4,14 @@
 
 #include <cmath>
 
+#include "materials.h"
+#include "mecora/report.h"
 #include "spring.h"
 #include "springtables.h"
 
-using namespace mecora::spring;
+namespace mecora {
+
+using namespace spring;
 
 namespace {
 
@@ -20,8 +24,6 @@ double shearStress(const CSpring& s, double F)
 {
     return 8 * stressFactor(s.m_C) * s.m_D2 * F / (kPi * s.m_d * s.m_d * s.m_d);
 }
-
-bool isStainless(int row) { return row >= 16 && row <= 24; }
 
 }  // namespace
 
@@ -43,23 +45,23 @@ bool CSpring::CheckFatigue()
         const int N = m_nCycles;
         double factor = 0.30;
         if (N <= 10000)
-            factor = row >= 16 && row <= 25 ? 0.35 : 0.45;
+            factor = isStainless(row) || row == kRowQSi3_1 ? 0.35 : 0.45;
         else if (N <= 100000)
             factor = 0.35;
         else if (N <= 1000000)
             factor = 0.33;
 
         bool outOfRange = false;
-        if (row <= 7)
-            outOfRange = (group == 0 && m_d > 10) || m_d > 13;
-        else if (row == 10 || row == 13)
+        if (row <= kRowImportantWire)
+            outOfRange = (group == kGroupA && m_d > 10) || m_d > 13;
+        else if (row == kRow60Si2CrA || row == kRow60Si2CrVA)
             outOfRange = m_d > 12;
-        else if (row <= 13)
+        else if (row <= kRow60Si2CrVA)
             outOfRange = m_d > 14;
-        else if (row <= 15)
+        else if (row <= kRow30W4Cr2VA)
             outOfRange = m_d > 50;
         else if (isStainless(row))
-            outOfRange = (group == 0 && m_d > 8) || (group == 1 && m_d > 12) || (group == 2 && m_d > 6);
+            outOfRange = (group == kGroupA && m_d > 8) || (group == kGroupB && m_d > 12) || (group == kGroupC && m_d > 6);
         else
             outOfRange = true;  // bronze and rolled stock need the user's τ0
         if (outOfRange || row < 0 || !LookupTensileStrength())
@@ -86,14 +88,12 @@ bool CSpring::CheckStatic()
     if (m_bHotCoiled != 0) {
         // Hot-coiled springs have yield data for a few grades only. For any other grade the
         // check cannot be made; the τs of a grade chosen before must not stand in for it.
-        if (row == 7) {
-            m_tauS = extension ? 570 * 0.67 : 570;
-        } else if (row == 8 || row == 9 || row == 14) {
-            m_tauS = extension ? 740 * 0.67 : 740;
-        } else {
+        if (!hasHotCoiledYield(row)) {
             m_tauS = 0;
             return false;
         }
+        const double yield = row == kRowImportantWire ? 570 : 740;
+        m_tauS = extension ? yield * 0.67 : yield;
     } else if (m_d <= 1) {
         double tauS = 0;
         if (!isStainless(row) || !thinStainlessYield(m_nWireGroup, m_d, tauS)) {
@@ -114,16 +114,16 @@ bool CSpring::CheckStatic()
     } else {
         double factor = 0;
         bool outOfRange = false;
-        if (row < 0 || row >= 25) {
+        if (row < 0 || row >= kRowQSi3_1) {
             m_sigmab = 0;
             m_tauSFactor = 0;
             m_tauS = 0;
             return false;
         }
-        if (row <= 7) {
-            outOfRange = (m_nWireGroup == 0 && m_d > 10) || m_d > 13;
+        if (row <= kRowImportantWire) {
+            outOfRange = (m_nWireGroup == kGroupA && m_d > 10) || m_d > 13;
             factor = 0.5;
-        } else if (row <= 15) {
+        } else if (row <= kRow30W4Cr2VA) {
             outOfRange = m_d < 2 || m_d > 14;
             factor = 0.55;
         } else {
@@ -131,7 +131,7 @@ bool CSpring::CheckStatic()
             factor = 0.45;
         }
         // A wire beyond the strength columns (stainless group A above 8 mm, group C above
-        // 6 mm, rows 10 and 13 above 12 mm) has no yield limit either: the check fails.
+        // 6 mm, 60Si2CrA and 60Si2CrVA above 12 mm) has no yield limit either: the check fails.
         if (outOfRange || !LookupTensileStrength())
             return false;
         if (extension)
@@ -151,19 +151,19 @@ bool CSpring::CheckStatic()
 bool CSpring::CheckResonance()
 {
     double nu = 0;
-    if (m_nUse == 0) {
+    if (m_nUse == kUseDamping) {
         nu = std::sqrt(m_k * 9800 / m_W) * 0.15915494309188485;
-    } else if (m_nMaterial >= 25 && m_nMaterial <= 28) {
+    } else if (isBronze(m_nMaterial)) {
         nu = std::sqrt(m_G * bronzeDensity(m_nMaterial) * 0.5) * 1000000 / (m_n * m_C * m_D2 * 6.28318530718);
     } else {
         nu = 356000 / (m_n * m_C * m_D2);
     }
     // A weight W of next to nothing gives a frequency the report would print as a run of a
     // hundred digits; like an infinite one it fails the check and is not kept.
-    if (!IsShownNumber(nu))
+    if (!isShownInReport(nu))
         return false;
     m_nuN = nu;
-    return m_nUse == 0 ? nu <= 0.5 * m_nuR : nu > 10 * m_nuR;
+    return m_nUse == kUseDamping ? nu <= 0.5 * m_nuR : nu > 10 * m_nuR;
 }
 
 // A support code outside 0..2 comes only from a damaged file; it is judged as the least
@@ -219,7 +219,9 @@ bool CSpring::ComputeHookStresses()
         return false;
     m_sigmaHook = sigma;
     m_tauHook = tau;
-    if (m_nMaterial <= 7)
+    if (m_nMaterial <= kRowImportantWire)
         return sigma <= 1.25 * m_tauPM && tau <= m_tauPM;
     return sigma <= m_sigmaBP && tau <= m_tauPM;
 }
+
+}  // namespace mecora

@@ -8,6 +8,7 @@
 
 #include "common/strformat.h"
 #include "materials.h"
+#include "mecora/report.h"
 
 namespace mecora::spring {
 
@@ -65,40 +66,43 @@ const char* const kTooLarge = "输入的数值太大, 无法计算!";
 // The entries' own checks, in the order the step has always asked them. Loads, deflections
 // and the stroke must be positive, and the two load points distinct: otherwise the
 // stiffness is zero or undefined and the sizing has nothing to work with.
-std::optional<StepMessage> validateConditions(const DesignConditions& e, const ConditionFields& shown)
+StepResult validateConditions(const DesignConditions& e, const ConditionFields& shown)
 {
-    const auto message = [](const char* text) { return std::optional<StepMessage>(StepMessage{text, ""}); };
+    namespace entry = conditions_entry;
+    const auto message = [](const char* text, int focus) { return StepResult(StepMessage{text, "", false, focus}); };
     if (e.F2 <= 0)
-        return message("请输入F2!");
+        return message("请输入F2!", entry::kF2);
     if (shown.lambda2 && e.lambda2 <= 0)
-        return message("请输入λ2!");
+        return message("请输入λ2!", entry::kLambda2);
     if (e.raisedTauP && e.userTauPChosen && e.userTauP == 0)
-        return message("请输入τp!");
+        return message("请输入τp!", entry::kUserTauP);
     if (shown.F1 && e.F1 <= 0)
-        return message("请输入F1!");
+        return message("请输入F1!", entry::kF1);
     if (shown.lambda1 && e.lambda1 <= 0)
-        return message("请输入λ1!");
+        return message("请输入λ1!", entry::kLambda1);
     if (e.F1 > e.F2)
-        return message("F1不能大于F2!");
+        return message("F1不能大于F2!", entry::kF1);
     if (e.lambda1 > e.lambda2)
-        return message("λ1不能大于λ2!");
+        return message("λ1不能大于λ2!", entry::kLambda1);
     if (shown.stroke && e.stroke <= 0)
-        return message("请输入λ2-λ1!");
+        return message("请输入λ2-λ1!", entry::kStroke);
     if (shown.F1 && e.F1 == e.F2)
-        return message("F1不能等于F2!");
+        return message("F1不能等于F2!", entry::kF1);
     if (shown.lambda1 && shown.lambda2 && e.lambda1 == e.lambda2)
-        return message("λ1不能等于λ2!");
-    // The report prints these with two decimals: from 1e13 on that is a run of digits that
-    // no double holds (1e300 prints 301 of them).
-    for (double typed : {e.F2, e.lambda2, e.F1, e.lambda1, e.stroke, e.userTauP})
-        if (!CSpring::IsShownNumber(typed))
-            return message(kTooLarge);
+        return message("λ1不能等于λ2!", entry::kLambda1);
+    // A load or deflection the report could not show.
+    const std::pair<double, int> typed[] = {{e.F2, entry::kF2},           {e.lambda2, entry::kLambda2},
+                                            {e.F1, entry::kF1},           {e.lambda1, entry::kLambda1},
+                                            {e.stroke, entry::kStroke},   {e.userTauP, entry::kUserTauP}};
+    for (const auto& [value, focus] : typed)
+        if (!isShownInReport(value))
+            return message(kTooLarge, focus);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<StepMessage> applyConditions(CSpring& s, SpringWizardState& state, int conditionClass,
+StepResult applyConditions(CSpring& s, SpringWizardState& state, int conditionClass,
                                            const DesignConditions& e, std::string& note)
 {
     note.clear();
@@ -172,23 +176,25 @@ std::string sizingFailureMessage(const CSpring& s)
 {
     const char* const kBelow2 = "用该弹簧材料不能设计出\n簧丝直径小于2mm的弹簧!";
     const char* const kAbove12 = "用该弹簧材料不能设计出\n簧丝直径大于12mm的弹簧!";
-    switch (s.m_nMaterial) {
-    case 0: return "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!";
-    case 1:
-    case 2: return "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!";
-    case 3: return "用碳素弹簧Ⅲ组钢丝不能设计出\n簧丝直径大于8mm的弹簧!";
-    case 4: return "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!";
-    case 5:
-    case 6: return "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!";
-    case 7: return "用重要用途弹簧钢丝不能设计出\n簧丝直径大于6mm的弹簧!";
-    default: break;
-    }
+    // The carbon wires name the thickest wire their tables give.
+    static const char* const kCarbonWireLimits[kCarbonWireRows] = {
+        "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!",
+        "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
+        "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
+        "用碳素弹簧Ⅲ组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
+        "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!",
+        "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!",
+        "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!",
+        "用重要用途弹簧钢丝不能设计出\n簧丝直径大于6mm的弹簧!",
+    };
+    if (isCarbonWire(s.m_nMaterial))
+        return kCarbonWireLimits[s.m_nMaterial];
     // The alloy and stainless wires name the wire size they stopped at; a failure for any
     // other reason (an index outside the recommended range, no wire thick enough) gets the
     // general text rather than no message at all.
-    if (s.m_nMaterial >= 8 && s.m_nMaterial <= 13 && s.m_d != 0 && s.m_d < 2)
+    if (isSiliconWire(s.m_nMaterial) && s.m_d != 0 && s.m_d < 2)
         return kBelow2;
-    if (s.m_nMaterial >= 8 && s.m_nMaterial <= 24 && s.m_nMaterial != 14 && s.m_nMaterial != 15 && s.m_d > 12)
+    if ((isSiliconWire(s.m_nMaterial) || isStainless(s.m_nMaterial)) && s.m_d > 12)
         return kAbove12;
     return kNoSuchSpring;
 }
@@ -205,10 +211,11 @@ void runChecks(CSpring& s)
         s.m_bUnstable = s.CheckStability() ? 0 : 1;
 }
 
-std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state, const DesignConstraints& e)
+StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignConstraints& e)
 {
-    const auto message = [](const char* text, const char* caption) {
-        return std::optional<StepMessage>(StepMessage{text, caption});
+    namespace entry = constraints_entry;
+    const auto message = [](const char* text, const char* caption, int focus = 0) {
+        return StepResult(StepMessage{text, caption, false, focus});
     };
     state.dMaxD = e.DMaxGiven ? e.DMax : 0;
     state.dMinD1 = e.D1MinGiven ? e.D1Min : 0;
@@ -216,39 +223,45 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
     state.dMaxHo = e.HoMaxGiven ? e.HoMax : 0;
 
     if (e.HoMinGiven && e.HoMaxGiven && e.HoMin > e.HoMax)
-        return message("弹簧高度条件矛盾!\n请重新输入数据.", "错误!");
+        return message("弹簧高度条件矛盾!\n请重新输入数据.", "错误!", entry::kHoMin);
     if (e.D2Given) {
         if (e.D1MinGiven && e.D1Min > e.D2)
-            return message("弹簧中径小于内径!\n请重新输入数据.", "错误!");
+            return message("弹簧中径小于内径!\n请重新输入数据.", "错误!", entry::kD2);
         if (e.DMaxGiven && e.D2 > e.DMax)
-            return message("弹簧外径小于中径!\n请重新输入数据.", "错误!");
+            return message("弹簧外径小于中径!\n请重新输入数据.", "错误!", entry::kDMax);
     }
     if (e.D1MinGiven) {
         if (e.DMaxGiven && e.D1Min > e.DMax)
-            return message("弹簧外径小于内径!\n请重新输入数据.", "错误!");
+            return message("弹簧外径小于内径!\n请重新输入数据.", "错误!", entry::kDMax);
         if (e.D1Min == 0)
-            return message("请输入弹簧内径!", "警告!");
+            return message("请输入弹簧内径!", "警告!", entry::kD1Min);
         if (e.DMaxGiven && e.D2Given) {
             const double sum = e.DMax + e.D1Min, twice = 2 * e.D2;
             if (sum / twice >= 1.3 || twice / sum >= 1.3)
-                return message("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!");
+                return message("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!", entry::kD2);
         }
     }
     // A diameter below zero is no requirement a spring can meet: the sizing would snap it to
     // the smallest series value and design a spring nobody asked for.
     if (e.D2Given && e.D2 < 0)
-        return message("请输入弹簧中径!", "警告!");
+        return message("请输入弹簧中径!", "警告!", entry::kD2);
     if (e.DMaxGiven && e.DMax < 0)
-        return message("请输入弹簧外径!", "警告!");
+        return message("请输入弹簧外径!", "警告!", entry::kDMax);
     if (e.D1MinGiven && e.D1Min < 0)
-        return message("请输入弹簧内径!", "警告!");
+        return message("请输入弹簧内径!", "警告!", entry::kD1Min);
     // As with the loads: a limit or check value the report would print as hundreds of digits.
-    const std::pair<bool, double> used[] = {{e.D2Given, e.D2},    {e.DMaxGiven, e.DMax}, {e.D1MinGiven, e.D1Min},
-                                            {e.HoMinGiven, e.HoMin}, {e.HoMaxGiven, e.HoMax}, {e.ownSp, e.Sp},
-                                            {e.ownTau0, e.tau0},  {s.m_nClass == 1, e.nuR}, {s.m_nClass == 1, e.W}};
-    for (const auto& [given, typed] : used)
-        if (given && !CSpring::IsShownNumber(typed))
-            return message(kTooLarge, "警告!");
+    const struct {
+        bool given;
+        double typed;
+        int focus;
+    } used[] = {{e.D2Given, e.D2, entry::kD2},          {e.DMaxGiven, e.DMax, entry::kDMax},
+                {e.D1MinGiven, e.D1Min, entry::kD1Min}, {e.HoMinGiven, e.HoMin, entry::kHoMin},
+                {e.HoMaxGiven, e.HoMax, entry::kHoMax}, {e.ownSp, e.Sp, entry::kSp},
+                {e.ownTau0, e.tau0, entry::kTau0},      {s.m_nClass == 1, e.nuR, entry::kNuR},
+                {s.m_nClass == 1, e.W, entry::kW}};
+    for (const auto& [given, typed, focus] : used)
+        if (given && !isShownInReport(typed))
+            return message(kTooLarge, "警告!", focus);
     double D2r = 0;
     if (e.D2Given)
         D2r = e.D2;
@@ -259,18 +272,18 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
 
     if (e.ownSp) {
         if (e.Sp == 0)
-            return message("安全系数Sp不能等于0!", "警告!");
+            return message("安全系数Sp不能等于0!", "警告!", entry::kSp);
         if (e.Sp < 1.3)
-            return message("安全系数Sp不宜小于1.3!", "警告!");
+            return message("安全系数Sp不宜小于1.3!", "警告!", entry::kSp);
         s.m_Sp = e.Sp;
     }
     // Below zero there is nothing to compare either: the damping formula would take the
     // root of a negative number, and a negative machine frequency passes any valve spring.
     if (s.m_nClass == 1) {
         if (e.nuR <= 0)
-            return message("νr不能等于0!", "警告!");
-        if (s.m_nUse == 0 && e.W <= 0)
-            return message("载荷W不能等于0!", "警告!");
+            return message("νr不能等于0!", "警告!", entry::kNuR);
+        if (s.m_nUse == CSpring::kUseDamping && e.W <= 0)
+            return message("载荷W不能等于0!", "警告!", entry::kW);
         s.m_nuR = e.nuR;
         s.m_W = e.W;
     }
@@ -313,18 +326,18 @@ std::optional<StepMessage> applyConstraints(CSpring& s, SpringWizardState& state
 
     const int row = s.m_nMaterial;
     const bool cold = s.m_bHotCoiled == 0;
-    if (s.m_bFatigueCheck && row >= 25)
+    if (s.m_bFatigueCheck && row >= kRowQSi3_1)
         return message("青铜丝及轧材因缺少资料不能进行疲劳强度验算!", "抱歉!");
     if (s.m_bStaticCheck) {
         // The carbon wires have no yield data up to and including 1 mm (the check itself
         // fails there with no strength), so d = 1 is refused here too.
-        if (cold && s.m_d <= 1 && row <= 7)
+        if (cold && s.m_d <= 1 && row <= kRowImportantWire)
             return s.m_nKind == CSpring::kExtension
                        ? message("簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!", "抱歉!")
                        : message("碳素弹簧钢丝因缺少资料不能进行静强度验算!", "抱歉!");
-        if (cold && row >= 25)
+        if (cold && row >= kRowQSi3_1)
             return message("青铜丝及轧材因缺少资料不能进行静强度验算!", "抱歉!");
-        if (!cold && row != 7 && row != 8 && row != 9 && row != 14)
+        if (!cold && !hasHotCoiledYield(row))
             return message("热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!", "抱歉!");
     }
     return std::nullopt;

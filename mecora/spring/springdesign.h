@@ -3,20 +3,36 @@
 // design-conditions step and the constraints step validate, store and say, and the sizing
 // and checks that follow. The dialogs and the batch mode both walk this road.
 
-#include <optional>
 #include <string>
 
+#include "mecora/step.h"
 #include "spring.h"
 
 namespace mecora::spring {
 
-// A message the window shows (or the batch mode prints) and that stops the step.
-struct StepMessage {
-    std::string text;
-    std::string caption;  // empty: the program's own caption
-    bool inNote = false;  // shown in the initial-tension note of the step, not in a box
-    bool operator==(const StepMessage&) const = default;
-};
+// The entries of the design-conditions step (dialog 137) that a refusal gives the focus to,
+// by their control ids.
+namespace conditions_entry {
+inline constexpr int kF2 = 1053;
+inline constexpr int kLambda2 = 1054;
+inline constexpr int kF1 = 1042;
+inline constexpr int kLambda1 = 1043;
+inline constexpr int kStroke = 1102;
+inline constexpr int kUserTauP = 1062;
+}  // namespace conditions_entry
+
+// The entries of the constraints step (dialog 138) that a refusal gives the focus to.
+namespace constraints_entry {
+inline constexpr int kD2 = 1039;
+inline constexpr int kDMax = 1040;
+inline constexpr int kD1Min = 1041;
+inline constexpr int kHoMin = 1047;
+inline constexpr int kHoMax = 1049;
+inline constexpr int kTau0 = 1073;
+inline constexpr int kSp = 1051;
+inline constexpr int kNuR = 1052;
+inline constexpr int kW = 1053;
+}  // namespace constraints_entry
 
 // What the wizard keeps in the document besides the records: the dimensional limits
 // (0 = none) and the initial tension derived from two load points.
@@ -63,7 +79,7 @@ std::string initialTensionNote(int kind, int conditionClass);
 // "下一步" of the design-conditions step: stores the entries into the record, validates them
 // and takes the class's allowable stresses. A message stops the step; `note` receives the
 // text the initial-tension note shows afterwards (empty: unchanged).
-std::optional<StepMessage> applyConditions(CSpring& spring, SpringWizardState& state, int conditionClass,
+StepResult applyConditions(CSpring& spring, SpringWizardState& state, int conditionClass,
                                            const DesignConditions& entries, std::string& note);
 
 // The entries of the constraints step. A limit is in force when its flag is set.
@@ -92,8 +108,7 @@ struct DesignConstraints {
 
 // "下一步" of the constraints step: validates, sizes the spring and checks that the
 // requested checks have data. A message stops the step (the record may be partly sized).
-std::optional<StepMessage> applyConstraints(CSpring& spring, SpringWizardState& state,
-                                            const DesignConstraints& entries);
+StepResult applyConstraints(CSpring& spring, SpringWizardState& state, const DesignConstraints& entries);
 
 // The message of a failed sizing, by material row and the wire it stopped at.
 std::string sizingFailureMessage(const CSpring& spring);

@@ -9,8 +9,9 @@
 #include <climits>
 #include <cmath>
 
-#include "common/strformat.h"
 #include "common/textfile.h"
+#include "materials.h"
+#include "mecora/reportlines.h"
 #include "spring.h"
 
 namespace mecora {
@@ -27,44 +28,13 @@ int wholeDegrees(double degrees)
     return static_cast<int>(std::clamp(std::trunc(degrees), double{INT_MIN}, double{INT_MAX}));
 }
 
-// Collects both forms at once, line by line.
-class Lines {
-public:
-    // A line with its screen and file text (nullptr: that form has no such line), filled in
-    // with printf-style formatting when values are given.
-    template <class... V>
-    void add(bool when, const char* screen, const char* file, V... values)
-    {
-        if (!when)
-            return;
-        if (screen)
-            report.screen.push_back({fill(screen, values...), false});
-        if (file)
-            report.file.push_back(fill(file, values...));
-    }
-    void title(const char* text)
-    {
-        report.screen.push_back({text, true});
-        report.file.push_back(text);
-    }
-
-    SpringReport report;
-
-private:
-    template <class... V>
-    static std::string fill(const char* format, V... values)
-    {
-        if constexpr (sizeof...(V) == 0)
-            return format;
-        else
-            return common::strprintf(format, values...);
-    }
-};
+using Lines = ReportLines;
 
 void titleAndDimensions(Lines& l, const CSpring& s)
 {
     const bool compression = s.m_nKind == CSpring::kCompression;
-    l.title(compression ? "压缩弹簧" : "拉伸弹簧");
+    l.title(compression, "压缩弹簧", "压缩弹簧");
+    l.title(!compression, "拉伸弹簧", "拉伸弹簧");
     l.add(true, " ", " ");
     l.add(s.m_nClass == 1, "Ⅰ类弹簧", "Ⅰ类弹簧");
     l.add(s.m_nClass == 2, "Ⅱ类弹簧", "Ⅱ类弹簧");
@@ -165,7 +135,7 @@ void fatigue(Lines& l, const CSpring& s)
 {
     const long N = s.m_nCycles;
     const bool own = s.m_userTau0 != 0;
-    const bool stainlessOrBronze = s.m_nMaterial >= 16 && s.m_nMaterial <= 27;
+    const bool stainlessOrBronze = s.m_nMaterial >= spring::kRowFirstStainless && s.m_nMaterial <= spring::kRowQSn6_5;
     l.add(true, "变荷载作用次数  %ld", "变荷载作用次数  %ld", N);
     l.add(s.m_bFatigueWarn != 0, "警告：疲劳强度安全系数太小", "警告：疲劳强度安全系数太小");
     l.add(s.m_bFatigueWarn != 0, "S=%.2f, 应大于%.2f", "S=%.2f, 应大于%.2f", s.m_SFatigue, s.m_Sp);
@@ -203,16 +173,16 @@ void staticStrength(Lines& l, const CSpring& s)
 
 void wireGroup(Lines& l, const CSpring& s)
 {
-    l.add(s.m_nWireGroup == 0, "钢丝组别：A组(类)", "钢丝组别：A组(类)");
-    l.add(s.m_nWireGroup == 1, "钢丝组别：B组(类)", "钢丝组别：B组(类)");
-    l.add(s.m_nWireGroup == 2, "钢丝组别：C组(类)", "钢丝组别：C组(类)");
+    l.add(s.m_nWireGroup == CSpring::kGroupA, "钢丝组别：A组(类)", "钢丝组别：A组(类)");
+    l.add(s.m_nWireGroup == CSpring::kGroupB, "钢丝组别：B组(类)", "钢丝组别：B组(类)");
+    l.add(s.m_nWireGroup == CSpring::kGroupC, "钢丝组别：C组(类)", "钢丝组别：C组(类)");
     l.add(true, " ", " ");
 }
 
 void resonance(Lines& l, const CSpring& s)
 {
     const bool ok = s.m_bResonanceOK != 0;
-    const bool valve = s.m_nUse != 0;
+    const bool valve = s.m_nUse != CSpring::kUseDamping;
     l.add(ok, "共振验算合格", "共振验算合格");
     l.add(ok && valve, "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
     l.add(ok && !valve, "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
@@ -292,7 +262,7 @@ SpringReport springReport(const CSpring& s)
         stability(l, s);
     if (s.m_bHookCheck != 0 && s.m_nKind == CSpring::kExtension)
         hooks(l, s);
-    return l.report;
+    return {l.takeScreen(), l.takeFile()};
 }
 
 ScreenReport springScreenReport(const CSpring& spring) { return springReport(spring).screen; }

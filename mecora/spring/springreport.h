@@ -6,9 +6,9 @@
 
 #include "mecora/report.h"
 
-class CSpring;
-
 namespace mecora {
+
+class CSpring;
 
 struct SpringReport {
     ScreenReport screen;

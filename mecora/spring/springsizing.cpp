@@ -7,7 +7,9 @@
 #include "spring.h"
 #include "springtables.h"
 
-using namespace mecora::spring;
+namespace mecora {
+
+using namespace spring;
 
 namespace {
 
@@ -62,7 +64,7 @@ void CSpring::ApplyRaisedTauP()
 // table the previous stress stands; with none yet, the thickest wire's strength is used.
 double CSpring::AllowableStress(double d, double previous) const
 {
-    if (m_tauP >= 1 || m_nMaterial >= 8)
+    if (m_tauP >= 1 || m_nMaterial > kRowImportantWire)
         return m_tauP;
     double sigmab = 0;
     if (sizingStrength(m_nMaterial, d, sigmab))
@@ -178,13 +180,26 @@ bool CSpring::FinishFirstSizing(double d, double C, double tau, bool roundMeanDi
     return IsFinite() && m_n > 0;
 }
 
+namespace {
+
+// A silicon alloy wire must lie between 2 and 12 mm, a stainless one must not be thicker
+// than 12 mm; the other rows from 8 on take any wire of the series.
+bool alloyWireAllowed(int row, double d)
+{
+    if (isSiliconWire(row) && (d < 2 || d > 12))
+        return false;
+    return !(isStainless(row) && d > 12);
+}
+
+}  // namespace
+
 bool CSpring::DesignByLoad()
 {
     double C = m_F2 <= 200000 ? 7 : 6;
     const double K = stressFactor(C);
     const int row = m_nMaterial;
 
-    if (row >= 8) {
+    if (row > kRowImportantWire) {
         ApplyRaisedTauP();
         const double dCalc = requiredDiameter(K, C, m_F2, m_tauP);
         const double d = standardWireFor(dCalc);
@@ -193,9 +208,7 @@ bool CSpring::DesignByLoad()
         m_d = d;
         if (!std::isfinite(dCalc) || d == 0)
             return false;
-        if (row <= 13 && (d < 2 || d > 12))
-            return false;
-        if (row >= 16 && row <= 24 && d > 12)
+        if (!alloyWireAllowed(row, d))
             return false;
         m_dCalc = dCalc;
         return FinishFirstSizing(d, C, m_tauP, true);
@@ -205,33 +218,19 @@ bool CSpring::DesignByLoad()
 
     double d0 = m_F2 >= 600 ? 5.0 : m_F2 >= 200 ? 3.5 : 2.5;
     const int column = m_F2 >= 600 ? 0 : m_F2 >= 200 ? 1 : 2;
-    static const double kStartStrength[8][3] = {{1471, 1618, 1765}, {1373, 1520, 1618}, {1373, 1520, 1618},
-                                                {1079, 1177, 1275}, {2746, 2746, 2746}, {2599, 2599, 2599},
-                                                {2452, 2452, 2452}, {1324, 1471, 1618}};
+    static const double kStartStrength[kCarbonWireRows][3] = {
+        {1471, 1618, 1765}, {1373, 1520, 1618}, {1373, 1520, 1618}, {1079, 1177, 1275},
+        {2746, 2746, 2746}, {2599, 2599, 2599}, {2452, 2452, 2452}, {1324, 1471, 1618}};
     ApplyRaisedTauP();
     double tau = 0;
     if (m_tauP >= 1) {
         tau = m_tauP;
     } else {
-        if (row >= 4 && row <= 6 && m_F2 >= 200)
+        if (isSpecialPurposeWire(row) && m_F2 >= 200)
             return false;
         tau = m_tauP * kStartStrength[row][column];
     }
-    for (int round = 0;; ++round) {
-        const double dCalc = requiredDiameter(K, C, m_F2, tau);
-        m_dCalc = dCalc;
-        if (!std::isfinite(dCalc) || round > kMaxSearchRounds)
-            return false;
-        if (dCalc <= 1.1 * d0 && d0 / dCalc <= 1.5)
-            return FinishFirstSizing(d0, C, tau, true);
-        const int i = firstNotSmaller(kSearchedWires, dCalc);
-        d0 = i >= 0 ? kWireSeries[i] : dCalc;
-        if (d0 > wireLimit(row))
-            return false;
-        double sigmab = 0;
-        if (m_tauP < 1 && sizingStrength(row, d0, sigmab))
-            tau = m_tauP * sigmab;
-    }
+    return SearchCarbonWire(d0, C, K, tau, 0);
 }
 
 bool CSpring::DesignByMeanDiameter(double requiredD2)
@@ -250,7 +249,7 @@ bool CSpring::DesignByMeanDiameter(double requiredD2)
     double K = stressFactor(C);
     const int row = m_nMaterial;
 
-    if (row >= 8) {
+    if (row > kRowImportantWire) {
         ApplyRaisedTauP();
         double d = standardWireFor(requiredDiameter(K, C, m_F2, m_tauP));
         m_d = d;
@@ -278,9 +277,7 @@ bool CSpring::DesignByMeanDiameter(double requiredD2)
             }
         }
         m_d = d;
-        if (row <= 13 && (d < 2 || d > 12))
-            return false;
-        if (row >= 16 && row <= 24 && d > 12)
+        if (!alloyWireAllowed(row, d))
             return false;
         m_dCalc = requiredDiameter(stressFactor(C), C, m_F2, m_tauP);
         return FinishFirstSizing(d, C, m_tauP, false);
@@ -303,7 +300,7 @@ bool CSpring::DesignByMeanDiameter(double requiredD2)
         if (m_tauP < 1 && sizingStrength(row, d0, sigmab))
             tau = m_tauP * sigmab;
     } else {
-        static const double kMaxIndex[8] = {9, 8, 8, 8, 12, 10, 10, 9};
+        static const double kMaxIndex[kCarbonWireRows] = {9, 8, 8, 8, 12, 10, 10, 9};
         d0 = limit;
         C = D2r / d0;
         if (C > kMaxIndex[row])
@@ -315,28 +312,45 @@ bool CSpring::DesignByMeanDiameter(double requiredD2)
     if (tau == 0)  // τp of exactly 1: a user's stress in MPa
         tau = m_tauP;
 
+    return SearchCarbonWire(d0, C, K, tau, D2r);
+}
+
+// The search of the carbon wires, from wire d0 with index C, its stress factor K and the
+// allowable stress τ: a wire is taken when the stress requires at most 10 % more and no
+// less than two thirds of it. Sizing by load keeps the index; sizing for a mean diameter
+// D2r keeps the mean diameter, so that the index follows the wire.
+bool CSpring::SearchCarbonWire(double d0, double C, double K, double tau, double D2r)
+{
+    const bool byLoad = D2r == 0;
+    const double limit = wireLimit(m_nMaterial);
     for (int round = 0;; ++round) {
         const double dCalc = requiredDiameter(K, C, m_F2, tau);
         m_dCalc = dCalc;
         if (!std::isfinite(dCalc) || round > kMaxSearchRounds)
             return false;
         if (dCalc <= 1.1 * d0 && d0 / dCalc <= 1.5)
-            return FinishFirstSizing(d0, C, tau, false);
-        // The nearest wire at or above the required one, or the one just below it when that
-        // is less than 1 mm away and not the wire just tried.
-        if (const int i = firstNotSmaller(kSearchedWires.subspan(1), dCalc) + 1; i > 0) {
-            const double above = kWireSeries[i], below = kWireSeries[i - 1];
-            const bool mayTakeBelow = !(dCalc == above || below == d0);
-            d0 = mayTakeBelow && std::abs(dCalc - below) < 1 ? below : above;
-            C = D2r / d0;
+            return FinishFirstSizing(d0, C, tau, byLoad);
+        if (byLoad) {
+            // The first wire at or above the required one.
+            const int i = firstNotSmaller(kSearchedWires, dCalc);
+            d0 = i >= 0 ? kWireSeries[i] : dCalc;
+        } else {
+            // The nearest wire at or above the required one, or the one just below it when
+            // that is less than 1 mm away and not the wire just tried.
+            if (const int i = firstNotSmaller(kSearchedWires.subspan(1), dCalc) + 1; i > 0) {
+                const double above = kWireSeries[i], below = kWireSeries[i - 1];
+                const bool mayTakeBelow = !(dCalc == above || below == d0);
+                d0 = mayTakeBelow && std::abs(dCalc - below) < 1 ? below : above;
+                C = D2r / d0;
+            }
+            if ((d0 <= 0.4 && C < 7) || (d0 <= 2.2 && C < 5) || (d0 <= 6 && C < 4))
+                return false;
         }
-        if ((d0 <= 0.4 && C < 7) || (d0 <= 2.2 && C < 5) || (d0 <= 6 && C < 4))
-            return false;
         K = stressFactor(C);
         if (d0 > limit)
             return false;
         double sigmab = 0;
-        if (m_tauP < 1 && sizingStrength(row, d0, sigmab))
+        if (m_tauP < 1 && sizingStrength(m_nMaterial, d0, sigmab))
             tau = m_tauP * sigmab;
     }
 }
@@ -458,3 +472,5 @@ void CSpring::ComputeTolerances()
         m_endGap = m_C <= 6 ? 0.3 : m_C <= 12 ? 0.5 : 0.7;
     }
 }
+
+}  // namespace mecora

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "materials.h"
+
 namespace mecora::spring {
 
 const double kWireSeries[36] = {0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.6, 0.8, 1,
@@ -74,11 +76,11 @@ struct Block {
     std::span<const double> sigma;
 };
 
-const Block kSizing[8] = {{kSizingD0, kSizingS0}, {kSizingD1, kSizingS1}, {kSizingD1, kSizingS1},
+const Block kSizing[kCarbonWireRows] = {{kSizingD0, kSizingS0}, {kSizingD1, kSizingS1}, {kSizingD1, kSizingS1},
                           {kSizingD1, kSizingS3}, {kSizingD4, kSizingS4}, {kSizingD5, kSizingS5},
                           {kSizingD5, kSizingS6}, {kSizingD7, kSizingS7}};
 
-const double kWireLimit[8] = {6, 8, 8, 8, 1, 1.5, 1.5, 6};
+const double kWireLimit[kCarbonWireRows] = {6, 8, 8, 8, 1, 1.5, 1.5, 6};
 
 // ---- checks ----
 
@@ -126,34 +128,34 @@ const double kBuckleC2[] = {0.8, 0.6, 0.5, 0.4, 0.3, 0.2, 0.12, 0.1, 0.08, 0.06,
 
 bool sizingStrength(int row, double d, double& sigmab)
 {
-    if (row < 0 || row > 7)
+    if (!isCarbonWire(row))
         return false;
     return lookUp(kSizing[row].d, kSizing[row].sigma, d, sigmab);
 }
 
-double sizingStrengthLast(int row) { return row >= 0 && row <= 7 ? kSizing[row].sigma.back() : 0; }
+double sizingStrengthLast(int row) { return isCarbonWire(row) ? kSizing[row].sigma.back() : 0; }
 
-double wireLimit(int row) { return row >= 0 && row <= 7 ? kWireLimit[row] : 0; }
+double wireLimit(int row) { return isCarbonWire(row) ? kWireLimit[row] : 0; }
 
 bool checkStrength(int row, int group, double d, double& sigmab)
 {
-    if (row >= 25) {
+    if (row >= kRowQSi3_1) {
         sigmab = 0;
         return true;
     }
-    if (row == 14 || row == 15) {
-        sigmab = row == 14 ? 1300 : 1500;
+    if (row == kRow50CrVA || row == kRow30W4Cr2VA) {
+        sigmab = row == kRow50CrVA ? 1300 : 1500;
         return true;
     }
     if (group < 0 || group > 2 || row < 0)
         return false;
-    if (row <= 7) {
+    if (isCarbonWire(row)) {
         const std::span<const double> v[3] = {kCheckA0, kCheckB0, kCheckC0};
         return lookUp(kCheckD0, v[group], d, sigmab);
     }
-    if (row == 10 || row == 13)
+    if (row == kRow60Si2CrA || row == kRow60Si2CrVA)
         return lookUp(kCheckD10, group == 0 ? std::span<const double>(kCheckA10) : kCheckBC10, d, sigmab);
-    if (row <= 13) {
+    if (isSiliconWire(row)) {
         const std::span<const double> v[3] = {kCheckA8, kCheckB8, kCheckC8};
         return lookUp(kCheckD8, v[group], d, sigmab);
     }
@@ -189,13 +191,8 @@ BucklingTable bucklingTable(int support)
 
 double bronzeDensity(int row)
 {
-    switch (row) {
-    case 25: return 8400;
-    case 26: return 8500;
-    case 27: return 8800;
-    case 28: return 8230;
-    default: return 0;
-    }
+    static const double kDensity[] = {8400, 8500, 8800, 8230};
+    return isBronze(row) ? kDensity[row - kRowQSi3_1] : 0;
 }
 
 }  // namespace mecora::spring

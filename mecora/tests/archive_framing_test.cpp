@@ -9,6 +9,7 @@
 #include "mecora/spring/spring.h"
 
 using mecora::CMecoraDoc;
+using mecora::CSpring;
 using mecora::JIAN;
 
 using Bytes = std::vector<std::uint8_t>;

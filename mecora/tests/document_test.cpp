@@ -8,6 +8,7 @@
 #include "mecora/spring/spring.h"
 
 using mecora::CMecoraDoc;
+using mecora::CSpring;
 using mecora::JIAN;
 
 namespace {

@@ -160,7 +160,7 @@ TEST(Jian, APlainRecordNeitherSizesNorChecksItself)
     const JIAN before = key;
     mecora::KeyMessages messages;
     EXPECT_EQ(key.DesignKey(30, 30, 0, &messages), 0);
-    EXPECT_EQ(key.CheckStrength(10, 1000, 400, 100, 200, 0, 0, 0, &messages), 0);
+    EXPECT_EQ(key.CheckStrength(10, 1000, mecora::kJointStatic, mecora::kMaterialSteel, mecora::kLoadSteady, 0, 0, 0, &messages), 0);
     EXPECT_EQ(key, before);
     EXPECT_TRUE(messages.empty());
 }

@@ -29,12 +29,22 @@ TEST(AllowedBearingStress, TableAndCodesOutsideIt)
         std::int16_t joint, material, load, stress;
         bool castIronMessage;
     } cases[] = {
-        {400, 100, 200, 125, false}, {400, 100, 201, 100, false}, {400, 100, 202, 60, false},
-        {400, 101, 200, 70, false},  {400, 101, 201, 50, false},  {400, 101, 202, 30, false},
-        {401, 100, 200, 50, false},  {401, 100, 201, 40, false},  {401, 100, 202, 30, false},
-        {401, 101, 200, 0, true},    {401, 101, 202, 0, true},    {400, 100, 203, 0, true},
-        {400, 101, 0, 0, true}, // known connection and material, unknown load
-        {402, 100, 200, 1, false},   {400, 102, 200, 1, false},   {0, 0, 0, 1, false},
+        {kJointStatic, kMaterialSteel, kLoadSteady, 125, false},
+        {kJointStatic, kMaterialSteel, kLoadLightShock, 100, false},
+        {kJointStatic, kMaterialSteel, kLoadShock, 60, false},
+        {kJointStatic, kMaterialCastIron, kLoadSteady, 70, false},
+        {kJointStatic, kMaterialCastIron, kLoadLightShock, 50, false},
+        {kJointStatic, kMaterialCastIron, kLoadShock, 30, false},
+        {kJointSliding, kMaterialSteel, kLoadSteady, 50, false},
+        {kJointSliding, kMaterialSteel, kLoadLightShock, 40, false},
+        {kJointSliding, kMaterialSteel, kLoadShock, 30, false},
+        {kJointSliding, kMaterialCastIron, kLoadSteady, 0, true},
+        {kJointSliding, kMaterialCastIron, kLoadShock, 0, true},
+        {kJointStatic, kMaterialSteel, 203, 0, true},
+        {kJointStatic, kMaterialCastIron, 0, 0, true}, // known connection and material, unknown load
+        {402, kMaterialSteel, kLoadSteady, 1, false},
+        {kJointStatic, 102, kLoadSteady, 1, false},
+        {0, 0, 0, 1, false},
     };
     for (const auto& c : cases) {
         KeyMessages messages;

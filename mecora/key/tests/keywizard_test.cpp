@@ -9,6 +9,10 @@ using namespace mecora;
 
 namespace {
 
+std::string text(const StepResult& refusal)
+{
+    return refusal ? refusal->text : "(accepted)";
+}
 std::string text(const char* message)
 {
     return message ? message : "(accepted)";
@@ -23,30 +27,58 @@ TEST(KeyWizard, DesignInputRefusalsInOrder)
         std::int16_t d, L;
         const char* message;
     } cases[] = {
-        {5000, 0, 30, "缺少设计参数!"},
-        {5000, 30, 0, "缺少设计参数!"},
-        {5000, 5, 30, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
-        {5000, 30, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
-        {5000, 501, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"}, // too small is tested first
-        {5000, 30, 501, "设计参数太大! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
-        {5000, 6, 6, nullptr},
-        {5000, 500, 500, nullptr},
-        {5001, 20, 450, "设计参数太大! \n轴直径12≤d≤150\n轮毂长10≤L≤400"},
-        {5002, 21, 25, "设计参数太小! \n轴直径22≤d≤200\n轮毂长25≤L≤450"},
-        {5002, 200, 450, nullptr},
-        {5003, 40, 3, nullptr}, // hub lengths of taper keys are the sizing's to refuse
-        {5004, 501, 3000, "设计参数太大! \n轴直径6≤d≤500"},
-        {5005, 20, 0, nullptr}, // a Woodruff key has no hub length
-        {5005, 0, 0, "缺少设计参数!"},
-        {5005, 41, 0, "设计参数太大! \n轴直径3≤d≤40"},
-        {5006, 59, 100, "设计参数太小! \n轴直径60≤d≤630"},
-        {5006, 60, -5, "设计参数太小! \n轴直径60≤d≤630"}, // the key length would be negative
-        {5006, 60, 16383, nullptr},
-        {5007, 100, 16384, "设计参数太大! \n轴直径100≤d≤1000"}, // twice the hub would overflow
-        {5007, 1001, 100, "设计参数太大! \n轴直径100≤d≤1000"},
+        {kKindFlat, 0, 30, "缺少设计参数!"},
+        {kKindFlat, 30, 0, "缺少设计参数!"},
+        {kKindFlat, 5, 30, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
+        {kKindFlat, 30, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
+        {kKindFlat, 501, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"}, // too small is tested first
+        {kKindFlat, 30, 501, "设计参数太大! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
+        {kKindFlat, 6, 6, nullptr},
+        {kKindFlat, 500, 500, nullptr},
+        {kKindThinFlat, 20, 450, "设计参数太大! \n轴直径12≤d≤150\n轮毂长10≤L≤400"},
+        {kKindGuide, 21, 25, "设计参数太小! \n轴直径22≤d≤200\n轮毂长25≤L≤450"},
+        {kKindGuide, 200, 450, nullptr},
+        {kKindTaper, 40, 3, nullptr}, // hub lengths of taper keys are the sizing's to refuse
+        {kKindGibHead, 501, 3000, "设计参数太大! \n轴直径6≤d≤500"},
+        {kKindWoodruff, 20, 0, nullptr}, // a Woodruff key has no hub length
+        {kKindWoodruff, 0, 0, "缺少设计参数!"},
+        {kKindWoodruff, 41, 0, "设计参数太大! \n轴直径3≤d≤40"},
+        {kKindTangential, 59, 100, "设计参数太小! \n轴直径60≤d≤630"},
+        {kKindTangential, 60, -5, "设计参数太小! \n轴直径60≤d≤630"}, // the key length would be negative
+        {kKindTangential, 60, 16383, nullptr},
+        {kKindHeavyTangential, 100, 16384, "设计参数太大! \n轴直径100≤d≤1000"}, // twice the hub would overflow
+        {kKindHeavyTangential, 1001, 100, "设计参数太大! \n轴直径100≤d≤1000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text(checkDesignInput(c.kind, c.d, c.L)), text(c.message)) << c.kind << " " << c.d << " " << c.L;
+}
+
+// A dialog gives the focus to the entry its refusal is about.
+TEST(KeyWizard, RefusalsPointAtTheirEntry)
+{
+    namespace input = key_input_entry;
+    EXPECT_EQ(checkDesignInput(kKindFlat, 0, 30)->focus, input::kShaftD);
+    EXPECT_EQ(checkDesignInput(kKindFlat, 30, 0)->focus, input::kHubL);
+    EXPECT_EQ(checkDesignInput(kKindFlat, 501, 30)->focus, input::kShaftD);
+    EXPECT_EQ(checkDesignInput(kKindFlat, 30, 5)->focus, input::kHubL);
+    EXPECT_EQ(checkDesignInput(kKindHeavyTangential, 100, 16384)->focus, input::kHubL);
+    CFlatKey flat(kKindFlat);
+    const StepResult tooShort = sizeKey(flat, 60, 18, 0);
+    ASSERT_TRUE(tooShort);
+    EXPECT_EQ(tooShort->text, "轴径和轮毂厚度不匹配!");
+    EXPECT_EQ(tooShort->focus, input::kHubL);
+    EXPECT_FALSE(sizeKey(flat, 60, 100, 0));
+
+    namespace conditions = key_conditions_entry;
+    KeyConditions c;
+    c.power = 10;
+    c.speed = 0;
+    EXPECT_EQ(checkKeyConditions(c)->focus, conditions::kSpeed);
+    c.power = 1e13;
+    c.speed = 1000;
+    EXPECT_EQ(checkKeyConditions(c)->focus, conditions::kPower);
+    c.ownTauOn = true;
+    EXPECT_EQ(checkKeyConditions(c)->focus, conditions::kOwnTau);
 }
 
 TEST(KeyWizard, ConditionRefusalsInOrder)

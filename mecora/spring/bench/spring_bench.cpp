@@ -7,6 +7,7 @@
 #include "mecora/spring/spring.h"
 #include "mecora/spring/springdesign.h"
 
+using mecora::CSpring;
 using namespace mecora::spring;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springdesign.h"
 
+using mecora::CSpring;
 using namespace mecora::spring;
 
 namespace {
@@ -107,6 +108,56 @@ TEST(SpringConditions, ValidationOrderAndRefusals)
         }
         EXPECT_TRUE(s.IsFinite()) << c.what;
     }
+}
+
+// A dialog gives the focus to the entry its refusal is about; refusals about no entry of
+// the step leave it where it is.
+TEST(SpringConditions, RefusalsPointAtTheirEntry)
+{
+    namespace entry = conditions_entry;
+    const int P = CSpring::kCompression, X = CSpring::kExtension;
+    const struct {
+        int kind, cls;
+        DesignConditions e;
+        int focus;
+    } cases[] = {
+        {P, 0, {0, 0, 20, -1, -1, -1}, entry::kF2},
+        {P, 0, {0, 100, 0, -1, -1, -1}, entry::kLambda2},
+        {P, 0, {0, 100, 20, -1, -1, -1, 0, true, true, 0}, entry::kUserTauP},
+        {P, 2, {0, 100, 20, 150, 5, -1}, entry::kF1},
+        {P, 2, {0, 100, 20, 50, 20, -1}, entry::kLambda1},
+        {X, 3, {0, 100, -1, 50, -1, -2}, entry::kStroke},
+        {P, 2, {0, 100, 1e20, 50, 5, -1}, entry::kLambda2},
+        {X, 2, {0, 100, 20, 10, 5, -1}, 0},  // a negative initial tension, told in the note
+    };
+    for (const auto& c : cases) {
+        CSpring s = chosen(8, c.kind);
+        SpringWizardState state;
+        std::string note;
+        const auto refused = applyConditions(s, state, c.cls, c.e, note);
+        ASSERT_TRUE(refused) << c.focus;
+        EXPECT_EQ(refused->focus, c.focus) << refused->text;
+    }
+
+    const auto constraints = [](auto change) {
+        DesignConstraints e;
+        e.D2Given = e.DMaxGiven = e.D1MinGiven = false;
+        change(e);
+        CSpring s = chosen(29, CSpring::kCompression);
+        s.m_nClass = 2;
+        s.m_F2 = 300;
+        s.m_lambda2 = 30;
+        SpringWizardState state;
+        const auto refused = applyConstraints(s, state, e);
+        return refused ? refused->focus : -1;
+    };
+    EXPECT_EQ(constraints([](DesignConstraints& e) { e.D1MinGiven = true; }), constraints_entry::kD1Min);
+    EXPECT_EQ(constraints([](DesignConstraints& e) { e.DMaxGiven = e.D1MinGiven = true; e.DMax = 30; e.D1Min = 35; }),
+              constraints_entry::kDMax);
+    EXPECT_EQ(constraints([](DesignConstraints& e) { e.HoMinGiven = e.HoMaxGiven = true; e.HoMin = 5; e.HoMax = 1e14; }),
+              constraints_entry::kHoMax);
+    EXPECT_EQ(constraints([](DesignConstraints& e) { e.ownSp = true; e.Sp = 1.2; }), constraints_entry::kSp);
+    EXPECT_EQ(constraints([](DesignConstraints& e) { e.D2Given = true; e.D2 = 420; }), 0);
 }
 
 TEST(SpringConditions, StoresByKindAndClass)

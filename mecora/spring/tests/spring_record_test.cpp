@@ -7,6 +7,8 @@
 #include "common/archive.h"
 #include "mecora/spring/spring.h"
 
+using mecora::CSpring;
+
 namespace {
 
 // The file layout of the record, one letter per field in file order: s string, i 32-bit,

@@ -8,6 +8,7 @@
 #include "mecora/spring/spring.h"
 #include "mecora/spring/springtables.h"
 
+using mecora::CSpring;
 using namespace mecora::spring;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "mecora/spring/springreport.h"
 #include "mecora/tests/shell_fixture.h"
 
+using mecora::CSpring;
+
 namespace {
 
 // What the spring wizard leaves in a document after its last step.
