@@ -23,8 +23,6 @@ const KindTexts* textsOf(std::int32_t kind)
     return kind >= kKindFlat && kind < kKindFlat + kKeyKindCount ? &kKindTexts[kind - kKindFlat] : nullptr;
 }
 
-bool isTangential(std::int32_t kind) { return kind == kKindTangential || kind == kKindHeavyTangential; }
-
 // Fit deviations are stored in micrometres and shown in millimetres.
 double mm(double micrometres) { return micrometres / 1000; }
 
@@ -67,7 +65,7 @@ void addKeyDimensions(const JIAN& k, std::vector<std::string>& lines)
         lines.push_back(strprintf("                   L ≈ %.1f", k.m_dWoodL));
         return;
     }
-    if (isTangential(k.m_nKeyKind)) {
+    if (isTangentialKind(k.m_nKeyKind)) {
         lines.push_back(strprintf("键尺寸       t = %.2f ( %.3f , 0 )", k.m_dT, mm(k.m_tolT.lower)));
         lines.push_back(strprintf("                   c = %.2f", k.m_dC));
         lines.push_back(strprintf("                   b = %.2f", k.m_dTanB));
@@ -98,7 +96,7 @@ void addKeyDimensions(const JIAN& k, std::vector<std::string>& lines)
 
 void addKeywayDimensions(const JIAN& k, std::vector<std::string>& lines)
 {
-    if (isTangential(k.m_nKeyKind)) {
+    if (isTangentialKind(k.m_nKeyKind)) {
         lines.push_back(strprintf("轴上槽宽   b1= %.2f", k.m_dTanB1));
         lines.push_back(strprintf("毂上槽宽   b2= %.2f", k.m_dTanB2));
         lines.push_back(strprintf("轴上槽深   t1= %.2f ( %.3f , %.3f )", k.m_dT1, k.m_tolT1.lower, k.m_tolT1.upper));
@@ -136,7 +134,7 @@ const char* keyKindTitle(std::int32_t kind)
 
 KeyInputEnables keyInputEnables(std::int32_t kind)
 {
-    if (kind == kKindTaper || kind == kKindGibHead)
+    if (isTaperKind(kind))
         return {.use = false, .hubLength = true, .fit = false};
     if (kind == kKindWoodruff)
         return {.use = true, .hubLength = false, .fit = true};
@@ -151,7 +149,7 @@ std::vector<std::string> keyPreviewLines(const JIAN& key)
         return lines;
     addDesignInput(key, lines);
     addKeyDimensions(key, lines);
-    if (!isTangential(key.m_nKeyKind))
+    if (!isTangentialKind(key.m_nKeyKind))
         lines.push_back(strprintf("                   c或r = %.2f", key.m_dC));
     lines.push_back(" ");
     lines.push_back("键槽尺寸");
