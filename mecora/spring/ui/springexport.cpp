@@ -1,5 +1,7 @@
 #include "springexport.h"
 
+#include <cerrno>
+
 #include "mecora/mecoradoc.h"
 #include "mecora/spring/springreport.h"
 #include "mecora/ui/reportfiledialog.h"
@@ -11,7 +13,8 @@ void OnSpringReportExport(QWidget* parent, const CMecoraDoc& doc)
     const auto path = askReportFileName(parent, QStringLiteral("生成弹簧文档"));
     if (!path || !doc.m_pWorkSpring)
         return;
-    exportSpringReport(doc.m_pSpring, *path);
+    if (doc.m_pSpring && !exportSpringReport(doc.m_pSpring, *path))
+        tellReportNotWritten(parent, *path, errno);
 }
 
 }  // namespace mecora
