@@ -9,6 +9,9 @@ SUITE_PACKAGES=(
   xvfb xauth fonts-wqy-microhei
 )
 
+# Only for ./test.sh --fuzz: libFuzzer comes with clang.
+SUITE_FUZZ_PACKAGES=(clang libfuzzer-14-dev)
+
 suite_install_missing() {
   local missing=() p
   for p in "${SUITE_PACKAGES[@]}"; do
