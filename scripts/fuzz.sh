@@ -32,7 +32,8 @@ for program in "$build"/fuzz/fuzz_*; do
     if [ -n "$reproducer" ]; then
       echo "  its input:    $reproducer"
       echo "  run it again: $program $reproducer"
-      echo "  once mended, keep it as a test: cp $reproducer $root/fuzz/regressions/$target/"
+      echo "  once mended, keep it as a test:"
+      echo "    mkdir -p $root/fuzz/regressions/$target && cp $reproducer $root/fuzz/regressions/$target/"
     fi
     exit 1
   fi
