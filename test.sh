@@ -3,6 +3,7 @@
 #   ./test.sh              every test, ending with CTest's summary
 #   ./test.sh --sanitize   the pure code and its tests under AddressSanitizer and UBSan
 #   ./test.sh --bench      the benchmarks
+#   ./test.sh --fuzz [SECONDS]  every fuzz target for SECONDS each (60), stopping at a finding
 set -euo pipefail
 SUITE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$SUITE_ROOT/scripts/setup.sh"
@@ -17,11 +18,19 @@ case "${1:-}" in
     suite_setup "$SUITE_ROOT/build"
     exec cmake --build "$SUITE_ROOT/build" --target bench
     ;;
+  --fuzz)
+    seconds="${2:-60}"
+    [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: ./test.sh --fuzz [SECONDS]" >&2; exit 2; }
+    SUITE_PACKAGES+=("${SUITE_FUZZ_PACKAGES[@]}")
+    build="$SUITE_ROOT/build-fuzz"
+    CC=clang CXX=clang++ suite_setup "$build" -DSUITE_FUZZ=ON -DSUITE_WERROR=OFF
+    exec "$SUITE_ROOT/scripts/fuzz.sh" "$build" "$seconds"
+    ;;
   "")
     build="$SUITE_ROOT/build"
     suite_setup "$build"
     ;;
-  *) echo "usage: ./test.sh [--sanitize|--bench]" >&2; exit 2 ;;
+  *) echo "usage: ./test.sh [--sanitize|--bench|--fuzz [SECONDS]]" >&2; exit 2 ;;
 esac
 
 # --no-tests=error: a build that registered no test is a failure, not a pass.

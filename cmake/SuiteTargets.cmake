@@ -4,6 +4,9 @@
 # A GoogleTest program registered with CTest test by test. UI tests run on Qt's offscreen
 # platform and leave pictures of the windows they open in SUITE_SCREENSHOT_DIR.
 function(suite_test name)
+  if(SUITE_FUZZ)
+    return()  # the fuzz build has no GoogleTest
+  endif()
   cmake_parse_arguments(ARG "UI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} suite_testing GTest::gtest GTest::gmock)

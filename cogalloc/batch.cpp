@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "cogalloc/run.h"
+#include "common/argnumber.h"
 #include "common/cmdline.h"
 #include "common/numtext.h"
 
@@ -26,13 +27,22 @@ struct Options {
     std::vector<std::pair<int, std::string>> ratios;          // --stage-ratio K=R
 };
 
+// A script's numbers are plain decimal numbers; the window's boxes read "12mm" as 12 and
+// "x" as a refusal that names the box, but a command line names no box.
+const std::string& number(const std::string& name, const std::string& text)
+{
+    if (const common::ArgumentNumber n = common::readArgumentNumber(text); !n)
+        throw UsageError{common::argumentRefusalMessage(name, text, n.refusal)};
+    return text;
+}
+
 std::pair<int, std::string> keyed(const std::string& option, const std::string& value, int maxKey)
 {
     const size_t eq = value.find('=');
     const std::string key = value.substr(0, eq);
     if (eq == std::string::npos || key.size() != 1 || key[0] < '1' || key[0] > '0' + maxKey)
         throw UsageError{option + " " + value + ": 应写成 K=值, K 为 1 到 " + std::to_string(maxKey)};
-    return {key[0] - '0', value.substr(eq + 1)};
+    return {key[0] - '0', number(option + " " + key, value.substr(eq + 1))};
 }
 
 Options parse(const std::vector<std::string>& arguments)
@@ -48,13 +58,14 @@ Options parse(const std::vector<std::string>& arguments)
             const size_t comma = value.find(',');
             if (comma == std::string::npos)
                 throw UsageError{"--stage " + value + ": 应写成 模数,中心距"};
-            o.stages.emplace_back(value.substr(0, comma), value.substr(comma + 1));
+            o.stages.emplace_back(number("--stage 的模数", value.substr(0, comma)),
+                                  number("--stage 的中心距", value.substr(comma + 1)));
         } else if (name == "--sum") {
             o.sums.push_back(keyed(name, value, 4));
         } else if (name == "--stage-ratio") {
             o.ratios.push_back(keyed(name, value, 3));
         } else if (std::find(std::begin(singles), std::end(singles), name) != std::end(singles)) {
-            if (!o.single.emplace(name, value).second)
+            if (!o.single.emplace(name, number(name, value)).second)
                 throw UsageError{name + " 只能给一次"};
         } else {
             throw UsageError{"未知的选项 " + name};

@@ -69,11 +69,27 @@ private:
     iconv_t cd_;
 };
 
+// Opening an iconv converter loads and sets up the code page's tables, which costs many
+// times what converting a short string does; a document holds dozens of strings. Each
+// thread opens each direction once and keeps it (a converter keeps state, so threads do not
+// share one; convert() resets it before every string).
+Converter& toGbk()
+{
+    thread_local Converter converter("CP936", "UTF-8");
+    return converter;
+}
+
+Converter& fromGbk()
+{
+    thread_local Converter converter("UTF-8", "CP936");
+    return converter;
+}
+
 }  // namespace
 
 std::string utf8ToGbk(std::string_view utf8)
 {
-    Converter converter("CP936", "UTF-8");
+    Converter& converter = toGbk();
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
@@ -90,7 +106,7 @@ std::string utf8ToGbk(std::string_view utf8)
 
 std::string gbkToUtf8(std::string_view gbk)
 {
-    Converter converter("UTF-8", "CP936");
+    Converter& converter = fromGbk();
     std::string out;
     out.reserve(gbk.size() * 3 / 2);
     while (!gbk.empty()) {

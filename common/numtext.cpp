@@ -155,6 +155,10 @@ double readNumber(std::string_view text)
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range)
         value = aboveDoubleRange(number) ? std::numeric_limits<double>::max() : 0.0;
+    // Below the smallest normal double a value keeps only a few bits of its digits, if any:
+    // 4e-324 is a zero in all but name, and is read as the zero it is.
+    if (value > 0 && value < std::numeric_limits<double>::min())
+        return 0.0;
     return negative ? -value : value;
 }
 

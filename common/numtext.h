@@ -10,7 +10,8 @@ namespace common {
 // sign, digits with at most one decimal point, and an optional exponent (e or E, optional
 // sign, digits). Empty or non-numeric text reads as 0 ("abc" -> 0, "12mm" -> 12,
 // "-.5x" -> -0.5, "1e" -> 1). The result is always finite: a prefix too large for a
-// double reads as the largest double of its sign.
+// double reads as the largest double of its sign, and one below the smallest normal double
+// (4e-324, 1e-400) reads as 0.
 double readNumber(std::string_view text);
 
 // The part of `text` that readNumber reads: from the first character (leading blanks

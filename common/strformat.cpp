@@ -35,14 +35,20 @@ std::string strprintf(const char* format, ...)
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
+    // Nearly every text fits the buffer, and is formatted once; a longer one a second time
+    // into a string of its length. (A report is hundreds of these; formatting each twice
+    // showed in every document opened.)
+    char buffer[256];
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     std::string result;
-    if (length > 0) {
+    if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
+        result.assign(buffer, static_cast<size_t>(length));
+    } else if (length > 0) {
         result.resize(static_cast<size_t>(length) + 1);
-        std::vsnprintf(result.data(), result.size(), format, args);
+        std::vsnprintf(result.data(), result.size(), format, copy);
         result.resize(static_cast<size_t>(length));
     }
+    va_end(copy);
     va_end(args);
     return result;
 }

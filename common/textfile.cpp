@@ -37,8 +37,10 @@ mode_t modeForNewFile()
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    if (path.empty())
+    if (path.empty()) {
+        errno = ENOENT;
         return false;
+    }
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
@@ -49,8 +51,26 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes)
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
+    const int error = errno;  // why it failed, for the message; the clean-up must not change it
     ::unlink(temporary.c_str());
+    errno = error;
     return false;
+}
+
+std::string writeFailureReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return "文件夹不存在";
+    case EACCES:
+    case EPERM: return "没有写入该位置的权限";
+    case EROFS: return "该位置是只读的";
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间不足";
+    case EISDIR: return "这是一个文件夹";
+    case ENAMETOOLONG: return "文件名太长";
+    default: return "文件不能写入";
+    }
 }
 
 std::string gbkTextLines(const std::vector<std::string>& utf8Lines)

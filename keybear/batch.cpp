@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "common/argnumber.h"
 #include "common/cmdline.h"
 #include "common/numtext.h"
 #include "keycheck.h"
@@ -26,8 +27,15 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         err << usage();
         return 1;
     }
-    const auto value = [&](int i) { return common::readNumber(arguments[static_cast<size_t>(i)]); };
-    const KeyCheckInput input{value(0), value(1), value(2), value(3), value(4), value(5), value(6)};
+    // A script's numbers are plain decimal numbers: "10kW" or "nan" stops the run rather
+    // than check a key for a 0 that nobody typed.
+    const common::ArgumentNumbers numbers = common::readArgumentNumbers(arguments, {"P", "n", "d", "型式", "b", "h", "L"});
+    if (!numbers.refusal.empty()) {
+        err << numbers.refusal << '\n' << usage();
+        return 1;
+    }
+    const std::vector<double>& v = numbers.values;
+    const KeyCheckInput input{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
     const KeyCheckResult result = checkBearingStress(input);
     if (result.error != KeyCheckError::None) {
         err << errorMessage(result.error) << '\n';

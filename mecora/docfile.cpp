@@ -3,6 +3,7 @@
 #include "common/archive.h"
 #include "common/strformat.h"
 #include "common/textfile.h"
+#include "mecora/reportsanity.h"
 
 namespace mecora {
 
@@ -20,6 +21,8 @@ OpenResult loadDocument(const std::string& bytes)
     } catch (const common::ArchiveError&) {
         return {nullptr, OpenError::Damaged};
     }
+    if (!reportIsSensible(*doc))
+        return {nullptr, OpenError::Damaged};
     return {std::move(doc), OpenError::None};
 }
 

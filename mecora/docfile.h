@@ -12,7 +12,7 @@ namespace mecora {
 enum class OpenError {
     None,
     Unreadable,   // the file cannot be read at all
-    Damaged,      // the archive ends before the design is complete
+    Damaged,      // the archive ends before the design is complete, or its report would be nonsense
     UnknownKind,  // not a design of a kind and version this program knows
 };
 

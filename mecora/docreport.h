@@ -13,4 +13,11 @@ ScreenReport documentScreenReport(const CMecoraDoc& doc);
 // The same choice, in the form of the report's text file.
 FileReport documentFileReport(const CMecoraDoc& doc);
 
+// Both forms at once, for whoever needs both: the spring report makes them together.
+struct DocumentReport {
+    ScreenReport screen;
+    FileReport file;
+};
+DocumentReport documentReport(const CMecoraDoc& doc);
+
 }  // namespace mecora

@@ -18,14 +18,23 @@ std::unique_ptr<Record> readRecord(common::Archive& ar)
     return record;
 }
 
+// The material texts as the document keeps them, made once: every document, also each one
+// a file is opened into, starts with a copy.
+const std::array<std::array<std::string, 5>, 21>& materialNoteTexts()
+{
+    static const auto texts = [] {
+        std::array<std::array<std::string, 5>, 21> built;
+        for (std::size_t i = 0; i < built.size(); ++i)
+            for (std::size_t j = 0; j < built[i].size(); ++j)
+                built[i][j] = spring::kMaterialNotes[i][j];
+        return built;
+    }();
+    return texts;
+}
+
 }  // namespace
 
-CMecoraDoc::CMecoraDoc()
-{
-    for (std::size_t i = 0; i < m_aMaterialNotes.size(); ++i)
-        for (std::size_t j = 0; j < m_aMaterialNotes[i].size(); ++j)
-            m_aMaterialNotes[i][j] = spring::kMaterialNotes[i][j];
-}
+CMecoraDoc::CMecoraDoc() : m_aMaterialNotes(materialNoteTexts()) {}
 
 // Here, where both records are complete types, so that their owners can free them.
 CMecoraDoc::~CMecoraDoc() = default;

@@ -10,6 +10,9 @@ SUITE_PACKAGES=(
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
+# Only for ./test.sh --fuzz: libFuzzer comes with clang.
+SUITE_FUZZ_PACKAGES=(clang libfuzzer-14-dev)
+
 suite_install_missing() {
   local missing=() p
   for p in "${SUITE_PACKAGES[@]}"; do

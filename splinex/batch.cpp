@@ -1,6 +1,9 @@
 #include "batch.h"
 
 #include <ostream>
+#include <utility>
+
+#include "common/argnumber.h"
 
 #include "common/cmdline.h"
 #include "results.h"
@@ -97,6 +100,17 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
     e.textL = values[6];
     if (values.size() == 8)
         e.textDDb = values[7];
+    // The numbers stay texts for the form's checks, but a script's numbers are plain
+    // decimal numbers: "20mm" or "nan" is refused here rather than read as the form reads.
+    const std::pair<const char*, size_t> numbers[] = {{"Z", 1}, {"M", 2}, {"配合长度", 6}, {"量棒直径", 7}};
+    for (const auto& [name, i] : numbers) {
+        if (i >= values.size())
+            continue;
+        if (const common::ArgumentNumber n = common::readArgumentNumber(values[i]); !n) {
+            error = common::argumentRefusalMessage(name, values[i], n.refusal);
+            return std::nullopt;
+        }
+    }
     return parsed;
 }
 

@@ -18,8 +18,8 @@ struct BatchArguments {
 };
 
 // Reads "shaft|hub Z M ANGLE GRADE CLASS LENGTH [PIN] [--save FILE]". The numbers stay
-// texts, to be read as the form reads its boxes; the angle, grade and class must be one of
-// the form's list entries. On failure `error` says why (UTF-8, one line).
+// texts, to be read as the form reads its boxes, but each must be a plain decimal number;
+// the angle, grade and class must be one of the form's list entries. On failure `error` says why (UTF-8, one line).
 std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>& arguments, std::string& error);
 
 // Checks the entries as the parameter form does and prints every box of the result form as

@@ -107,7 +107,8 @@ EntryCheck checkEntry(const ParameterEntry& entry)
     if (entry.textL.empty())
         return {{}, refuse("请输入配合长度!", EntryBox::TextL, false)};
     const double length = common::readNumber(entry.textL);
-    if (length == 0)
+    // The length is kept in single precision: one that it keeps as 0 (1e-50) is a zero too.
+    if (static_cast<float>(length) == 0)
         return {{}, refuse("配合长度不能为零!", EntryBox::TextL)};
     // The lead tolerance takes the square root of the length, and the length is kept in
     // single precision: a negative length or one beyond single precision would turn every

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <utility>
 
+#include "common/argnumber.h"
 #include "common/cmdline.h"
 #include "common/numtext.h"
 #include "resultboxes.h"
@@ -54,6 +55,12 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         err << usage();
         return 1;
     }
+    // A script's numbers are plain decimal numbers, refused by name when they are not.
+    const common::ArgumentNumbers numbers = common::readArgumentNumbers(arguments, {"d", "P"});
+    if (!numbers.refusal.empty()) {
+        err << numbers.refusal << '\n' << usage();
+        return 1;
+    }
     const auto external = externalClass(arguments[2]);
     if (!external) {
         err << "外螺纹公差带只能是 6f、6g 或 6h: " << arguments[2] << '\n' << usage();
@@ -64,8 +71,7 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         err << "内螺纹公差带只能是 5H、6H 或 7H: " << arguments[3] << '\n' << usage();
         return 1;
     }
-    const ThreadInput input{toSingle(common::readNumber(arguments[0])), toSingle(common::readNumber(arguments[1])),
-                            *external, *internal};
+    const ThreadInput input{toSingle(numbers.values[0]), toSingle(numbers.values[1]), *external, *internal};
     const ThreadResult result = calculate(input);
     if (result.error != ThreadError::None) {
         err << errorMessage(result.error) << '\n';

@@ -76,10 +76,8 @@ TEST(CogallocProgram, BatchModeRefusesWithTheWindowsMessages)
         {{"--batch", "--stages", "5", "--ratio", "3", "--stage", "2,100"}, 2, "传动级数必须是1到4之间的整数！\n"},
         {{"--batch", "--stages", "1", "--ratio", "0", "--stage", "2,100"}, 2, "总传动比必须大于0！\n"},
         {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "0,100"}, 2, "第1级齿轮模数必须大于0！\n"},
-        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,abc"}, 2, "第1级中心距必须是数字，“abc”不是数字！\n"},
+        {{"--batch", "--stages", "1", "--ratio", "1e-400", "--stage", "2,100"}, 2, "总传动比必须大于0！\n"},
         {{"--batch", "--stages", "2", "--ratio", "3", "--stage", "2,100"}, 2, "--stage 应给出 2 次, 每级一次\n"},
-        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--zmin", "x"}, 2,
-         "小齿轮最小齿数必须是数字，“x”不是数字！\n"},
         {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--sum", "2=90"}, 2,
          "--sum 2: 传动只有 1 级\n"},
     };
@@ -88,6 +86,33 @@ TEST(CogallocProgram, BatchModeRefusesWithTheWindowsMessages)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(CogallocProgram, AValueThatIsNotAPlainNumberIsNamedBeforeTheUsage)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* firstLine;
+    } cases[] = {
+        {{"--batch", "--stages", "nan", "--ratio", "3", "--stage", "2,100"},
+         "--stages 应为一个十进制数 (如 12、-0.5 或 2.5e3), “nan”不是"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,abc"},
+         "--stage 的中心距 应为一个十进制数 (如 12、-0.5 或 2.5e3), “abc”不是"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", ",100"}, "--stage 的模数 是空的: 应为一个十进制数"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--zmin", "x"},
+         "--zmin 应为一个十进制数 (如 12、-0.5 或 2.5e3), “x”不是"},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--sum", "1=0x60"},
+         "--sum 1 应为一个十进制数 (如 12、-0.5 或 2.5e3), “0x60”不是"},
+        {{"--batch", "--stages", "2", "--ratio", "3", "--stage", "2,100", "--stage", "2,100", "--stage-ratio", "1=inf"},
+         "--stage-ratio 1 应为一个十进制数 (如 12、-0.5 或 2.5e3), “inf”不是"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runProgram(COGALLOC_PROGRAM, c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.firstLine;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+        EXPECT_NE(run.err.find("cogalloc --batch --stages N"), std::string::npos);
     }
 }
 

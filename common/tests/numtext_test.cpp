@@ -41,6 +41,11 @@ TEST(ReadNumber, StaysFiniteBeyondTheRangeOfADouble)
         {"0." + zeros + "1e5", 0},
         {"1e-99999999999", 0},
         {"1" + zeros + "e-500", 1e-100},
+        // Below the smallest normal double: only a few bits of the digits would be left.
+        {"4e-324", 0},
+        {"-4e-324", 0},
+        {"1e-310", 0},
+        {"2.2250738585072014e-308", DBL_MIN},
         {"0." + zeros + "1e500", 1e99},
     };
     for (const auto& c : cases)

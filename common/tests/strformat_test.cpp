@@ -15,5 +15,10 @@ TEST(StrPrintf, FormatsLikePrintf)
     EXPECT_EQ(strprintf("%.3f", 1e20), "100000000000000000000.000");
     EXPECT_EQ(strprintf("%d%%", 50), "50%");
     EXPECT_EQ(strprintf("%s", ""), "");
-    EXPECT_EQ(strprintf("%s", std::string(5000, 'x').c_str()).size(), 5000u);
+    // Texts around the length of the first attempt's buffer come out whole.
+    for (size_t n : {254u, 255u, 256u, 257u, 5000u}) {
+        const std::string text(n, 'x');
+        EXPECT_EQ(strprintf("%s", text.c_str()), text) << n;
+        EXPECT_EQ(strprintf("%s%d", text.c_str(), 7), text + "7") << n;
+    }
 }

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -43,11 +44,15 @@ TEST_F(TextFileTest, ReplacesAFileAndKeepsItsPermissions)
 
 TEST_F(TextFileTest, FailsWithoutTouchingAnythingWhenTheFolderIsMissing)
 {
+    // Each failure leaves errno saying why, for the user's message.
     EXPECT_FALSE(common::writeFileAtomically(path("missing/c.txt"), "x"));
+    EXPECT_EQ(common::writeFailureReason(errno), "文件夹不存在");
     EXPECT_FALSE(common::writeFileAtomically("", "x"));
+    EXPECT_EQ(common::writeFailureReason(errno), "文件夹不存在");
     // A directory in the way of the file: the rename fails and the directory survives.
     fs::create_directories(folder_ / "d" / "inside");
     EXPECT_FALSE(common::writeFileAtomically(path("d"), "x"));
+    EXPECT_EQ(common::writeFailureReason(errno), "这是一个文件夹");
     EXPECT_TRUE(fs::is_directory(folder_ / "d" / "inside"));
     std::string bytes = "unchanged";
     EXPECT_FALSE(common::readWholeFile(path("d"), bytes));

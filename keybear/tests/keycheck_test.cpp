@@ -73,9 +73,11 @@ TEST(Batch, PrintsTheStressOrTheMessage)
         const char* err;
     } cases[] = {
         {{"10", "1000", "40", "1", "12", "8", "50"}, 0, "31.4144736842105\n", ""},
-        {{"10kW", "1000", "40mm", "2", "", "8", "50"}, 0, "23.875\n", ""},  // read as the window reads
+        {{"+10", "1e3", "40.0", "2", "12", "8", "50"}, 0, "23.875\n", ""},
+        // Underflow is the zero it is, with the zero's message.
+        {{"10", "4e-324", "40", "1", "12", "8", "50"}, 2, "", "转速必须大于0!\n"},
         {{"10", "0", "40", "1", "12", "8", "50"}, 2, "", "转速必须大于0!\n"},
-        {{"10", "1000", "40", "A", "12", "8", "50"}, 2, "", "键的型式请输入1(A型)、2(B型)或3(C型)!\n"},
+        {{"10", "1000", "40", "4", "12", "8", "50"}, 2, "", "键的型式请输入1(A型)、2(B型)或3(C型)!\n"},
         {{"10", "1000", "40", "1", "-12", "8", "50"}, 2, "", "键宽不能为负数!\n"},
     };
     for (const auto& c : cases) {
@@ -87,4 +89,27 @@ TEST(Batch, PrintsTheStressOrTheMessage)
     std::ostringstream out, err;
     EXPECT_EQ(runBatch({"10", "1000"}, out, err), 1);
     EXPECT_EQ(err.str(), usage());
+}
+
+// What the window would read as 0 (or as the number in front) is no number for a script.
+TEST(Batch, RefusesArgumentsThatAreNotPlainNumbersNamingThem)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* firstLine;
+    } cases[] = {
+        {{"nan", "1000", "40", "1", "12", "8", "50"}, "P 应为一个十进制数 (如 12、-0.5 或 2.5e3), “nan”不是"},
+        {{"10", "inf", "40", "1", "12", "8", "50"}, "n 应为一个十进制数 (如 12、-0.5 或 2.5e3), “inf”不是"},
+        {{"10", "1000", "40mm", "1", "12", "8", "50"}, "d 应为一个十进制数 (如 12、-0.5 或 2.5e3), “40mm”不是"},
+        {{"10", "1000", "40", "0x1", "12", "8", "50"}, "型式 应为一个十进制数 (如 12、-0.5 或 2.5e3), “0x1”不是"},
+        {{"10", "1000", "40", "1", "", "8", "50"}, "b 是空的: 应为一个十进制数"},
+        {{"10", "1000", "40", "1", "12", " 8", "50"}, "h 应为一个十进制数 (如 12、-0.5 或 2.5e3), “ 8”不是"},
+        {{"10", "1000", "40", "1", "12", "8", "５０"}, "L 应为一个十进制数 (如 12、-0.5 或 2.5e3), “５０”不是"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runBatch(c.arguments, out, err), 1) << c.firstLine;
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), std::string(c.firstLine) + "\n" + usage());
+    }
 }

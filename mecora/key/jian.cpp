@@ -13,6 +13,8 @@ const char* keyMessageText(KeyMessage message)
         return "键长度和宽度不匹配!";
     case KeyMessage::CastIronUnsuitable:
         return "零件材料不宜用铸铁!";
+    case KeyMessage::SafetyTooLarge:
+        return "安全系数太大, 无法显示! 请检查功率和转速.";
     }
     return "";
 }

@@ -30,6 +30,7 @@ enum class KeyMessage {
     HubTooShortForWidth, // the hub is not longer than the key is wide
     LengthWidthMismatch, // no positive working length for the end form
     CastIronUnsuitable,  // no allowed bearing stress for these conditions
+    SafetyTooLarge,      // the key is so much stronger than needed that its safety factor cannot be shown
 };
 using KeyMessages = std::vector<KeyMessage>;
 

@@ -1,5 +1,9 @@
 #include "keybatch.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "keys.h"
 #include "mecora/batchargs.h"
 
@@ -157,8 +161,11 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
     messages.clear();
     const int verdict = checkKeyStrength(*key, &messages);
     say(messages);
-    if (!verdict)
-        return refused("警告：强度不符合要求!");
+    if (!verdict) {
+        // A key too strong to show its safety factor has been told so; it is not too weak.
+        const bool tooStrong = std::find(messages.begin(), messages.end(), KeyMessage::SafetyTooLarge) != messages.end();
+        return tooStrong ? std::move(result) : refused("警告：强度不符合要求!");
+    }
     result.key = std::move(key);
     return result;
 }

@@ -78,10 +78,18 @@ std::optional<double> workingLength(std::int32_t form, double L, double b, KeyMe
 // real section. Zero, negative or infinite stresses come only from dimensions that describe
 // no key (a negative height, a chamfer as large as the key), and such a key must fail
 // rather than pass. A power so small that the stress all but vanishes would make the
-// factor infinite or hundreds of digits long, which no report can show.
-bool isStress(double value, std::int16_t allowed)
+// factor infinite or hundreds of digits long, which no report can show; that key is far
+// stronger than it needs to be, not too weak, and the user is told so.
+bool isStress(double value, std::int16_t allowed, KeyMessages* messages)
 {
-    return isPositive(value) && isShownInReport(allowed / value);
+    if (!isPositive(value))
+        return false;
+    if (!isShownInReport(allowed / value)) {
+        if (allowed > 0)
+            tell(messages, KeyMessage::SafetyTooLarge);
+        return false;
+    }
+    return true;
 }
 
 // Stores the bearing stress and its safety factor; the verdict.
@@ -92,9 +100,9 @@ bool storeBearing(JIAN& key, double sigma)
     return sigma <= key.m_nSigmaP;
 }
 
-int checkBearingAndShear(JIAN& key, double sigma, double tau)
+int checkBearingAndShear(JIAN& key, double sigma, double tau, KeyMessages* messages)
 {
-    if (!isStress(sigma, key.m_nSigmaP) || !isStress(tau, key.m_nTauP))
+    if (!isStress(sigma, key.m_nSigmaP, messages) || !isStress(tau, key.m_nTauP, messages))
         return 0;
     const bool bearingHolds = storeBearing(key, sigma);
     key.m_dTau = tau;
@@ -102,9 +110,9 @@ int checkBearingAndShear(JIAN& key, double sigma, double tau)
     return bearingHolds && tau <= key.m_nTauP ? 1 : 0;
 }
 
-int checkBearingWithFriction(JIAN& key, double sigma, double f)
+int checkBearingWithFriction(JIAN& key, double sigma, double f, KeyMessages* messages)
 {
-    if (!isStress(sigma, key.m_nSigmaP))
+    if (!isStress(sigma, key.m_nSigmaP, messages))
         return 0;
     key.m_dFriction = f;
     return storeBearing(key, sigma) ? 1 : 0;
@@ -158,7 +166,7 @@ int CFlatKey::CheckStrength(double P, double n, std::int32_t joint, std::int32_t
         return 0;
     const double k = m_nH / 2.0;
     const double d = m_nShaftD;
-    return checkBearingAndShear(*this, 2 * *T / (d * k * *l), 2 * *T / (d * m_nB * *l));
+    return checkBearingAndShear(*this, 2 * *T / (d * k * *l), 2 * *T / (d * m_nB * *l), messages);
 }
 
 int CTaperKey::CheckStrength(double P, double n, std::int32_t joint, std::int32_t material, std::int32_t load,
@@ -174,7 +182,7 @@ int CTaperKey::CheckStrength(double P, double n, std::int32_t joint, std::int32_
         return 0;
     const double mu = f != 0 ? f : kDefaultFriction;
     const double b = m_nB;
-    return checkBearingWithFriction(*this, 12 * *T / (b * *l * (b + 6 * mu * m_nShaftD)), f);
+    return checkBearingWithFriction(*this, 12 * *T / (b * *l * (b + 6 * mu * m_nShaftD)), f, messages);
 }
 
 int CWoodruffKey::CheckStrength(double P, double n, std::int32_t joint, std::int32_t material, std::int32_t load,
@@ -190,7 +198,7 @@ int CWoodruffKey::CheckStrength(double P, double n, std::int32_t joint, std::int
                                                                             kWoodruffKeyTable.size(), m_nShaftD))]
                        .k;
     const double d = m_nShaftD;
-    return checkBearingAndShear(*this, 2 * *T / (d * m_dWoodK * m_dWoodL), 2 * *T / (d * m_dWoodB * m_dWoodL));
+    return checkBearingAndShear(*this, 2 * *T / (d * m_dWoodK * m_dWoodL), 2 * *T / (d * m_dWoodB * m_dWoodL), messages);
 }
 
 int CTangentialKey::CheckStrength(double P, double n, std::int32_t joint, std::int32_t material, std::int32_t load,
@@ -201,7 +209,7 @@ int CTangentialKey::CheckStrength(double P, double n, std::int32_t joint, std::i
         return 0;
     const double mu = f != 0 ? f : kDefaultFriction;
     const double d = m_nShaftD;
-    return checkBearingWithFriction(*this, *T / ((0.5 * mu + 0.45) * d * m_nL * (m_dT - m_dC)), f);
+    return checkBearingWithFriction(*this, *T / ((0.5 * mu + 0.45) * d * m_nL * (m_dT - m_dC)), f, messages);
 }
 
 } // namespace mecora

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/process.h"
+#include "common/textfile.h"
+#include "mecora/tests/absurd_documents.h"
 
 using testing_support::runProgram;
 
@@ -87,6 +89,26 @@ TEST(MecoraProgram, GrabOfAFileThatCannotBeOpenedSaysSoOnStandardErrorAndEnds)
     const QString err = QString::fromUtf8(mecora.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("文件已损坏或不完整"))) << err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("m.png"))));
+}
+
+// Finite numbers no design has, which would print as hundreds of digits or "inf".
+TEST(MecoraProgram, DocumentsWithAbsurdNumbersAreRefusedAsDamaged)
+{
+    QTemporaryDir dir;
+    for (const absurd::Damaged& c : absurd::damagedDocuments()) {
+        const std::string path = dir.filePath(QString::fromUtf8(c.what)).toStdString();
+        ASSERT_TRUE(common::writeFileAtomically(path, c.bytes));
+        const std::string says = "无法打开文档“" + path + "”：文件已损坏或不完整。\n";
+        const auto report = runProgram(MECORA_PROGRAM, {"--report", path});
+        EXPECT_EQ(report.exitCode, 2) << c.what;
+        EXPECT_EQ(report.out, "") << c.what;
+        EXPECT_EQ(report.err, says) << c.what;
+        const std::string pdf = path + ".pdf";
+        const auto printed = runProgram(MECORA_PROGRAM, {"--pdf", path, pdf});
+        EXPECT_EQ(printed.exitCode, 2) << c.what;
+        EXPECT_EQ(printed.err, says) << c.what;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf))) << c.what;
+    }
 }
 
 TEST(MecoraProgram, HelpAndWrongUseShowTheUsage)

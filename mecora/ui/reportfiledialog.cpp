@@ -1,5 +1,7 @@
 #include "reportfiledialog.h"
 
+#include "common/strformat.h"
+#include "common/textfile.h"
 #include "common/ui/toolkit.h"
 
 namespace mecora {
@@ -11,6 +13,13 @@ std::optional<std::string> askReportFileName(QWidget* parent, const QString& tit
     if (!path)
         return std::nullopt;
     return path->toStdString();
+}
+
+void tellReportNotWritten(QWidget* parent, const std::string& path, int error)
+{
+    const std::string text = common::strprintf("无法生成报告文件“%s”：%s。", path.c_str(),
+                                               common::writeFailureReason(error).c_str());
+    tk::message(parent, QString::fromStdString(text), QStringLiteral("Mecora"), tk::Icon::Warning);
 }
 
 }  // namespace mecora

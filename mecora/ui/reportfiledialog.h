@@ -14,4 +14,8 @@ namespace mecora {
 // The path chosen, or nothing when the user cancelled.
 std::optional<std::string> askReportFileName(QWidget* parent, const QString& title);
 
+// After a report that could not be written: a message naming the file and why, from the
+// errno of the failure, so that nothing passes for done.
+void tellReportNotWritten(QWidget* parent, const std::string& path, int error);
+
 }  // namespace mecora

@@ -31,12 +31,17 @@ TEST(TripegProgram, BatchModeRefusesAsTheWindowDoes)
         std::string err;
     } cases[] = {
         {{"--batch", "10", "0", "6g", "6H"}, 2, "螺距必须大于0!\n"},
-        {{"--batch", "10mm", "1.3", "6g", "6H"}, 2,
+        {{"--batch", "10", "1.3", "6g", "6H"}, 2,
          "三针表中没有这个螺距, 请输入标准螺距:\n"
          "0.5, 0.6, 0.7, 0.75, 0.8, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5\n"},
         {{"--batch", "10", "1.5", "6G", "6H"}, 1, "外螺纹公差带只能是 6f、6g 或 6h: 6G\n" + tripeg::usage()},
         {{"--batch", "10", "1.5", "6g", "6h"}, 1, "内螺纹公差带只能是 5H、6H 或 7H: 6h\n" + tripeg::usage()},
         {{"--batch", "10", "1.5", "6g"}, 1, tripeg::usage()},
+        {{"--batch", "10mm", "1.5", "6g", "6H"}, 1, "d 应为一个十进制数 (如 12、-0.5 或 2.5e3), “10mm”不是\n" + tripeg::usage()},
+        {{"--batch", "10", "nan", "6g", "6H"}, 1, "P 应为一个十进制数 (如 12、-0.5 或 2.5e3), “nan”不是\n" + tripeg::usage()},
+        {{"--batch", "", "1.5", "6g", "6H"}, 1, "d 是空的: 应为一个十进制数\n" + tripeg::usage()},
+        // Underflow is the zero it is.
+        {{"--batch", "10", "1e-400", "6g", "6H"}, 2, "螺距必须大于0!\n"},
     };
     for (const auto& c : cases) {
         const auto run = runProgram(TRIPEG_PROGRAM, c.arguments);

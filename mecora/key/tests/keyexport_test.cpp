@@ -88,7 +88,7 @@ TEST_F(ShellTest, KeyReportCommandWritesTheTextFile)
     EXPECT_TRUE(script.unexpected.isEmpty());
 }
 
-TEST_F(ShellTest, KeyReportCommandIsSilentWhenItCannotWrite)
+TEST_F(ShellTest, KeyReportCommandSaysWhenItCannotWrite)
 {
     start();
     // A new document has no key record: the dialog is asked, nothing is written.
@@ -103,12 +103,16 @@ TEST_F(ShellTest, KeyReportCommandIsSilentWhenItCannotWrite)
     settle();
     script.answerFile(std::nullopt);
     frame().action(mecora::kKeyReport)->trigger();
+    EXPECT_TRUE(script.messages.empty());
     script.answerFile(file("missing/report.txt"));
     frame().action(mecora::kKeyReport)->trigger();
     EXPECT_EQ(script.fileDialogs.size(), 3u);
     EXPECT_FALSE(QFile::exists(file("missing/report.txt")));
-    EXPECT_TRUE(script.messages.empty());
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].text, "无法生成报告文件“" + file("missing/report.txt") + "”：文件夹不存在。");
+    EXPECT_EQ(script.messages[0].icon, tk::Icon::Warning);
     EXPECT_TRUE(script.unexpected.isEmpty());
+    script.messages.clear();
 
     // A document about a spring that still holds its key exports the key.
     CMecoraDoc& doc = activeDocument()->doc();

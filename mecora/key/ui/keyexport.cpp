@@ -1,6 +1,9 @@
 #include "keyexport.h"
 
+#include <cerrno>
+
 #include "mecora/docjobs.h"
+#include "mecora/mecoradoc.h"
 #include "mecora/ui/reportfiledialog.h"
 
 namespace mecora {
@@ -8,7 +11,8 @@ namespace mecora {
 void OnKeyReportExport(QWidget* parent, const CMecoraDoc& doc)
 {
     if (const auto path = askReportFileName(parent, QStringLiteral("生成键文档")))
-        exportDesignReport(doc, Design::Key, *path);
+        if (doc.m_pKey() && !exportDesignReport(doc, Design::Key, *path))
+            tellReportNotWritten(parent, *path, errno);
 }
 
 }  // namespace mecora

@@ -88,10 +88,12 @@ TEST_F(ShellTest, SpringReportCommandWritesTheFileForm)
     frame().action(mecora::kSpringReport)->trigger();
     settle();
     EXPECT_FALSE(QFile::exists(path));
-    // A folder that does not exist: silent.
+    // A folder that does not exist: the window says so.
+    EXPECT_TRUE(script.messages.empty());
     script.answerFile(file("missing/spring.txt"));
     frame().action(mecora::kSpringReport)->trigger();
     settle();
-    EXPECT_TRUE(script.messages.empty());
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].text, "无法生成报告文件“" + file("missing/spring.txt") + "”：文件夹不存在。");
     EXPECT_TRUE(script.unexpected.empty());
 }

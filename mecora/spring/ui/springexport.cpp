@@ -1,6 +1,9 @@
 #include "springexport.h"
 
+#include <cerrno>
+
 #include "mecora/docjobs.h"
+#include "mecora/mecoradoc.h"
 #include "mecora/ui/reportfiledialog.h"
 
 namespace mecora {
@@ -8,7 +11,8 @@ namespace mecora {
 void OnSpringReportExport(QWidget* parent, const CMecoraDoc& doc)
 {
     if (const auto path = askReportFileName(parent, QStringLiteral("生成弹簧文档")))
-        exportDesignReport(doc, Design::Spring, *path);
+        if (doc.m_pSpring() && !exportDesignReport(doc, Design::Spring, *path))
+            tellReportNotWritten(parent, *path, errno);
 }
 
 }  // namespace mecora

@@ -1,0 +1,21 @@
+#include "checks.h"
+
+namespace fuzzing {
+
+std::span<const Target> targets()
+{
+    static const Target kTargets[] = {
+        {"document", checkDocument},
+        {"gbk", checkGbk},
+        {"numbers", checkNumbers},
+        {"keybear_batch", checkKeybearBatch},
+        {"tripeg_batch", checkTripegBatch},
+        {"splinex_batch", checkSplinexBatch},
+        {"cogalloc_batch", checkCogallocBatch},
+        {"design_key", checkDesignKeyBatch},
+        {"design_spring", checkDesignSpringBatch},
+    };
+    return kTargets;
+}
+
+}  // namespace fuzzing
