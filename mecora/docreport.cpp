@@ -26,10 +26,10 @@ FileReport documentFileReport(const CMecoraDoc& doc)
 
 DocumentReport documentReport(const CMecoraDoc& doc)
 {
-    if (doc.m_pKey && doc.m_bKeyMode == 1)
-        return {keyScreenReport(*doc.m_pKey), keyFileReport(*doc.m_pKey)};
-    if (doc.m_pSpring && doc.m_bSpringMode == 1) {
-        SpringReport report = springReport(*doc.m_pSpring);
+    if (doc.m_pKey() && doc.m_bKeyMode == 1)
+        return {keyScreenReport(*doc.m_pKey()), keyFileReport(*doc.m_pKey())};
+    if (doc.m_pSpring() && doc.m_bSpringMode == 1) {
+        SpringReport report = springReport(*doc.m_pSpring());
         return {std::move(report.screen), std::move(report.file)};
     }
     return {};

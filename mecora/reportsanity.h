@@ -8,9 +8,9 @@
 
 #include <string_view>
 
-class CMecoraDoc;
-
 namespace mecora {
+
+class CMecoraDoc;
 
 // The most digits in a row that a design's report prints. Every design step refuses a
 // number from 1e13 on as too large for the report, and the report's forms write at most

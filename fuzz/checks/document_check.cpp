@@ -16,7 +16,7 @@ namespace {
 std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // The report in every form the user meets it; what is wrong with it, or nothing.
-std::string checkReport(const CMecoraDoc& doc)
+std::string checkReport(const mecora::CMecoraDoc& doc)
 {
     const mecora::DocumentReport report = mecora::documentReport(doc);
     const mecora::ScreenReport& screen = report.screen;

@@ -11,6 +11,9 @@
 
 namespace {
 
+using mecora::CMecoraDoc;
+using mecora::CSpring;
+
 std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 std::string keyDocument()

@@ -13,6 +13,9 @@
 
 namespace absurd {
 
+using mecora::CMecoraDoc;
+using mecora::CSpring;
+
 inline std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // A flat key as `mecora --design-key 5000 30 30 0 --power 10 --speed 1000` saves it.
