@@ -3,60 +3,44 @@
 // --design-key or --design-spring takes is read by readBatchNumber, so that what counts as
 // a number on a command line is decided in this one place.
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/argnumber.h"
+
 namespace mecora {
 
-// How a command has always spelled its numbers. The two batch commands grew apart: the key
-// command reads them as C++'s from_chars does (no blanks, no '+', no hexadecimal), the
-// spring command as C's strtod does (leading blanks, '+' and hexadecimal allowed).
+// How a command spells its numbers: whole numbers (an optional '-' and digits) where the
+// record stores a whole number, real numbers elsewhere. A real number is a plain decimal
+// number as every batch mode of the suite reads it (common/argnumber.h): no blanks, no
+// hexadecimal, no "nan" or "inf"; a value below the smallest normal double is the zero it
+// stands for, so it meets the zero's own message.
 enum class BatchNumberForm {
-    Whole,   // --design-key's whole numbers: an optional '-' and digits
-    Real,    // --design-key's real numbers, as from_chars reads them
-    CReal,   // --design-spring's numbers, as strtod reads them
+    Whole,  // --design-key's whole numbers
+    Real,   // every other number of --design-key and --design-spring
 };
 
 // The number `text` spells in `form`: the whole text must be the number, and it must be
 // finite and within the range of a double. Nothing otherwise.
 inline std::optional<double> readBatchNumber(std::string_view text, BatchNumberForm form)
 {
-    if (text.empty())
-        return std::nullopt;
-    const char* end = text.data() + text.size();
-    switch (form) {
-    case BatchNumberForm::Whole: {
+    if (form == BatchNumberForm::Whole) {
         long long whole = 0;
+        const char* end = text.data() + text.size();
         const auto [ptr, ec] = std::from_chars(text.data(), end, whole);
-        if (ec != std::errc() || ptr != end)
+        if (text.empty() || ec != std::errc() || ptr != end)
             return std::nullopt;
         return static_cast<double>(whole);
     }
-    case BatchNumberForm::Real: {
-        double value = 0;
-        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-        if (ec != std::errc() || ptr != end || !std::isfinite(value))
-            return std::nullopt;
-        return value;
-    }
-    case BatchNumberForm::CReal: {
-        const std::string copy(text);  // strtod needs the terminating zero
-        char* stop = nullptr;
-        errno = 0;
-        const double value = std::strtod(copy.c_str(), &stop);
-        if (*stop != '\0' || errno == ERANGE || !std::isfinite(value))
-            return std::nullopt;
-        return value;
-    }
-    }
-    return std::nullopt;
+    const common::ArgumentNumber number = common::readArgumentNumber(text);
+    if (!number || !std::isfinite(number.value) || std::fabs(number.value) == std::numeric_limits<double>::max())
+        return std::nullopt;
+    return number.value;
 }
 
 // A whole number of type Int spelled as BatchNumberForm::Whole; false when the text is no

@@ -69,7 +69,7 @@ struct Parsed {
         auto it = values.find(key);
         if (it == values.end())
             return fallback;
-        const auto v = readBatchNumber(it->second, BatchNumberForm::CReal);
+        const auto v = readBatchNumber(it->second, BatchNumberForm::Real);
         if (!v) {
             if (error.empty())
                 error = key + " 的值不是数: " + it->second;

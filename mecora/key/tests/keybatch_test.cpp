@@ -65,6 +65,9 @@ TEST(DesignKeyArguments, RefusesAMalformedCommandLine)
         {"5000", "30", "30", "0", "--save"},           // option without value
         {"5000", "30", "30", "0", "--power", "10kW", "--save", "k"},
         {"5000", "30", "30", "0", "--power", "inf", "--save", "k"},
+        {"5000", "30", "30", "0", "--power", "0x10", "--save", "k"},
+        {"5000", "30", "30", "0", "--speed", " 1000", "--save", "k"},
+        {"5000", "30", "30", "0", "--speed", "", "--save", "k"},
         {"5000", "30", "30", "0", "--material", "wood", "--save", "k"},
         {"5000", "30", "30", "0", "--form", "D", "--save", "k"},
         {"5000", "30", "30", "0", "--colour", "red", "--save", "k"},

@@ -99,6 +99,12 @@ TEST(MecoraSpringJobs, RefusalsGoToStandardError)
         {args({"material=8", "F2=300", "lambda2=40", "Dmax=30", "D1min=35"}, design), 2,
          "弹簧外径小于内径!\n请重新输入数据.\n"},
         {{"--design-spring", "material=8", "F2=300"}, 1, "用法: mecora --design-spring 键=值 ... --save 文件\n"},
+        // A number is a plain decimal number; one too small to be told from 0 is the 0 it is.
+        {args({"material=8", "F2=0x10", "lambda2=40"}, design), 1, "F2 的值不是数: 0x10\n"},
+        {args({"material=8", "F2= 300", "lambda2=40"}, design), 1, "F2 的值不是数:  300\n"},
+        {args({"material=8", "F2=300", "lambda2=nan"}, design), 1, "lambda2 的值不是数: nan\n"},
+        {args({"material=8", "F2=4e-324", "lambda2=40"}, design), 2, "请输入F2!\n"},
+        {args({"material=8", "F2=300", "lambda2=1e-400"}, design), 2, "请输入λ2!\n"},
         {args({"material=8", "F2=300", "lambda2=40"}, dir.filePath(QStringLiteral("no/x.spr")).toStdString()), 2,
          "无法写入文件"},
     };
