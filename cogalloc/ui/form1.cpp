@@ -18,6 +18,7 @@
 
 #include "cogalloc/ui/searchrunner.h"
 #include "common/numtext.h"
+#include "common/ui/app.h"
 #include "common/ui/toolkit.h"
 
 namespace cogalloc {
@@ -161,8 +162,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     // 黑体 writes Latin letters and digits at one width, which lines up the columns of
     // report lines of one length; where it is missing, a fixed-width Chinese font stands in.
     QFont reportFont;
-    reportFont.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Micro Hei Mono"),
-                            QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});
+    reportFont.setFamilies(QStringList{QStringLiteral("黑体"), QStringLiteral("SimHei")} + tk::chineseFixedFontFamilies());
     reportFont.setPointSizeF(9.75);
     Text2->setFont(reportFont);
     QPalette reportPalette = Text2->palette();
