@@ -11,7 +11,7 @@ using testing_support::unnamedControls;
 TEST_F(ShellTest, EveryInputControlOfEveryWindowHasAName)
 {
     start();
-    ASSERT_TRUE(frame().route(57600));  // two windows, one of them not maximized
+    ASSERT_TRUE(frame().route(mecora::kFileNew));  // two windows, one of them not maximized
     windows().at(0)->showNormal();
     settle();
     EXPECT_EQ(unnamedControls(&frame()), QStringList());
@@ -22,9 +22,9 @@ TEST_F(ShellTest, EveryInputControlOfEveryWindowHasAName)
         dialog->reject();
     };
     script.onModal(checkDialog);
-    ASSERT_TRUE(frame().route(57664));  // the About box
+    ASSERT_TRUE(frame().route(mecora::kAppAbout));  // the About box
     for (int i = 0; i < 10; ++i)
-        ASSERT_TRUE(frame().route(57600));
+        ASSERT_TRUE(frame().route(mecora::kFileNew));
     script.onModal(checkDialog);
     frame().windowList()->rebuild();
     frame().windowList()->chooseFromAll();

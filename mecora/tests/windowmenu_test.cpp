@@ -24,7 +24,7 @@ protected:
     {
         start();
         for (int i = 1; i < count; ++i)
-            ASSERT_TRUE(frame().route(57600));
+            ASSERT_TRUE(frame().route(mecora::kFileNew));
         settle();
     }
     QAction* item(int number) { return frame().findChild<QAction*>(QStringLiteral("WindowListItem%1").arg(number)); }
@@ -76,7 +76,7 @@ TEST_F(WindowMenuTest, PickingAnEntryOrTheMoreWindowsDialogActivatesThatWindow)
         if (a->text() == QStringLiteral("窗口(&W)"))
             windowMenu = a->menu();
     ASSERT_NE(windowMenu, nullptr);
-    EXPECT_LT(windowMenu->actions().indexOf(frame().action(57649)), windowMenu->actions().indexOf(item(1)));
+    EXPECT_LT(windowMenu->actions().indexOf(frame().action(mecora::kWindowArrange)), windowMenu->actions().indexOf(item(1)));
 
     item(3)->trigger();
     EXPECT_EQ(active(), QStringLiteral("Mecora3"));
@@ -131,7 +131,7 @@ TEST_F(WindowMenuTest, ArrangementsKeepMinimizedWindowsMinimizedAlongTheBottomIn
     const struct {
         int command;
         const char* name;
-    } arrangements[] = {{57651, "平铺"}, {57650, "层叠"}, {57649, "排列图标"}};
+    } arrangements[] = {{mecora::kWindowTile, "平铺"}, {mecora::kWindowCascade, "层叠"}, {mecora::kWindowArrange, "排列图标"}};
     for (const auto& a : arrangements) {
         openWindows(5);
         frame().show();
@@ -157,7 +157,7 @@ TEST_F(WindowMenuTest, ArrangementsKeepMinimizedWindowsMinimizedAlongTheBottomIn
             icons << w->geometry();
         }
         // Tiled and cascaded windows keep clear of the icons.
-        if (a.command != 57649) {
+        if (a.command != mecora::kWindowArrange) {
             for (QMdiSubWindow* w : windows()) {
                 if (w->isMinimized())
                     continue;

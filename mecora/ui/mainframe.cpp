@@ -39,7 +39,7 @@ CMainFrame::CMainFrame(CMecoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(thi
     // The Window menu of menu 129 ends with the list of open windows.
     const auto popups129 = menu129();
     for (std::size_t i = 0; i < popups129.size(); ++i)
-        if (std::ranges::find(popups129[i].items, 57648) != popups129[i].items.end())
+        if (std::ranges::find(popups129[i].items, kWindowNew) != popups129[i].items.end())
             m_windowList = new WindowList(*m_mdiArea, *m_menus129.at(static_cast<qsizetype>(i)), *this);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { updateCommands(); });
