@@ -1,5 +1,8 @@
 #include "keypreview.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "common/strformat.h"
 
 namespace mecora {
@@ -155,6 +158,40 @@ std::vector<std::string> keyPreviewLines(const JIAN& key)
     lines.push_back("键槽尺寸");
     addKeywayDimensions(key, lines);
     return lines;
+}
+
+} // namespace mecora
+
+namespace mecora {
+
+KeyCheckTexts keyCheckTexts(const JIAN& key, int result)
+{
+    KeyCheckTexts texts;
+    texts.allowedSigma = common::strprintf("[σ]jY = %d", key.m_nSigmaP);
+    texts.sigma = common::strprintf("σ = %.2f", key.m_dSigma);
+    // Taper and tangential keys are checked for bearing stress alone.
+    if (!isTaperKind(key.m_nKeyKind) && !isTangentialKind(key.m_nKeyKind)) {
+        texts.allowedTau = common::strprintf("[τ] = %d", key.m_nTauP);
+        texts.tau = common::strprintf("τ = %.2f", key.m_dTau);
+    }
+    texts.passed = result == 1;
+    texts.verdict = texts.passed ? "强度符合要求!" : "警告: 强度不符合要求!";
+    return texts;
+}
+
+ShortEntry readShortEntry(std::string_view text, std::string_view field)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (!text.empty() && ec == std::errc() && ptr == end && value >= INT16_MIN && value <= INT16_MAX)
+        return {static_cast<std::int16_t>(value), {}};
+    return {std::nullopt, "“" + std::string(field) + "”应为 -32768 到 32767 之间的整数!"};
 }
 
 } // namespace mecora

@@ -4,6 +4,8 @@
 // step a kind uses, and the size preview's lines.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,30 @@ KeyInputEnables keyInputEnables(std::int32_t kind);
 // The size preview's list, line by line, for a sized key. Deviations held in micrometres are
 // shown in millimetres, like the others.
 std::vector<std::string> keyPreviewLines(const JIAN& key);
+
+} // namespace mecora
+
+namespace mecora {
+
+// The result dialog of a strength check, as texts: the allowed and computed stresses (the
+// shear lines only for the kinds whose check computes a shear stress) and the verdict.
+struct KeyCheckTexts {
+    std::string allowedSigma;  // "[σ]jY = 100"
+    std::string allowedTau;    // "[τ] = 90"; empty where it is not shown
+    std::string sigma;         // "σ = 31.41"
+    std::string tau;           // empty where it is not shown
+    std::string verdict;
+    bool passed = false;
+};
+KeyCheckTexts keyCheckTexts(const JIAN& key, int result);
+
+// A 16-bit whole number typed into an entry of the key dialogs: its value, or the message
+// that refuses it, naming the entry. Blanks around the number are allowed; anything else
+// that is not a whole number from -32768 to 32767 is refused.
+struct ShortEntry {
+    std::optional<std::int16_t> value;
+    std::string refusal;
+};
+ShortEntry readShortEntry(std::string_view text, std::string_view field);
 
 } // namespace mecora

@@ -141,3 +141,50 @@ TEST(KeyPreview, KindTextsAndInputEnables)
     for (const auto& c : cases)
         EXPECT_EQ(keyInputEnables(c.kind), c.enables) << c.kind;
 }
+
+TEST(KeyCheckTexts, ShearLinesOnlyForKindsCheckedForShear)
+{
+    JIAN key;
+    key.m_nSigmaP = 100;
+    key.m_nTauP = 90;
+    key.m_dSigma = 31.4144736842105;
+    key.m_dTau = 12.345;
+    for (const std::int32_t kind : {kKindFlat, kKindThinFlat, kKindGuide, kKindWoodruff}) {
+        key.m_nKeyKind = kind;
+        const KeyCheckTexts t = keyCheckTexts(key, 1);
+        EXPECT_EQ(t.allowedSigma, "[σ]jY = 100");
+        EXPECT_EQ(t.allowedTau, "[τ] = 90") << kind;
+        EXPECT_EQ(t.sigma, "σ = 31.41");
+        EXPECT_EQ(t.tau, "τ = 12.35") << kind;
+        EXPECT_EQ(t.verdict, "强度符合要求!");
+        EXPECT_TRUE(t.passed);
+    }
+    for (const std::int32_t kind : {kKindTaper, kKindGibHead, kKindTangential, kKindHeavyTangential}) {
+        key.m_nKeyKind = kind;
+        const KeyCheckTexts t = keyCheckTexts(key, 0);
+        EXPECT_EQ(t.allowedTau, "") << kind;
+        EXPECT_EQ(t.tau, "") << kind;
+        EXPECT_EQ(t.verdict, "警告: 强度不符合要求!");
+        EXPECT_FALSE(t.passed);
+    }
+}
+
+TEST(ShortEntry, WholeNumbersOfSixteenBitsOrANamedRefusal)
+{
+    const struct {
+        const char* text;
+        std::optional<std::int16_t> value;
+    } cases[] = {
+        {"30", 30},        {" 30 ", 30},      {"0", 0},         {"-32768", -32768}, {"32767", 32767},
+        {"32768", {}},     {"-32769", {}},    {"", {}},         {"30.5", {}},       {"3e1", {}},
+        {"abc", {}},       {"３０", {}},      {"99999999999999999999", {}},
+    };
+    for (const auto& c : cases) {
+        const ShortEntry e = readShortEntry(c.text, "轴直径 d");
+        EXPECT_EQ(e.value, c.value) << c.text;
+        EXPECT_EQ(e.refusal.empty(), c.value.has_value()) << c.text;
+        if (!c.value) {
+            EXPECT_EQ(e.refusal, "“轴直径 d”应为 -32768 到 32767 之间的整数!");
+        }
+    }
+}
