@@ -21,7 +21,7 @@ struct UsageError {
 };
 
 struct Options {
-    std::map<std::string, std::string> single;  // --stages, --ratio, --band, ... by name
+    std::map<std::string, std::string> single;                // --stages, --ratio, --band, ... by name
     std::vector<std::pair<std::string, std::string>> stages;  // --stage MN,A in order
     std::vector<std::pair<int, std::string>> sums;            // --sum K=ZS
     std::vector<std::pair<int, std::string>> ratios;          // --stage-ratio K=R
@@ -101,20 +101,20 @@ struct WriteWatch : SearchMonitor {
 std::string usage()
 {
     return std::string("齿轮传动比分配: 为一到四级齿轮传动找出总传动比在误差范围内的齿数组合。\n"
-           "用法:\n"
-           "  cogalloc                       打开齿轮传动比分配窗口\n"
-           "  cogalloc --batch --stages N --ratio I --stage MN,A [--stage MN,A ...] [选项]\n"
-           "                                 分配一次, 输出报告文本 (UTF-8, CR LF)\n"
-           "      --stages N        传动级数 (1 到 4)\n"
-           "      --ratio I         总传动比\n"
-           "      --stage MN,A      第 1, 2, ... 级的模数和中心距, 每级一次, 按级的顺序\n"
-           "      --band B          单级传动比波动范围 (相对值, 默认 0.15)\n"
-           "      --tooth-dev F     大齿轮波动齿数 (默认 1; 给出 --sum 时为 0)\n"
-           "      --error E         总传动比误差 (相对值, 默认 0.03)\n"
-           "      --zmin Z          小齿轮最小齿数 (默认 17)\n"
-           "      --sum K=ZS        第 K 级总齿数 (不给时由模数和中心距算出)\n"
-           "      --stage-ratio K=R 第 K 级传动比 (K 为 1 到 3)\n"
-           "  cogalloc --grab 文件.png       保存窗口图片后退出\n") +
+                       "用法:\n"
+                       "  cogalloc                       打开齿轮传动比分配窗口\n"
+                       "  cogalloc --batch --stages N --ratio I --stage MN,A [--stage MN,A ...] [选项]\n"
+                       "                                 分配一次, 输出报告文本 (UTF-8, CR LF)\n"
+                       "      --stages N        传动级数 (1 到 4)\n"
+                       "      --ratio I         总传动比\n"
+                       "      --stage MN,A      第 1, 2, ... 级的模数和中心距, 每级一次, 按级的顺序\n"
+                       "      --band B          单级传动比波动范围 (相对值, 默认 0.15)\n"
+                       "      --tooth-dev F     大齿轮波动齿数 (默认 1; 给出 --sum 时为 0)\n"
+                       "      --error E         总传动比误差 (相对值, 默认 0.03)\n"
+                       "      --zmin Z          小齿轮最小齿数 (默认 17)\n"
+                       "      --sum K=ZS        第 K 级总齿数 (不给时由模数和中心距算出)\n"
+                       "      --stage-ratio K=R 第 K 级传动比 (K 为 1 到 3)\n"
+                       "  cogalloc --grab 文件.png       保存窗口图片后退出\n") +
            common::standardOptionsUsage("cogalloc");
 }
 
@@ -141,8 +141,8 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
                     throw Refusal{"--sum " + std::to_string(k) + ": 传动只有 " + common::generalForm(stages) + " 级"};
             for (const auto& [k, value] : options.ratios)
                 if (k > stages)
-                    throw Refusal{"--stage-ratio " + std::to_string(k) + ": 传动只有 " +
-                                  common::generalForm(stages) + " 级"};
+                    throw Refusal{"--stage-ratio " + std::to_string(k) + ": 传动只有 " + common::generalForm(stages) +
+                                  " 级"};
         }
         if (options.single.count("--band"))
             type(boxes.Text1, options.single["--band"], 1);

@@ -97,11 +97,28 @@ void ReportOutput::flush()
 
 std::string boxTip(int box)
 {
-    static const char* const tips[] = {
-        "",           "单级传动比（平分）波动范围", "", "大齿轮波动齿数", "总传动比误差", "小齿轮最小齿数",
-        "第一级总齿数", "第二级总齿数", "第三级总齿数", "第四级总齿数", "第一级传动比", "第二级传动比",
-        "第三级传动比", "第四级传动比", "第一级模数", "第一级中心距", "第二级模数", "第二级中心距",
-        "第三级模数", "第三级中心距", "第四级模数", "第四级中心距"};
+    static const char* const tips[] = {"",
+                                       "单级传动比（平分）波动范围",
+                                       "",
+                                       "大齿轮波动齿数",
+                                       "总传动比误差",
+                                       "小齿轮最小齿数",
+                                       "第一级总齿数",
+                                       "第二级总齿数",
+                                       "第三级总齿数",
+                                       "第四级总齿数",
+                                       "第一级传动比",
+                                       "第二级传动比",
+                                       "第三级传动比",
+                                       "第四级传动比",
+                                       "第一级模数",
+                                       "第一级中心距",
+                                       "第二级模数",
+                                       "第二级中心距",
+                                       "第三级模数",
+                                       "第三级中心距",
+                                       "第四级模数",
+                                       "第四级中心距"};
     return box >= 1 && box <= 21 ? tips[box] : "";
 }
 
@@ -233,7 +250,8 @@ RunOutcome run(TrainData& train, Boxes& boxes, const Ask& ask, ReportOutput& out
     if (!prepared.outcome.ran())
         return prepared.outcome;
     out.append(prepared.header);
-    search(prepared.input, [&](std::string_view line) { out.append(line); }, monitor);
+    search(
+        prepared.input, [&](std::string_view line) { out.append(line); }, monitor);
     out.flush();
     return prepared.outcome;
 }

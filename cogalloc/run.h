@@ -16,14 +16,14 @@ namespace cogalloc {
 // The train as entered so far; it lasts from run to run until the window's reset.
 // 0 means not given yet.
 struct TrainData {
-    double Stage = 0;  // number of stages
-    double Ratio = 0;  // required overall ratio
-    double Mn = 0;     // module last entered in the dialogue
-    double a = 0;      // centre distance last entered in the dialogue
-    double m = 0;      // how many stages have had their module and centre distance entered
+    double Stage = 0;                           // number of stages
+    double Ratio = 0;                           // required overall ratio
+    double Mn = 0;                              // module last entered in the dialogue
+    double a = 0;                               // centre distance last entered in the dialogue
+    double m = 0;                               // how many stages have had their module and centre distance entered
     double mn1 = 0, mn2 = 0, mn3 = 0, mn4 = 0;  // module of each stage
     double a1 = 0, a2 = 0, a3 = 0, a4 = 0;      // centre distance of each stage
-    double i1pd = 0, i2pd = 0, i3pd = 0;         // 1: the user typed stage 1's, 2's, 3's nominal ratio
+    double i1pd = 0, i2pd = 0, i3pd = 0;        // 1: the user typed stage 1's, 2's, 3's nominal ratio
 
     // Stage k's module and centre distance, k from 1 to 4.
     double& module(int k);
@@ -34,10 +34,10 @@ struct TrainData {
 
 // The texts of the boxes the run reads and writes, as the window holds them.
 struct Boxes {
-    std::string Text1 = "0.15";  // b
-    std::string Text3 = "1";     // f
-    std::string Text4 = "0.03";  // e
-    std::string Text5 = "17";    // zmin
+    std::string Text1 = "0.15";                  // b
+    std::string Text3 = "1";                     // f
+    std::string Text4 = "0.03";                  // e
+    std::string Text5 = "17";                    // zmin
     std::array<std::string, kMaxStages> totals;  // Text6 to Text9: tooth total of each stage
     std::array<std::string, kMaxStages> ratios;  // Text10 to Text13: nominal ratio of each stage
 };
@@ -61,7 +61,7 @@ private:
 using Ask = std::function<std::string(const std::string& prompt)>;
 
 struct RunOutcome {
-    std::string refusal;           // why the run ended without a report; empty when it ran
+    std::string refusal;            // why the run ended without a report; empty when it ran
     std::vector<int> storedStages;  // stages whose module and centre distance the dialogue stored
     bool ran() const { return refusal.empty(); }
 };

@@ -243,8 +243,7 @@ double nominalRatio(const SearchInput& in, int stage, const Candidate& z)
         if (in.typedR3)
             return *in.typedR3;
         return std::pow(in.Ratio * z1 * z3 / (z2 * z4), 1.0 / 2);
-    default:
-        return in.Ratio * z1 * z3 * z5 / (z2 * z4 * z6);
+    default: return in.Ratio * z1 * z3 * z5 / (z2 * z4 * z6);
     }
 }
 

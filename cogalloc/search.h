@@ -22,12 +22,12 @@ constexpr double kMaxTeeth = 100000;
 
 // What one search works with, fixed for the whole run.
 struct SearchInput {
-    int n = 1;           // number of stages, 1 to 4
-    double Ratio = 0;    // required overall ratio
-    double b = 0.15;     // relative band around a stage's nominal ratio
-    double f = 1;        // allowed deviation of a stage's tooth sum from its total
-    double e = 0.03;     // allowed relative error of the overall ratio
-    double zmin = 17;    // smallest pinion
+    int n = 1;                            // number of stages, 1 to 4
+    double Ratio = 0;                     // required overall ratio
+    double b = 0.15;                      // relative band around a stage's nominal ratio
+    double f = 1;                         // allowed deviation of a stage's tooth sum from its total
+    double e = 0.03;                      // allowed relative error of the overall ratio
+    double zmin = 17;                     // smallest pinion
     std::array<double, kMaxStages> Zs{};  // tooth total of each stage
     std::array<double, kMaxStages> mn{};  // module of each stage
     std::array<double, kMaxStages> a{};   // centre distance of each stage
@@ -99,7 +99,6 @@ public:
 // as soon as its own stage's pinion, tooth-sum or clearance test fails. With a monitor,
 // the search asks it whether to go on at every pair of the stages before the last and at
 // every pinion of the last stage.
-void search(const SearchInput& in, const std::function<void(std::string_view)>& line,
-            SearchMonitor* monitor = nullptr);
+void search(const SearchInput& in, const std::function<void(std::string_view)>& line, SearchMonitor* monitor = nullptr);
 
 }  // namespace cogalloc

@@ -49,8 +49,7 @@ public:
     void writeBytes(const void* data, std::size_t size);
     void readBytes(void* data, std::size_t size);
 
-    template <class T>
-    void write(T value)
+    template <class T> void write(T value)
     {
         static_assert(isNumber<T>, "archives hold fixed-width numbers; write a bool as an int32_t");
         std::uint8_t raw[sizeof(T)];
@@ -60,8 +59,7 @@ public:
         writeBytes(raw, sizeof(T));
     }
 
-    template <class T>
-    T read()
+    template <class T> T read()
     {
         static_assert(isNumber<T>, "archives hold fixed-width numbers; read a bool as an int32_t");
         std::uint8_t raw[sizeof(T)];
@@ -80,8 +78,7 @@ public:
     std::string readString();
 
     // Stores or loads one field, as the archive's direction says.
-    template <class T>
-    Archive& operator&(T& field)
+    template <class T> Archive& operator&(T& field)
     {
         if (loading_)
             field = read<T>();
@@ -92,8 +89,7 @@ public:
     Archive& operator&(std::string& field);
 
 private:
-    template <class T>
-    static constexpr bool isNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+    template <class T> static constexpr bool isNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
     static void reverse(std::uint8_t* raw, std::size_t size);
 
     std::vector<std::uint8_t> bytes_;

@@ -24,8 +24,7 @@ std::string argumentRefusalMessage(std::string_view name, std::string_view text,
     return what + " 应为一个十进制数 (如 12、-0.5 或 2.5e3), “" + std::string(text) + "”不是";
 }
 
-ArgumentNumbers readArgumentNumbers(const std::vector<std::string>& arguments,
-                                    std::initializer_list<const char*> names)
+ArgumentNumbers readArgumentNumbers(const std::vector<std::string>& arguments, std::initializer_list<const char*> names)
 {
     ArgumentNumbers read;
     std::size_t i = 0;

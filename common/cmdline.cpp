@@ -14,8 +14,9 @@ namespace {
 
 // Qt reads these itself, with one dash or two (QGuiApplication and its X11 platform).
 constexpr std::string_view kQtOptionsWithValue[] = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle", "-style", "-stylesheet", "-session", "-display", "-geometry", "-name", "-title",
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",     "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-style",         "-stylesheet", "-session",
+    "-display",     "-geometry",           "-name",          "-title",
 };
 constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 
@@ -31,10 +32,7 @@ bool isNegativeNumber(const std::string& argument)
 
 }  // namespace
 
-std::string_view suiteVersion()
-{
-    return SUITE_VERSION;
-}
+std::string_view suiteVersion() { return SUITE_VERSION; }
 
 std::string versionLine(std::string_view program)
 {
@@ -47,8 +45,7 @@ std::string versionLine(std::string_view program)
 std::string standardOptionsUsage(std::string_view program)
 {
     const std::string name(program);
-    return "  " + name + " --help       显示本说明后退出\n" +
-           "  " + name + " --version    显示版本后退出\n" +
+    return "  " + name + " --help       显示本说明后退出\n" + "  " + name + " --version    显示版本后退出\n" +
            "  另可用 Qt 的窗口选项, 如 -platform 平台名、-style 风格名、-reverse\n";
 }
 

@@ -19,14 +19,14 @@ struct KeyCheckInput {
 // Why a stress cannot be given for the numbers typed.
 enum class KeyCheckError {
     None,
-    UnknownForm,         // the form is not 1, 2 or 3
-    NegativePower,       // a negative power would give a negative stress
-    NoSpeed,             // n <= 0
-    NoShaftDiameter,     // d <= 0
-    NoKeyHeight,         // h <= 0
-    NegativeWidth,       // b < 0 would lengthen the working length beyond the key
-    NoWorkingLength,     // l <= 0 for this form, width and length
-    OutOfRange,          // the numbers are so large that the stress is not a finite number
+    UnknownForm,      // the form is not 1, 2 or 3
+    NegativePower,    // a negative power would give a negative stress
+    NoSpeed,          // n <= 0
+    NoShaftDiameter,  // d <= 0
+    NoKeyHeight,      // h <= 0
+    NegativeWidth,    // b < 0 would lengthen the working length beyond the key
+    NoWorkingLength,  // l <= 0 for this form, width and length
+    OutOfRange,       // the numbers are so large that the stress is not a finite number
 };
 
 struct KeyCheckResult {

@@ -16,8 +16,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "--batch")
         return keybear::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
-    if (const auto status = common::answerStandardOptions(arguments, "keybear", keybear::usage(), {{"--batch"}, {"--grab"}, {}},
-                                                          std::cout, std::cerr))
+    if (const auto status = common::answerStandardOptions(arguments, "keybear", keybear::usage(),
+                                                          {{"--batch"}, {"--grab"}, {}}, std::cout, std::cerr))
         return *status;
 
     QApplication app(argc, argv);

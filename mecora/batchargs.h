@@ -45,8 +45,7 @@ inline std::optional<double> readBatchNumber(std::string_view text, BatchNumberF
 
 // A whole number of type Int spelled as BatchNumberForm::Whole; false when the text is no
 // such number or the number does not fit the type.
-template <class Int>
-bool readBatchWhole(std::string_view text, Int& value)
+template <class Int> bool readBatchWhole(std::string_view text, Int& value)
 {
     const auto number = readBatchNumber(text, BatchNumberForm::Whole);
     if (!number || *number < std::numeric_limits<Int>::min() || *number > std::numeric_limits<Int>::max())

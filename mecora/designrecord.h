@@ -9,8 +9,7 @@
 
 namespace mecora {
 
-template <class Record>
-class DesignRecord {
+template <class Record> class DesignRecord {
 public:
     Record* committed() const { return m_committed.get(); }
     // The run's own record once it has one, else the committed record (either may be null).

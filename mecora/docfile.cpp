@@ -54,10 +54,8 @@ bool saveDocument(CMecoraDoc& doc, const std::string& path)
 std::string openFailureMessage(const std::string& path, OpenError error)
 {
     switch (error) {
-    case OpenError::Unreadable:
-        return common::strprintf("无法打开文件“%s”：文件不存在或不能读取。", path.c_str());
-    case OpenError::Damaged:
-        return common::strprintf("无法打开文档“%s”：文件已损坏或不完整。", path.c_str());
+    case OpenError::Unreadable: return common::strprintf("无法打开文件“%s”：文件不存在或不能读取。", path.c_str());
+    case OpenError::Damaged: return common::strprintf("无法打开文档“%s”：文件已损坏或不完整。", path.c_str());
     case OpenError::UnknownKind:
         return common::strprintf("无法打开文档“%s”：它不是已知版本的 Mecora 设计文件。", path.c_str());
     case OpenError::None: break;

@@ -22,8 +22,7 @@ bool exportDesignReport(const CMecoraDoc& doc, Design design, const std::string&
 
 // Opens FILE and gives the status `job` returns for its document; 2 with the open-failure
 // message on `err` when FILE cannot be opened.
-int withOpenedDocument(const std::string& path, std::ostream& err,
-                       const std::function<int(const CMecoraDoc&)>& job);
+int withOpenedDocument(const std::string& path, std::ostream& err, const std::function<int(const CMecoraDoc&)>& job);
 
 // mecora --report FILE: the report the view shows, in the form of its text file, one line to
 // a line of standard output. 0 done; 2 when FILE cannot be opened.

@@ -10,8 +10,7 @@ namespace mecora {
 namespace {
 
 // A new empty record of the plain class, with its body read from the archive.
-template <class Record>
-std::unique_ptr<Record> readRecord(common::Archive& ar)
+template <class Record> std::unique_ptr<Record> readRecord(common::Archive& ar)
 {
     auto record = std::make_unique<Record>();
     record->Serialize(ar);

@@ -21,9 +21,6 @@ using FileReport = std::vector<std::string>;
 // with one or two decimals, and from 1e13 on that is a long run of digits that no double
 // holds (1e300 prints 301 of them). The wizards and batch modes refuse entries and results
 // beyond it.
-inline bool isShownInReport(double value)
-{
-    return std::fabs(value) < 1e13;
-}
+inline bool isShownInReport(double value) { return std::fabs(value) < 1e13; }
 
 }  // namespace mecora

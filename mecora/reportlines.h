@@ -15,8 +15,7 @@ public:
     // A line with its screen and file text (nullptr: that form has no such line), filled in
     // with printf-style formatting when values are given. Short values reach printf promoted
     // to int, as "%d" expects.
-    template <class... V>
-    void add(bool when, const char* screen, const char* file, V... values)
+    template <class... V> void add(bool when, const char* screen, const char* file, V... values)
     {
         if (!when)
             return;
@@ -40,8 +39,7 @@ public:
     FileReport takeFile() { return std::move(m_file); }
 
 private:
-    template <class... V>
-    static std::string fill(const char* format, V... values)
+    template <class... V> static std::string fill(const char* format, V... values)
     {
         if constexpr (sizeof...(V) == 0)
             return format;

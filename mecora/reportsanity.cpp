@@ -5,10 +5,7 @@
 namespace mecora {
 namespace {
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Whether `word` stands in the line on its own, not inside a longer word such as a
 // material's name.

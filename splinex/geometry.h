@@ -10,11 +10,11 @@ namespace splinex {
 // Everything computed from the accepted entry. Sizes in mm; tolerances and deviations in
 // µm, whole numbers except esv of class js (half the total tolerance).
 struct SplineResult {
-    double D = 0;   // pitch diameter
-    double Db = 0;  // base diameter
-    double S = 0;   // basic tooth thickness (shaft) or basic space width E (hub)
-    double CF = 0;  // form clearance
-    double hs = 0;  // height used by the form diameters
+    double D = 0;              // pitch diameter
+    double Db = 0;             // base diameter
+    double S = 0;              // basic tooth thickness (shaft) or basic space width E (hub)
+    double CF = 0;             // form clearance
+    double hs = 0;             // height used by the form diameters
     double iStar = 0, iS = 0;  // tolerance units from D and from S
 
     double TL = 0;      // total tolerance T+λ
@@ -29,8 +29,8 @@ struct SplineResult {
     // Hub: major Dei (fillet root; flat root for 30° only), minor Dii.
     double Dei = 0, Dii = 0;
     std::optional<double> DeiFlat;
-    double DF = 0;  // form diameter: DFe max of a shaft, DFi min of a hub
-    double Rmin = 0;  // minimum root fillet radius (fillet root)
+    double DF = 0;                   // form diameter: DFe max of a shaft, DFi min of a hub
+    double Rmin = 0;                 // minimum root fillet radius (fillet root)
     std::optional<double> RminFlat;  // 30° only: flat root
 
     double esv = 0;  // effective tooth-thickness deviation of the shaft's class (0 for a hub)

@@ -14,8 +14,7 @@ namespace {
 constexpr double kModules45[] = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5};
 constexpr double kModules30[] = {0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5, 6, 8, 10};
 
-template <size_t N>
-bool isOneOf(double m, const double (&modules)[N])
+template <size_t N> bool isOneOf(double m, const double (&modules)[N])
 {
     for (double standard : modules)
         if (m == standard)

@@ -22,7 +22,15 @@ inline constexpr std::uint8_t kShaft = 1;  // external spline
 inline constexpr std::uint8_t kHub = 2;    // internal spline
 
 // `T`: the tolerance class. The shaft classes are the indices of their list; a hub is always H.
-enum ToleranceClass : std::int16_t { ClassD = 0, ClassE = 1, ClassF = 2, ClassH = 3, ClassJS = 4, ClassK = 5, ClassHubH = 10 };
+enum ToleranceClass : std::int16_t {
+    ClassD = 0,
+    ClassE = 1,
+    ClassF = 2,
+    ClassH = 3,
+    ClassJS = 4,
+    ClassK = 5,
+    ClassHubH = 10
+};
 
 // The accepted entry.
 struct SplineParameters {
@@ -49,8 +57,8 @@ std::string className(std::int16_t T);
 struct ParameterEntry {
     std::uint8_t styles = kShaft;
     std::string textZ, textM;
-    int angle = 0;       // index in the pressure-angle list
-    int grade = 2;       // index in the grade list (0 = grade 4)
+    int angle = 0;           // index in the pressure-angle list
+    int grade = 2;           // index in the grade list (0 = grade 4)
     int toleranceClass = 3;  // index in the class list (shaft); ignored for a hub
     std::string textL, textDDb;
 };

@@ -121,32 +121,32 @@ std::vector<std::string> ResultsFileLines(const SplineCalculation& c)
     if (p.isShaft()) {
         // The diameter lines carry their labels only; the values are on the form.
         lines.insert(lines.end(), {
-            "大径直径（Dee）： ",
-            "大径公差：  ",
-            "",
-            "",
-            "小径直径（Die）：  ",
-            "小径公差：  ",
-            "渐开线起始圆直径（Dfmax）：" + box("LabDfmax"),
-            "基本齿厚（S）：" + box("LabS"),
-            "作用齿厚最大值（Svmax）：" + box("LabSvmax"),
-            "实际齿厚最大值（Smax）：" + box("LabSmax"),
-            "实际齿厚最小值（Smin）：" + box("LabSmin"),
-            "作用齿厚最小值（Svmin）：" + box("LabSvmin"),
-        });
+                                      "大径直径（Dee）： ",
+                                      "大径公差：  ",
+                                      "",
+                                      "",
+                                      "小径直径（Die）：  ",
+                                      "小径公差：  ",
+                                      "渐开线起始圆直径（Dfmax）：" + box("LabDfmax"),
+                                      "基本齿厚（S）：" + box("LabS"),
+                                      "作用齿厚最大值（Svmax）：" + box("LabSvmax"),
+                                      "实际齿厚最大值（Smax）：" + box("LabSmax"),
+                                      "实际齿厚最小值（Smin）：" + box("LabSmin"),
+                                      "作用齿厚最小值（Svmin）：" + box("LabSvmin"),
+                                  });
     }
     lines.insert(lines.end(), {
-        "齿形公差（ff）：" + box("Labff"),
-        "齿向公差（Fβ）：" + box("LabFB"),
-        "齿距累计公差（Fp）：" + box("LabFp"),
-        "综合公差（λ）：" + box("Labr"),
-        "总公差（T+λ）：" + box("LabTr"),
-        "齿形裕度（Cf）：" + box("LabCf"),
-        "齿根圆弧最小曲率半径（Rmin）：" + box("LabRi"),
-        "",
-        "",
-        "",
-    });
+                                  "齿形公差（ff）：" + box("Labff"),
+                                  "齿向公差（Fβ）：" + box("LabFB"),
+                                  "齿距累计公差（Fp）：" + box("LabFp"),
+                                  "综合公差（λ）：" + box("Labr"),
+                                  "总公差（T+λ）：" + box("LabTr"),
+                                  "齿形裕度（Cf）：" + box("LabCf"),
+                                  "齿根圆弧最小曲率半径（Rmin）：" + box("LabRi"),
+                                  "",
+                                  "",
+                                  "",
+                              });
     return lines;
 }
 

@@ -52,8 +52,8 @@ const std::array<ShaftBand, 3>& shaftBands()
          }},
         {3,
          {ClassH, ClassJS},
-         {hjs(210), hjs(250), hjs(300), hjs(350), hjs(400), hjs(460), hjs(520), hjs(570), hjs(630), hjs(700),
-          hjs(800), hjs(900)}},
+         {hjs(210), hjs(250), hjs(300), hjs(350), hjs(400), hjs(460), hjs(520), hjs(570), hjs(630), hjs(700), hjs(800),
+          hjs(900)}},
     }};
     return bands;
 }

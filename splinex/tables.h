@@ -47,16 +47,16 @@ const GradeCoefficients& GradeTable(int G);
 // The proportions that depend on the pressure angle. Diameters are m·(z + offset);
 // an offset that does not exist for the angle is empty.
 struct PressureAngleRow {
-    double hs;                         // hs = hs·m
-    double shaftMajor;                 // Dee
-    double shaftMinorFillet;           // Die, fillet root
+    double hs;                             // hs = hs·m
+    double shaftMajor;                     // Dee
+    double shaftMinorFillet;               // Die, fillet root
     std::optional<double> shaftMinorFlat;  // Die, flat root
-    double spanFactor, spanDivisor;    // K = rnd(spanFactor·z/spanDivisor + 0.5)
-    double hubMajorFillet;             // Dei, fillet root
+    double spanFactor, spanDivisor;        // K = rnd(spanFactor·z/spanDivisor + 0.5)
+    double hubMajorFillet;                 // Dei, fillet root
     std::optional<double> hubMajorFlat;    // Dei, flat root
-    double hubForm;                    // DFi min = m·(z + hubForm) + 2·CF
+    double hubForm;                        // DFi min = m·(z + hubForm) + 2·CF
     std::optional<double> rootRadiusFlat;  // Rmin = factor·m, flat root
-    double rootRadius;                 // Rmin = factor·m, fillet root (the only one for 37.5° and 45°)
+    double rootRadius;                     // Rmin = factor·m, fillet root (the only one for 37.5° and 45°)
 };
 // By the index of the angle: 0 = 30°, 1 = 37.5°, 2 = 45°.
 const PressureAngleRow& PressureAngleTable(int angle);

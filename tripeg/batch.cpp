@@ -40,12 +40,12 @@ std::optional<InternalClass> internalClass(std::string_view name)
 std::string usage()
 {
     return std::string("螺纹计算: 普通螺纹的极限尺寸、三针测量值和螺纹塞规尺寸。\n"
-           "用法:\n"
-           "  tripeg                            打开螺纹计算窗口\n"
-           "  tripeg --batch d P 外螺纹 内螺纹    计算并输出每个结果框 (名称<TAB>内容)\n"
-           "      d 公称直径(mm)  P 螺距(mm)\n"
-           "      外螺纹公差带 6f、6g 或 6h  内螺纹公差带 5H、6H 或 7H\n"
-           "  tripeg --grab 文件.png             保存窗口图片后退出\n") +
+                       "用法:\n"
+                       "  tripeg                            打开螺纹计算窗口\n"
+                       "  tripeg --batch d P 外螺纹 内螺纹    计算并输出每个结果框 (名称<TAB>内容)\n"
+                       "      d 公称直径(mm)  P 螺距(mm)\n"
+                       "      外螺纹公差带 6f、6g 或 6h  内螺纹公差带 5H、6H 或 7H\n"
+                       "  tripeg --grab 文件.png             保存窗口图片后退出\n") +
            common::standardOptionsUsage("tripeg");
 }
 

@@ -17,7 +17,7 @@ inline constexpr std::string_view kThreeDecimals = "#.000";
 inline constexpr std::string_view kAsPut = "";
 
 struct ResultBox {
-    const char* name;           // the control's objectName
+    const char* name;            // the control's objectName
     float ThreadResult::*value;  // the number it shows
     std::string_view pattern;
     bool secondWire;  // empty when the pitch has no second-choice wire

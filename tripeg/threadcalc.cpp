@@ -210,8 +210,7 @@ std::string errorMessage(ThreadError error)
     switch (error) {
     case ThreadError::None: return {};
     case ThreadError::NoDiameter: return "公称直径必须大于0!";
-    case ThreadError::DiameterTooLarge:
-        return "公称直径必须小于" + common::generalForm(kLargestDiameter) + " mm!";
+    case ThreadError::DiameterTooLarge: return "公称直径必须小于" + common::generalForm(kLargestDiameter) + " mm!";
     case ThreadError::NoPitch: return "螺距必须大于0!";
     case ThreadError::UnknownPitch: {
         std::string text = "三针表中没有这个螺距, 请输入标准螺距:\n";

@@ -74,7 +74,7 @@ struct ThreadResult {
     float M2 = 0;
 
     // Plug gauges.
-    double Z = 0, T = 0;  // mm, from the gauge table by TD2
+    double Z = 0, T = 0;   // mm, from the gauge table by TD2
     float gaugeLower = 0;  // -T
     float d2GO = 0, MGO = 0;
     float d2NOGO = 0, MNOGO = 0;

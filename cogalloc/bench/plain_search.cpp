@@ -3,8 +3,7 @@
 namespace cogalloc {
 namespace {
 
-void walk(const SearchInput& in, int stage, double r, Candidate& z,
-          const std::function<void(std::string_view)>& line)
+void walk(const SearchInput& in, int stage, double r, Candidate& z, const std::function<void(std::string_view)>& line)
 {
     const auto k = static_cast<size_t>(stage);
     const PairWindow w = pairWindow(r, in.Zs[k], in.b, in.f);

@@ -22,23 +22,23 @@
 namespace {
 
 struct Run {
-    std::vector<std::string> batch;  // the batch mode's options
+    std::vector<std::string> batch;              // the batch mode's options
     std::vector<std::pair<int, QString>> boxes;  // box clicks and their replies before the run
-    QStringList replies;  // the run's prompts
+    QStringList replies;                         // the run's prompts
 };
 
 // Four stages, ratio 200, band 30 %, two teeth of deviation, 0.1 % error: about 120,000
 // lines, 13.6 MB, all of which the report box holds.
-const Run kLarge = {{"--stages", "4", "--ratio", "200", "--stage", "2,100", "--stage", "2.5,180", "--stage",
-                     "3,280", "--stage", "4,400", "--band", "0.3", "--tooth-dev", "2", "--error", "0.001"},
+const Run kLarge = {{"--stages", "4", "--ratio", "200", "--stage", "2,100", "--stage", "2.5,180", "--stage", "3,280",
+                     "--stage", "4,400", "--band", "0.3", "--tooth-dev", "2", "--error", "0.001"},
                     {{1, "30"}, {3, "2"}, {4, "0.1"}},
                     {"4", "200", "2", "100", "2.5", "180", "3", "280", "4", "400"}};
 // Four stages of module 1 and centre distance 350, ratio 200: 7.2 million lines, 870 MB;
 // the window stops where its report box is full.
-const Run kHuge = {{"--stages", "4", "--ratio", "200", "--stage", "1,350", "--stage", "1,350", "--stage", "1,350",
-                    "--stage", "1,350"},
-                   {},
-                   {"4", "200", "1", "350", "1", "350", "1", "350", "1", "350"}};
+const Run kHuge = {
+    {"--stages", "4", "--ratio", "200", "--stage", "1,350", "--stage", "1,350", "--stage", "1,350", "--stage", "1,350"},
+    {},
+    {"4", "200", "1", "350", "1", "350", "1", "350", "1", "350"}};
 
 // Answers the window's prompts from a list and every message with OK.
 class Answers : public tk::Toolkit {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cogalloc/ui/form1.h"
 #include "common/testing/accessibility.h"
 #include "common/testing/scripted_toolkit.h"
-#include "cogalloc/ui/form1.h"
 
 TEST(CogallocAccessibility, EveryInputControlHasAName)
 {

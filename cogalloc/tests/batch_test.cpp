@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <sstream>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -40,8 +40,7 @@ TEST(CogallocProgram, BatchModePrintsWhatTheRunAppends)
         {{"--batch", "--sum", "1=96", "--tooth-dev", "1", "--stages", "1", "--ratio", "3", "--stage", "2,100"},
          kHead + " 71 /  24           2.95833333333333\r\n 72 /  24           3\r\n"
                  " 73 /  24           3.04166666666667\r\n"},
-        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--error", "0.005", "--zmin", "25"},
-         kHead},
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--error", "0.005", "--zmin", "25"}, kHead},
         {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--band", "0.01", "--error", "0.01"},
          kHead + " 72 /  24           3\r\n"},
     };
@@ -78,7 +77,8 @@ TEST(CogallocProgram, BatchModeRefusesWithTheWindowsMessages)
         {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "0,100"}, 2, "第1级齿轮模数必须大于0！\n"},
         {{"--batch", "--stages", "1", "--ratio", "1e-400", "--stage", "2,100"}, 2, "总传动比必须大于0！\n"},
         {{"--batch", "--stages", "2", "--ratio", "3", "--stage", "2,100"}, 2, "--stage 应给出 2 次, 每级一次\n"},
-        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--sum", "2=90"}, 2,
+        {{"--batch", "--stages", "1", "--ratio", "3", "--stage", "2,100", "--sum", "2=90"},
+         2,
          "--sum 2: 传动只有 1 级\n"},
     };
     for (const auto& c : cases) {
@@ -118,9 +118,10 @@ TEST(CogallocProgram, AValueThatIsNotAPlainNumberIsNamedBeforeTheUsage)
 
 TEST(CogallocProgram, AnOptionLineNotUnderstoodShowsTheUsage)
 {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--batch", "--ratio", "3"}, {"--batch", "--stages", "1", "--ratio", "3", "--x", "1"},
-          {"--batch", "--stages", "1", "--ratio"}, {"--batch", "--stages", "1", "--ratio", "3", "--sum", "96"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--batch", "--ratio", "3"},
+                                                      {"--batch", "--stages", "1", "--ratio", "3", "--x", "1"},
+                                                      {"--batch", "--stages", "1", "--ratio"},
+                                                      {"--batch", "--stages", "1", "--ratio", "3", "--sum", "96"}}) {
         const auto run = runProgram(COGALLOC_PROGRAM, arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
@@ -135,9 +136,9 @@ TEST(CogallocProgram, BatchModeEndsAtOnceAndQuietlyWhenItsReaderHasHadEnough)
 {
     // A run of millions of lines whose reader takes the first few and closes the pipe, as
     // `cogalloc --batch ... | head -5` does.
-    const std::vector<std::string> arguments = {COGALLOC_PROGRAM, "--batch", "--stages", "4", "--ratio", "200",
-                                                "--stage", "1,350", "--stage", "1,350", "--stage", "1,350",
-                                                "--stage", "1,350"};
+    const std::vector<std::string> arguments = {COGALLOC_PROGRAM, "--batch", "--stages", "4",     "--ratio", "200",
+                                                "--stage",        "1,350",   "--stage",  "1,350", "--stage", "1,350",
+                                                "--stage",        "1,350"};
     int out[2], err[2];
     ASSERT_EQ(::pipe(out), 0);
     ASSERT_EQ(::pipe(err), 0);

@@ -123,12 +123,18 @@ TEST_F(Form1Test, OpensWithTheDefaultsAndOnlyTheFirstStagesBoxes)
         const char* tip;
         bool shown;
     } boxes[] = {
-        {1, "0.15", "单级传动比（平分）波动范围", true}, {3, "1", "大齿轮波动齿数", true},
-        {4, "0.03", "总传动比误差", true},              {5, "17", "小齿轮最小齿数", true},
-        {6, "", "第一级总齿数", true},                  {7, "", "第二级总齿数", false},
-        {10, "", "第一级传动比", true},                 {13, "", "第四级传动比", false},
-        {14, "", "第一级模数", true},                   {15, "", "第一级中心距", true},
-        {16, "", "第二级模数", false},                  {21, "", "第四级中心距", false},
+        {1, "0.15", "单级传动比（平分）波动范围", true},
+        {3, "1", "大齿轮波动齿数", true},
+        {4, "0.03", "总传动比误差", true},
+        {5, "17", "小齿轮最小齿数", true},
+        {6, "", "第一级总齿数", true},
+        {7, "", "第二级总齿数", false},
+        {10, "", "第一级传动比", true},
+        {13, "", "第四级传动比", false},
+        {14, "", "第一级模数", true},
+        {15, "", "第一级中心距", true},
+        {16, "", "第二级模数", false},
+        {21, "", "第四级中心距", false},
     };
     for (const auto& b : boxes) {
         EXPECT_EQ(box(b.box)->alignment(), Qt::AlignCenter) << b.box;
@@ -151,8 +157,10 @@ TEST_F(Form1Test, RunsThroughPromptBoxesAndAppendsToTheReport)
     EXPECT_EQ(script.prompts, (QStringList{QStringLiteral("传动级数 n=?(n≤4)"), QStringLiteral("总传动比i=?"),
                                            QStringLiteral("第 1级齿轮模数Mn=?"), QStringLiteral("第1级中心距a=?")}));
     EXPECT_EQ(script.promptTitles, QStringList(4, QStringLiteral("Cogalloc")));
-    const QStringList once = {QStringLiteral("齿轮传动级数 1"),      QStringLiteral("总传动比 3"),
-                              QStringLiteral("第一级模数Mn= 2"),     QStringLiteral("第一级中心距a= 100"),
+    const QStringList once = {QStringLiteral("齿轮传动级数 1"),
+                              QStringLiteral("总传动比 3"),
+                              QStringLiteral("第一级模数Mn= 2"),
+                              QStringLiteral("第一级中心距a= 100"),
                               QStringLiteral(" 71 /  24           2.95833333333333"),
                               QStringLiteral(" 72 /  24           3"),
                               QStringLiteral(" 73 /  24           3.04166666666667"),
@@ -184,7 +192,7 @@ TEST_F(Form1Test, ABoxClickChangesItThroughItsPrompt)
         {4, "总传动比误差%", QStringLiteral("5"), "0.05"},
         {3, "大齿轮波动齿数", QStringLiteral("2"), "2"},
         {5, "小齿轮最小齿数", QStringLiteral("20 "), "20 "},  // as typed
-        {1, "单级传动比误差i%=?", std::nullopt, "0"},        // cancelled: an empty reply
+        {1, "单级传动比误差i%=?", std::nullopt, "0"},         // cancelled: an empty reply
         {10, "第一级传动比", QStringLiteral("2.8"), "2.8"},
     };
     for (const auto& c : cases) {
@@ -326,9 +334,7 @@ TEST_F(Form1Test, ALongReportArrivesWhole)
     std::string expected;
     cogalloc::ReportOutput out([&](std::string_view block) { expected += block; });
     cogalloc::run(
-        train, boxes,
-        [&, next = 0](const std::string&) mutable { return replies.at(next++).toStdString(); },
-        out);
+        train, boxes, [&, next = 0](const std::string&) mutable { return replies.at(next++).toStdString(); }, out);
     const QStringList shown = report();
     EXPECT_GT(shown.size(), 5000);
     EXPECT_EQ(shown.join(QLatin1Char('\n')), QString::fromStdString(expected).remove(QLatin1Char('\r')));

@@ -21,7 +21,7 @@ struct Train {
     double Ratio;
     std::array<double, kMaxStages> mn, a;
     double b = 0.15, f = 1, e = 0.03, zmin = 17;
-    std::array<double, kMaxStages> Zs{};  // 0: from module and centre distance
+    std::array<double, kMaxStages> Zs{};     // 0: from module and centre distance
     std::optional<double> i1{}, r2{}, r3{};  // the user's own nominal ratios
 };
 
@@ -111,7 +111,8 @@ TEST_P(PrunedSearch, AMonitorSeesTheShareDoneRiseAndCanEndTheSearch)
     search(in, [&](std::string_view line) { whole += line; });
 
     Recorder follow;
-    search(in, [&](std::string_view line) { monitored += line; }, &follow);
+    search(
+        in, [&](std::string_view line) { monitored += line; }, &follow);
     EXPECT_EQ(monitored, whole);
     ASSERT_FALSE(follow.shares.empty());
     EXPECT_GE(follow.shares.front(), 0.0);
@@ -122,7 +123,8 @@ TEST_P(PrunedSearch, AMonitorSeesTheShareDoneRiseAndCanEndTheSearch)
     // is asked.
     Recorder stop;
     stop.stopAt = std::max<size_t>(1, follow.shares.size() / 2);
-    search(in, [&](std::string_view line) { cut += line; }, &stop);
+    search(
+        in, [&](std::string_view line) { cut += line; }, &stop);
     EXPECT_TRUE(stop.refused);
     EXPECT_FALSE(stop.callsAfterRefusal);
     EXPECT_EQ(whole.compare(0, cut.size(), cut), 0);

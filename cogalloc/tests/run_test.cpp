@@ -12,14 +12,13 @@ using namespace cogalloc;
 
 namespace {
 
-const char* const kOneStageReport =
-    "齿轮传动级数 1\r\n"
-    "总传动比 3\r\n"
-    "第一级模数Mn= 2\r\n"
-    "第一级中心距a= 100\r\n"
-    " 71 /  24           2.95833333333333\r\n"
-    " 72 /  24           3\r\n"
-    " 73 /  24           3.04166666666667\r\n";
+const char* const kOneStageReport = "齿轮传动级数 1\r\n"
+                                    "总传动比 3\r\n"
+                                    "第一级模数Mn= 2\r\n"
+                                    "第一级中心距a= 100\r\n"
+                                    " 71 /  24           2.95833333333333\r\n"
+                                    " 72 /  24           3\r\n"
+                                    " 73 /  24           3.04166666666667\r\n";
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -88,8 +87,8 @@ protected:
 TEST_F(Run, OneStageAsksForTheTrainThenListsThePairsWithinTheErrors)
 {
     EXPECT_EQ(go({"1", "3", "2", "100"}), kOneStageReport);
-    EXPECT_EQ(prompts, (std::vector<std::string>{"传动级数 n=?(n≤4)", "总传动比i=?", "第 1级齿轮模数Mn=?",
-                                                 "第1级中心距a=?"}));
+    EXPECT_EQ(prompts,
+              (std::vector<std::string>{"传动级数 n=?(n≤4)", "总传动比i=?", "第 1级齿轮模数Mn=?", "第1级中心距a=?"}));
     EXPECT_TRUE(outcome.ran());
     EXPECT_EQ(outcome.storedStages, std::vector<int>{1});
     EXPECT_EQ(boxes.totals[0], "96");  // whole part of 0.962·100 + 0.5
@@ -164,7 +163,13 @@ TEST_F(Run, LaterStagesShowTheRatioOfTheLastPairTheLoopsReach)
         {2, 9, {2, 2.5}, {100, 120}, "0.15", "1", {"", ""}, {"3.19736842105263", "", ""}},
         {3, 27, {2, 2, 2}, {100, 110, 120}, "0.2", "2", {"", ""}, {"3.11324712997662", "2.89087233497829", ""}},
         {3, 30, {2, 2.5, 3}, {100, 150, 180}, "0.2", "1", {"3.5", ""}, {"3.5", "2.75854109887323", ""}},
-        {4, 40, {3, 3, 3, 3}, {80, 100, 120, 110}, "0.15", "1", {"", ""},
+        {4,
+         40,
+         {3, 3, 3, 3},
+         {80, 100, 120, 110},
+         "0.15",
+         "1",
+         {"", ""},
          {"2.54119771206833", "2.5880617923305", "2.72463613867972"}},
         {4, 50, {3, 3, 3, 3}, {80, 100, 120, 110}, "0.2", "1", {"", "2.7"}, {"2.71441761659491", "2.7", "3.2"}},
     };

@@ -74,7 +74,7 @@ struct BoxDefinition {
 };
 
 const BoxDefinition kBoxes[] = {
-    {1, "0.15", Click::Percent, true},  {3, "1", Click::Typed, true},        {4, "0.03", Click::Percent, true},
+    {1, "0.15", Click::Percent, true},  {3, "1", Click::Typed, true},       {4, "0.03", Click::Percent, true},
     {5, "17", Click::Typed, true},      {6, "", Click::Total, true},        {7, "", Click::Total, false},
     {8, "", Click::Total, false},       {9, "", Click::Total, false},       {10, "", Click::StageRatio, true},
     {11, "", Click::StageRatio, false}, {12, "", Click::StageRatio, false}, {13, "", Click::None, false},
@@ -162,7 +162,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     // 黑体 writes Latin letters and digits at one width, which lines up the columns of
     // report lines of one length; where it is missing, a fixed-width Chinese font stands in.
     QFont reportFont;
-    reportFont.setFamilies(QStringList{QStringLiteral("黑体"), QStringLiteral("SimHei")} + tk::chineseFixedFontFamilies());
+    reportFont.setFamilies(QStringList{QStringLiteral("黑体"), QStringLiteral("SimHei")} +
+                           tk::chineseFixedFontFamilies());
     reportFont.setPointSizeF(9.75);
     Text2->setFont(reportFont);
     QPalette reportPalette = Text2->palette();
@@ -172,8 +173,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 
     Command1 = new QPushButton(kStart, this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }")
-                                .arg(vbColour(0x00004040).name()));
+    Command1->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: white; }").arg(vbColour(0x00004040).name()));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     for (const BoxDefinition& definition : kBoxes) {
@@ -287,9 +288,9 @@ void Form1::Text_Click(int box)
     if (definition.click == Click::None)
         return;
     const std::string tip = boxTip(box);
-    const QString prompt = QString::fromStdString(definition.box == 1 ? std::string("单级传动比误差i%=?")
+    const QString prompt = QString::fromStdString(definition.box == 1   ? std::string("单级传动比误差i%=?")
                                                   : definition.box == 4 ? tip + "%"
-                                                                  : tip);
+                                                                        : tip);
     const std::string reply = tk::prompt(this, prompt, kTitle).value_or(QString()).toStdString();
     const bool positive = definition.click == Click::Module || definition.click == Click::Centre;
     if (const std::string why = replyRefusal(reply, tip, positive); !why.empty()) {
@@ -299,9 +300,7 @@ void Form1::Text_Click(int box)
     QLineEdit* edit = Text[static_cast<size_t>(box)];
     const double value = common::readNumber(reply);
     switch (definition.click) {
-    case Click::Percent:
-        edit->setText(QString::fromStdString(common::generalForm(value / 100)));
-        break;
+    case Click::Percent: edit->setText(QString::fromStdString(common::generalForm(value / 100))); break;
     case Click::Total:
         edit->setText(QString::fromStdString(reply));
         Text[3]->setText(QStringLiteral("0"));
@@ -321,9 +320,7 @@ void Form1::Text_Click(int box)
             Text[static_cast<size_t>(total)]->clear();
         break;
     }
-    default:
-        edit->setText(QString::fromStdString(reply));
-        break;
+    default: edit->setText(QString::fromStdString(reply)); break;
     }
 }
 

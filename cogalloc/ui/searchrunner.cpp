@@ -38,7 +38,8 @@ void SearchRunner::stop(bool discard)
 
 void SearchRunner::work()
 {
-    search(input_, [this](std::string_view line) { collect(line); }, this);
+    search(
+        input_, [this](std::string_view line) { collect(line); }, this);
     handOver(true);
 }
 
@@ -82,7 +83,8 @@ void SearchRunner::postDelivery()
     if (posted_)
         return;
     posted_ = true;
-    QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { deliver(); }, Qt::QueuedConnection);
 }
 
 void SearchRunner::deliver()

@@ -32,8 +32,8 @@ void walk(QAccessibleInterface* node, QStringList& unnamed, int depth)
     // Qt reads a combo box without a name of its own by its current item, which says nothing
     // of what the box is for: a combo box needs a name of its own.
     const auto* widget = qobject_cast<const QWidget*>(node->object());
-    const QString name = node->role() == QAccessible::ComboBox && widget ? widget->accessibleName()
-                                                                           : node->text(QAccessible::Name);
+    const QString name =
+        node->role() == QAccessible::ComboBox && widget ? widget->accessibleName() : node->text(QAccessible::Name);
     if (isInput(node->role()) && !node->state().invisible && name.trimmed().isEmpty()) {
         const QObject* object = node->object();
         unnamed << QStringLiteral("%1 (%2)")

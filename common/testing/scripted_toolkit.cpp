@@ -77,8 +77,7 @@ QString ScriptedToolkit::askerOf(QWidget* parent) const
         window = running_.last();
     if (!window)
         return {};
-    return window->objectName().isEmpty() ? QString::fromUtf8(window->metaObject()->className())
-                                          : window->objectName();
+    return window->objectName().isEmpty() ? QString::fromUtf8(window->metaObject()->className()) : window->objectName();
 }
 
 void ScriptedToolkit::record(const char* kind, const QString& text, QWidget* parent)
@@ -167,8 +166,8 @@ std::optional<QString> ScriptedToolkit::openFileName(QWidget* parent, const tk::
 
 int ScriptedToolkit::runModal(QDialog* dialog)
 {
-    const QString name = dialog->objectName().isEmpty() ? QString::fromUtf8(dialog->metaObject()->className())
-                                                        : dialog->objectName();
+    const QString name =
+        dialog->objectName().isEmpty() ? QString::fromUtf8(dialog->metaObject()->className()) : dialog->objectName();
     modalDialogs << name;
     // A dialog is asked for by whatever runs it: its parent window, or the dialog running now.
     record("modal", name, dialog->parentWidget());

@@ -63,8 +63,8 @@ public:
     QStringList prompts;       // the prompt texts
     QStringList promptTitles;  // the prompt boxes' titles
     std::vector<tk::FileDialog> fileDialogs;
-    QStringList modalDialogs;  // objectName of every dialog run modally
-    QStringList unexpected;    // questions the script had no answer for
+    QStringList modalDialogs;         // objectName of every dialog run modally
+    QStringList unexpected;           // questions the script had no answer for
     std::vector<Question> questions;  // every question of every kind, in order
 
     QStringList messageTexts() const;

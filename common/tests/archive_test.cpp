@@ -1,6 +1,6 @@
 #include <cstdint>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "common/archive.h"
 
@@ -16,8 +16,8 @@ TEST(Archive, StoresTagsAndNumbersLittleEndian)
     ar.write<std::int16_t>(-2);
     ar.write<std::int32_t>(0x01020304);
     ar.write<double>(1.0);
-    EXPECT_EQ(ar.bytes(), (Bytes{0x05, 'K', 'M', 'K', 'e', 'y', 0x03, '1', '.', '0', 0xFE, 0xFF, 0x04, 0x03, 0x02,
-                                 0x01, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+    EXPECT_EQ(ar.bytes(), (Bytes{0x05, 'K',  'M',  'K',  'e', 'y', 0x03, '1', '.', '0', 0xFE, 0xFF,
+                                 0x04, 0x03, 0x02, 0x01, 0,   0,   0,    0,   0,   0,   0xF0, 0x3F}));
 }
 
 TEST(Archive, ChoosesTheLengthPrefixByLength)
@@ -63,7 +63,7 @@ TEST(Archive, OneFieldListServesBothDirections)
         double d = 0;
         float f = 0;
         std::string s;
-        void Serialize(Archive& ar) { ar & n & flag & d & f & s; }
+        void Serialize(Archive& ar) { ar& n& flag& d& f& s; }
     };
     Record stored{-7, 1, 0.1 + 0.2, 2.5f, "圆整"};
     Archive out;
@@ -83,12 +83,12 @@ TEST(Archive, OneFieldListServesBothDirections)
 TEST(Archive, RefusesToReadBeyondTheEnd)
 {
     const Bytes cases[] = {
-        {},                             // nothing at all
-        {0x05, 'K', 'M', 'K'},          // a tag cut short
-        {0xFF, 0x10},                   // a 16-bit length cut short
-        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, // a 32-bit length cut short
+        {},                                               // nothing at all
+        {0x05, 'K', 'M', 'K'},                            // a tag cut short
+        {0xFF, 0x10},                                     // a 16-bit length cut short
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF},                   // a 32-bit length cut short
         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'x'},  // 2 GB promised, one byte there
-        {0xFF, 0x00, 0x01, 'a', 'b'},   // 256 bytes promised, two there
+        {0xFF, 0x00, 0x01, 'a', 'b'},                     // 256 bytes promised, two there
     };
     for (const Bytes& bytes : cases) {
         Archive in(bytes);

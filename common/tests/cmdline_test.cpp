@@ -51,7 +51,10 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow)
         {{"--bogus"}, 2, "", unknown},
         {{"design.key", "--bogus", "--help"}, 2, "", unknown},
         {{"-x"}, 2, "", "demo: 不认识的选项 -x (用 demo --help 查看全部选项)\n"},
-        {{"--platform=offscreen", "--platformx"}, 2, "", "demo: 不认识的选项 --platformx (用 demo --help 查看全部选项)\n"},
+        {{"--platform=offscreen", "--platformx"},
+         2,
+         "",
+         "demo: 不认识的选项 --platformx (用 demo --help 查看全部选项)\n"},
         {{"design.key", "--report"}, 2, "", "demo: --report 须是第一个参数 (用 demo --help 查看用法)\n"},
     };
     for (const auto& c : cases) {

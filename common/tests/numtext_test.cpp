@@ -13,10 +13,9 @@ TEST(ReadNumber, TakesTheLongestNumericPrefix)
         const char* text;
         double value;
     } cases[] = {
-        {"", 0},         {"abc", 0},      {"12mm", 12},     {" 3.5", 3.5},  {"-.5x", -0.5},
-        {"+7", 7},       {".", 0},        {"-", 0},         {"1.2.3", 1.2}, {"1e", 1},
-        {"1e3", 1000},   {"2.5E-2", 0.025}, {"1e+", 1},     {"0x10", 0},    {"40", 40},
-        {"1,5", 1},      {"\t-0", 0},     {"1e-999", 0},    {"007", 7},     {"５", 0},
+        {"", 0},    {"abc", 0},     {"12mm", 12}, {" 3.5", 3.5}, {"-.5x", -0.5},    {"+7", 7},  {".", 0},
+        {"-", 0},   {"1.2.3", 1.2}, {"1e", 1},    {"1e3", 1000}, {"2.5E-2", 0.025}, {"1e+", 1}, {"0x10", 0},
+        {"40", 40}, {"1,5", 1},     {"\t-0", 0},  {"1e-999", 0}, {"007", 7},        {"５", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
@@ -49,7 +48,8 @@ TEST(ReadNumber, StaysFiniteBeyondTheRangeOfADouble)
         {"0." + zeros + "1e500", 1e99},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text.substr(0, 20) << "...\" (" << c.text.size() << " chars)";
+        EXPECT_EQ(readNumber(c.text), c.value)
+            << '"' << c.text.substr(0, 20) << "...\" (" << c.text.size() << " chars)";
 }
 
 TEST(GeneralForm, ShowsTheShortestTextWithFifteenDigits)
@@ -94,8 +94,8 @@ TEST(ColumnForm, LeadsWithASpaceAndDropsTheZero)
         double value;
         const char* text;
     } cases[] = {
-        {20, " 20"}, {0.5, " .5"}, {-0.5, "-.5"}, {-1.5, "-1.5"}, {0, " 0"},
-        {3.5, " 3.5"}, {1e-5, " 1E-05"}, {-0.0, " 0"}, {0.03, " .03"},
+        {20, " 20"},   {0.5, " .5"},     {-0.5, "-.5"}, {-1.5, "-1.5"}, {0, " 0"},
+        {3.5, " 3.5"}, {1e-5, " 1E-05"}, {-0.0, " 0"},  {0.03, " .03"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(columnForm(c.value), c.text) << c.text;
@@ -113,8 +113,8 @@ TEST(PatternForm, RoundsToTheDecimalsOfThePattern)
         {10.333, "#.00", "10.33"},
         {0, "#.00", ".00"},
         {-0.001, "#.00", ".00"},
-        {2.675, "#.00", "2.68"},   // the double lies just below 2.675; it reads as 2.675
-        {0.125, "#.00", ".13"},    // half away from zero, not to even
+        {2.675, "#.00", "2.68"},  // the double lies just below 2.675; it reads as 2.675
+        {0.125, "#.00", ".13"},   // half away from zero, not to even
         {-0.125, "#.00", "-.13"},
         {9.995, "#.00", "10.00"},
         {0.004, "#.00", ".00"},
@@ -135,8 +135,17 @@ TEST(RoundHalfEven, SendsTiesToTheEvenNeighbour)
         double value;
         double rounded;
     } whole[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
-        {2.4999999, 2}, {2.5000001, 3}, {-0.4, -0.0}, {7, 7}, {4503599627370497.0, 4503599627370497.0},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {1.5, 2},
+        {2.4999999, 2},
+        {2.5000001, 3},
+        {-0.4, -0.0},
+        {7, 7},
+        {4503599627370497.0, 4503599627370497.0},
     };
     for (const auto& c : whole)
         EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
@@ -146,12 +155,16 @@ TEST(RoundHalfEven, SendsTiesToTheEvenNeighbour)
         int decimals;
         double rounded;
     } places[] = {
-        {0.125, 2, 0.12}, {0.375, 2, 0.38},
+        {0.125, 2, 0.12},
+        {0.375, 2, 0.38},
         {2.675, 2, 2.68},  // 2.675 * 100 rounds to the double 267.5, a tie that goes to 268
         {3.14159265358979, 8, 3.14159265},
-        {-0.125, 2, -0.12}, {1234.5, 0, 1234},
+        {-0.125, 2, -0.12},
+        {1234.5, 0, 1234},
         // Too large to have digits at that place: the value itself, not inf or a neighbour.
-        {1e300, 10, 1e300}, {-1e300, 2, -1e300}, {1e20, 3, 1e20},
+        {1e300, 10, 1e300},
+        {-1e300, 2, -1e300},
+        {1e20, 3, 1e20},
     };
     for (const auto& c : places)
         EXPECT_EQ(roundHalfEven(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
@@ -163,7 +176,7 @@ TEST(NumberPrefix, IsThePartThatReadNumberReads)
         const char* text;
         const char* prefix;
     } cases[] = {
-        {"", ""}, {"abc", ""}, {"-", ""}, {"-.", ""}, {"12mm", "12"}, {" -1.5e3x", " -1.5e3"},
+        {"", ""},    {"abc", ""},       {"-", ""},    {"-.", ""},       {"12mm", "12"}, {" -1.5e3x", " -1.5e3"},
         {"1e", "1"}, {"12..00", "12."}, {".5", ".5"}, {"1.2.3", "1.2"},
     };
     for (const auto& c : cases)

@@ -1,25 +1,25 @@
-#include <QApplication>
 #include <QAbstractProxyModel>
+#include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemModel>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
-#include <gtest/gtest.h>
 
 #include "common/testing/accessibility.h"
 #include "common/testing/scripted_toolkit.h"
@@ -174,8 +174,9 @@ TEST(QtToolkit, FileDialogsWriteTypesAndDatesInChinese)
         dialog->reject();
     });
     tk::QtToolkit qt;
-    EXPECT_EQ(qt.openFileName(nullptr, {QStringLiteral("打开"), {}, {}, folder.filePath(QStringLiteral("x.txt")), false}),
-              std::nullopt);
+    EXPECT_EQ(
+        qt.openFileName(nullptr, {QStringLiteral("打开"), {}, {}, folder.filePath(QStringLiteral("x.txt")), false}),
+        std::nullopt);
 }
 
 TEST(ConsoleToolkit, SaysEveryMessageOnStandardErrorAndAnswersWithWhatChangesNothing)

@@ -27,8 +27,7 @@ Reply ConsoleToolkit::message(QWidget*, const Message& m)
     return Reply::Cancel;
 }
 
-std::optional<QString> ConsoleToolkit::prompt(QWidget*, const QString& promptText, const QString& title,
-                                              const QString&)
+std::optional<QString> ConsoleToolkit::prompt(QWidget*, const QString& promptText, const QString& title, const QString&)
 {
     say(title, promptText);
     return std::nullopt;

@@ -5,11 +5,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QIdentityProxyModel>
-#include <QLocale>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -50,8 +50,7 @@ QString captionOrAppName(const QString& caption)
 // The prompt box: the prompt on the left, 确定 and 取消 on the right, the entry below.
 class PromptDialog : public QDialog {
 public:
-    PromptDialog(QWidget* parent, const QString& prompt, const QString& title, const QString& text)
-        : QDialog(parent)
+    PromptDialog(QWidget* parent, const QString& prompt, const QString& title, const QString& text) : QDialog(parent)
     {
         setObjectName(QStringLiteral("PromptDialog"));
         setWindowTitle(captionOrAppName(title));
@@ -95,8 +94,8 @@ void centreOnParent(QDialog& dialog, QWidget* parent)
         window = window->parentWidget();
     if (!window || !window->isVisible())
         return;
-    const QRect owner = window->isWindow() ? window->frameGeometry()
-                                           : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect owner =
+        window->isWindow() ? window->frameGeometry() : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
     dialog.adjustSize();
     QRect frame(QPoint(), dialog.size());
     frame.moveCenter(owner.center());

@@ -27,10 +27,10 @@ struct Message {
 };
 
 struct FileDialog {
-    QString title;            // empty: the platform's own title
-    QString filter;           // Qt filter text, e.g. "文本文件 (*.txt);;所有文件 (*)"; empty: all files
-    QString defaultSuffix;    // added when the typed name has none; empty: nothing added
-    QString initialName;      // file name or path offered at first
+    QString title;                 // empty: the platform's own title
+    QString filter;                // Qt filter text, e.g. "文本文件 (*.txt);;所有文件 (*)"; empty: all files
+    QString defaultSuffix;         // added when the typed name has none; empty: nothing added
+    QString initialName;           // file name or path offered at first
     bool confirmOverwrite = true;  // save dialogs: ask before replacing an existing file
 };
 

@@ -53,10 +53,7 @@ public:
             std::abort();
         folder_ = folder;
     }
-    ~ScratchFolder()
-    {
-        std::filesystem::remove_all(folder_);
-    }
+    ~ScratchFolder() { std::filesystem::remove_all(folder_); }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 

@@ -48,5 +48,8 @@ TEST_P(FuzzInputs, SeedsAndFindingsPassTheTargetsChecks)
     EXPECT_GT(tried, 0u) << "no seeds for " << target.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzInputs, ::testing::ValuesIn(fuzzing::targets().begin(), fuzzing::targets().end()),
-                         [](const ::testing::TestParamInfo<fuzzing::Target>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzInputs,
+                         ::testing::ValuesIn(fuzzing::targets().begin(), fuzzing::targets().end()),
+                         [](const ::testing::TestParamInfo<fuzzing::Target>& param) {
+                             return std::string(param.param.name);
+                         });

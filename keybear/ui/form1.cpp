@@ -2,11 +2,11 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "common/numtext.h"
@@ -29,8 +29,7 @@ double valueOf(const QLineEdit* box) { return common::readNumber(box->text().toS
 
 }  // namespace
 
-QLineEdit* Form1::addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption,
-                           const char* boxName)
+QLineEdit* Form1::addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption, const char* boxName)
 {
     auto* label = new QLabel(QString::fromUtf8(caption));
     label->setObjectName(QString::fromUtf8(labelName));

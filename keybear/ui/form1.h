@@ -24,8 +24,7 @@ private:
     // Colours the result by how it compares with the allowed stress in Text9; nothing to
     // compare (no stress shown, or no positive allowed stress) leaves it plain.
     void showComparison();
-    QLineEdit* addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption,
-                        const char* boxName);
+    QLineEdit* addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption, const char* boxName);
 
     QLineEdit* Text1;  // P
     QLineEdit* Text2;  // n

@@ -30,9 +30,9 @@ std::string keyDocument()
 
 std::string springDocument()
 {
-    const auto designed = mecora::spring::designSpringFromArguments(
-        {"material=8", "kind=extension", "condition=2", "F2=500", "lambda2=40", "F1=200", "lambda1=10",
-         "fatigue=100000", "static=1", "hook=1"});
+    const auto designed = mecora::spring::designSpringFromArguments({"material=8", "kind=extension", "condition=2",
+                                                                     "F2=500", "lambda2=40", "F1=200", "lambda1=10",
+                                                                     "fatigue=100000", "static=1", "hook=1"});
     CMecoraDoc doc;
     doc.BeginSpringDesign();
     doc.SetWorkSpring(std::make_unique<CSpring>(*designed.spring));

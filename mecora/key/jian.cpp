@@ -7,22 +7,15 @@ namespace mecora {
 const char* keyMessageText(KeyMessage message)
 {
     switch (message) {
-    case KeyMessage::HubTooShortForWidth:
-        return "轴径和轮毂厚度不匹配!";
-    case KeyMessage::LengthWidthMismatch:
-        return "键长度和宽度不匹配!";
-    case KeyMessage::CastIronUnsuitable:
-        return "零件材料不宜用铸铁!";
-    case KeyMessage::SafetyTooLarge:
-        return "安全系数太大, 无法显示! 请检查功率和转速.";
+    case KeyMessage::HubTooShortForWidth: return "轴径和轮毂厚度不匹配!";
+    case KeyMessage::LengthWidthMismatch: return "键长度和宽度不匹配!";
+    case KeyMessage::CastIronUnsuitable: return "零件材料不宜用铸铁!";
+    case KeyMessage::SafetyTooLarge: return "安全系数太大, 无法显示! 请检查功率和转速.";
     }
     return "";
 }
 
-int JIAN::DesignKey(std::int16_t, std::int16_t, std::int32_t, KeyMessages*)
-{
-    return 0;
-}
+int JIAN::DesignKey(std::int16_t, std::int16_t, std::int32_t, KeyMessages*) { return 0; }
 
 int JIAN::CheckStrength(double, double, std::int32_t, std::int32_t, std::int32_t, std::int16_t, std::int16_t, double,
                         KeyMessages*)
@@ -32,12 +25,9 @@ int JIAN::CheckStrength(double, double, std::int32_t, std::int32_t, std::int32_t
 
 namespace {
 
-common::Archive& operator&(common::Archive& ar, Deviation& pair)
-{
-    return ar & pair.lower & pair.upper;
-}
+common::Archive& operator&(common::Archive& ar, Deviation& pair) { return ar & pair.lower & pair.upper; }
 
-} // namespace
+}  // namespace
 
 void JIAN::Serialize(common::Archive& ar)
 {
@@ -57,4 +47,4 @@ void JIAN::Serialize(common::Archive& ar)
     ar& m_nMaterial& m_nJoint& m_nFit& m_nLoad;
 }
 
-} // namespace mecora
+}  // namespace mecora

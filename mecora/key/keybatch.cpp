@@ -29,7 +29,7 @@ bool readChoice(const std::string& text, std::initializer_list<const char*> word
     return position.has_value();
 }
 
-} // namespace
+}  // namespace
 
 const char* designKeyUsage()
 {
@@ -163,11 +163,12 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
     say(messages);
     if (!verdict) {
         // A key too strong to show its safety factor has been told so; it is not too weak.
-        const bool tooStrong = std::find(messages.begin(), messages.end(), KeyMessage::SafetyTooLarge) != messages.end();
+        const bool tooStrong =
+            std::find(messages.begin(), messages.end(), KeyMessage::SafetyTooLarge) != messages.end();
         return tooStrong ? std::move(result) : refused("警告：强度不符合要求!");
     }
     result.key = std::move(key);
     return result;
 }
 
-} // namespace mecora
+}  // namespace mecora

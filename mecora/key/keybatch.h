@@ -19,10 +19,10 @@ struct KeyDesignRequest {
     std::int32_t kind = kKindFlat;
     std::int16_t d = 0, L = 0;
     std::int32_t fit = 0;
-    std::int32_t use = 0; // Woodruff key: 0 transmits torque, 1 locates
+    std::int32_t use = 0;  // Woodruff key: 0 transmits torque, 1 locates
     KeyConditions conditions;
     std::optional<std::int16_t> length;
-    std::optional<std::int32_t> form; // 300, 301, 302
+    std::optional<std::int32_t> form;  // 300, 301, 302
     std::string savePath;
 };
 
@@ -41,4 +41,4 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request);
 // What `mecora --help` says of the arguments of --design-key.
 const char* designKeyUsage();
 
-} // namespace mecora
+}  // namespace mecora

@@ -40,4 +40,4 @@ int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream&, 
     return 0;
 }
 
-} // namespace mecora
+}  // namespace mecora

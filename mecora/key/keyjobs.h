@@ -13,4 +13,4 @@ namespace mecora {
 // that stopped the design, or the file could not be written.
 int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-} // namespace mecora
+}  // namespace mecora

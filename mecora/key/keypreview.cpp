@@ -15,9 +15,9 @@ struct KindTexts {
 };
 
 constexpr KindTexts kKindTexts[kKeyKindCount] = {
-    {"普通平键", "普通平键  ( GB1095_79 )"},     {"薄型平键", "薄型平键  ( GB1567_79 )"},
-    {"导向平键", "导向平键  ( GB1097_79 )"},     {"普通锲键", "普通锲键  ( GB1564_79 )"},
-    {"钩头锲键", "钩头锲键  ( GB1565_79 )"},     {"半圆键", "半圆键    ( GB1099_79 )"},
+    {"普通平键", "普通平键  ( GB1095_79 )"},      {"薄型平键", "薄型平键  ( GB1567_79 )"},
+    {"导向平键", "导向平键  ( GB1097_79 )"},      {"普通锲键", "普通锲键  ( GB1564_79 )"},
+    {"钩头锲键", "钩头锲键  ( GB1565_79 )"},      {"半圆键", "半圆键    ( GB1099_79 )"},
     {"普通切向键", "普通切向键   ( GB1974_80 )"}, {"强力切向键", "强力切向键   ( GB1974_80 )"},
 };
 
@@ -111,7 +111,8 @@ void addKeywayDimensions(const JIAN& k, std::vector<std::string>& lines)
         lines.push_back(strprintf("轴上槽宽   b = %.1f ( %.3f , %.3f )", k.m_dWoodB, mm(shaft.lower), mm(shaft.upper)));
         lines.push_back(strprintf("毂上槽宽   b = %.1f ( %.3f , %.3f )", k.m_dWoodB, mm(hub.lower), mm(hub.upper)));
     } else {
-        lines.push_back(strprintf("轴上槽宽   b = %d ( %.3f , %.3f )", k.m_nShaftSlotB, mm(shaft.lower), mm(shaft.upper)));
+        lines.push_back(
+            strprintf("轴上槽宽   b = %d ( %.3f , %.3f )", k.m_nShaftSlotB, mm(shaft.lower), mm(shaft.upper)));
         lines.push_back(strprintf("毂上槽宽   b = %d ( %.3f , %.3f )", k.m_nHubSlotB, mm(hub.lower), mm(hub.upper)));
     }
     lines.push_back(strprintf("                   t = %.1f ( 0 , %.3f )", k.m_dT, k.m_tolT.upper));
@@ -121,7 +122,7 @@ void addKeywayDimensions(const JIAN& k, std::vector<std::string>& lines)
         lines.push_back(strprintf("槽长           L = %d ( 0 , %.3f )", k.m_nSlotL, mm(k.m_tolSlotL.upper)));
 }
 
-} // namespace
+}  // namespace
 
 const char* keyKindListText(std::int32_t kind)
 {
@@ -160,7 +161,7 @@ std::vector<std::string> keyPreviewLines(const JIAN& key)
     return lines;
 }
 
-} // namespace mecora
+}  // namespace mecora
 
 namespace mecora {
 
@@ -194,4 +195,4 @@ ShortEntry readShortEntry(std::string_view text, std::string_view field)
     return {std::nullopt, "“" + std::string(field) + "”应为 -32768 到 32767 之间的整数!"};
 }
 
-} // namespace mecora
+}  // namespace mecora

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mecora/key/jian.h"
@@ -35,7 +35,7 @@ KeyInputEnables keyInputEnables(std::int32_t kind);
 // shown in millimetres, like the others.
 std::vector<std::string> keyPreviewLines(const JIAN& key);
 
-} // namespace mecora
+}  // namespace mecora
 
 namespace mecora {
 
@@ -60,4 +60,4 @@ struct ShortEntry {
 };
 ShortEntry readShortEntry(std::string_view text, std::string_view field);
 
-} // namespace mecora
+}  // namespace mecora

@@ -43,10 +43,10 @@ void headingAndParameters(ReportLines& l, const JIAN& k)
 // The keyway depths and bottom radius, as flat and Woodruff keys show them.
 void keywayDepths(ReportLines& l, const JIAN& k)
 {
-    l.add(true, "                   t  =  %.1f ( 0  ,  %.3f )", "其他尺寸:          t  =  %.1f ( 0  ,  %.3f )",
-          k.m_dT, k.m_tolT.upper);
-    l.add(true, "                   t1 =  %.1f ( 0  ,  %.3f )", "                   t1 =  %.1f ( 0  ,  %.3f )",
-          k.m_dT1, k.m_tolT1.upper);
+    l.add(true, "                   t  =  %.1f ( 0  ,  %.3f )", "其他尺寸:          t  =  %.1f ( 0  ,  %.3f )", k.m_dT,
+          k.m_tolT.upper);
+    l.add(true, "                   t1 =  %.1f ( 0  ,  %.3f )", "                   t1 =  %.1f ( 0  ,  %.3f )", k.m_dT1,
+          k.m_tolT1.upper);
     l.add(true, "倒圆半径   r  =  %.2f", "倒圆半径:          r  =  %.2f", k.m_dR);
 }
 
@@ -77,11 +77,11 @@ void flatKeySizes(ReportLines& l, const JIAN& k)
     l.add(true, "键槽尺寸 (mm) :", "键槽尺寸 (mm) :");
     l.add(true, "轴上槽宽   b  =  %d ( %.3f  ,  %.3f )", "轴上槽宽:          b  =  %d ( %.3f  ,  %.3f )",
           k.m_nShaftSlotB, k.m_tolShaftSlotB.lower * 0.001, k.m_tolShaftSlotB.upper * 0.001);
-    l.add(true, "毂上槽宽   b  =  %d ( %.3f  ,  %.3f )", "毂上槽宽:          b  =  %d ( %.3f  ,  %.3f )",
-          k.m_nHubSlotB, k.m_tolHubSlotB.lower * 0.001, k.m_tolHubSlotB.upper * 0.001);
+    l.add(true, "毂上槽宽   b  =  %d ( %.3f  ,  %.3f )", "毂上槽宽:          b  =  %d ( %.3f  ,  %.3f )", k.m_nHubSlotB,
+          k.m_tolHubSlotB.lower * 0.001, k.m_tolHubSlotB.upper * 0.001);
     keywayDepths(l, k);
-    l.add(true, "槽长           L  =  %d ( 0  ,  %.3f )", "槽长:              L  =  %d ( 0  ,  %.3f )",
-          k.m_nSlotL, k.m_tolSlotL.upper * 0.001);
+    l.add(true, "槽长           L  =  %d ( 0  ,  %.3f )", "槽长:              L  =  %d ( 0  ,  %.3f )", k.m_nSlotL,
+          k.m_tolSlotL.upper * 0.001);
 }
 
 void taperKeySizes(ReportLines& l, const JIAN& k)
@@ -170,12 +170,12 @@ void strength(ReportLines& l, const JIAN& k)
     l.add(shear, "                  τ :         %.2f (MPa)", "                    τ :        %.2f (MPa)", k.m_dTau);
     l.add(kind >= kKindFlat && kind <= kKindWoodruff, "安全系数  a1 = [σ]jY / σ = %.2f",
           "安全系数            a1 = [σ]jY / σ = %.2f", k.m_dSafetySigma);
-    l.add(tangential, "安全系数  a1 = [σ]jY / σ = %.2f", "安全系数            a1 = [σ]jY / σ= %.2f",
-          k.m_dSafetySigma);
+    l.add(tangential, "安全系数  a1 = [σ]jY / σ = %.2f", "安全系数            a1 = [σ]jY / σ= %.2f", k.m_dSafetySigma);
     l.add(shear, "                  a2 = [τ] / τ = %.2f", "                    a2 = [τ] / τ = %.2f", k.m_dSafetyTau);
     l.add(known, " ", " ");
     l.add(shear, "备注 ：强度校核公式  σ= 2*T/(d*k*l) ≤ [σ]jY", "备注 ：强度校核公式  σ = 2*T/(d*k*l) ≤ [σ]jY");
-    l.add(shear, "                                       τ = 2*T/(d*b*l) ≤ [τ]", "                     τ = 2*T/(d*b*l) ≤ [τ]");
+    l.add(shear, "                                       τ = 2*T/(d*b*l) ≤ [τ]",
+          "                     τ = 2*T/(d*b*l) ≤ [τ]");
     l.add(isTaperKind(kind), "备注 ：强度校核公式  σ= 12*T/(b*l*(6*f*d+b)) ≤ [σ]jY",
           "备注 ：强度校核公式  σ = 12*T/(b*l*(6*f*d+b)) ≤ [σ]jY");
     l.add(tangential, "备注 ：强度校核公式  σ= T/((0.5*f+0.45)*d*l*(t-c)) ≤ [σ]jY",
@@ -196,7 +196,8 @@ void legend(ReportLines& l, const JIAN& k)
     l.add(true, "                                                B型 : l=L", "                            B型 : l=L");
     l.add(true, "                                                C型 : l=L-b/2",
           "                            C型 : l=L-b/2");
-    l.add(isFlatKind(kind), "             k - 键与轮毂的接触高度 (mm) k=h/2", "       k - 键与轮毂的接触高度 (mm) k=h/2");
+    l.add(isFlatKind(kind), "             k - 键与轮毂的接触高度 (mm) k=h/2",
+          "       k - 键与轮毂的接触高度 (mm) k=h/2");
     l.add(kind == kKindWoodruff, "             k - 键与轮毂的接触高度 (mm)", "       k - 键与轮毂的接触高度 (mm)");
     l.add(shear, "             h - 键高度 (mm)", "       h - 键高度 (mm)");
     l.add(tangential, "             t - 切向键工作面宽度 (mm)", "       t - 切向键工作面宽度 (mm)");
@@ -227,21 +228,15 @@ ReportLines keyReport(const JIAN& key)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
-ScreenReport keyScreenReport(const JIAN& key)
-{
-    return keyReport(key).takeScreen();
-}
+ScreenReport keyScreenReport(const JIAN& key) { return keyReport(key).takeScreen(); }
 
-FileReport keyFileReport(const JIAN& key)
-{
-    return keyReport(key).takeFile();
-}
+FileReport keyFileReport(const JIAN& key) { return keyReport(key).takeFile(); }
 
 bool exportKeyReport(const JIAN* key, const std::string& path)
 {
     return key && common::writeGbkTextFile(path, keyFileReport(*key));
 }
 
-} // namespace mecora
+}  // namespace mecora

@@ -18,4 +18,4 @@ FileReport keyFileReport(const JIAN& key);
 // cannot be written.
 bool exportKeyReport(const JIAN* key, const std::string& path);
 
-} // namespace mecora
+}  // namespace mecora

@@ -15,33 +15,23 @@ CTaperKey::CTaperKey(std::int32_t kind)
     m_nKeyForm = kind == kKindGibHead ? 0 : kFormA;
 }
 
-CWoodruffKey::CWoodruffKey()
-{
-    m_nKeyKind = kKindWoodruff;
-}
+CWoodruffKey::CWoodruffKey() { m_nKeyKind = kKindWoodruff; }
 
-CTangentialKey::CTangentialKey(std::int32_t kind)
-{
-    m_nKeyKind = kind;
-}
+CTangentialKey::CTangentialKey(std::int32_t kind) { m_nKeyKind = kind; }
 
 std::unique_ptr<JIAN> createKey(std::int32_t kind)
 {
     switch (kind) {
     case kKindFlat:
     case kKindThinFlat:
-    case kKindGuide:
-        return std::make_unique<CFlatKey>(kind);
+    case kKindGuide: return std::make_unique<CFlatKey>(kind);
     case kKindTaper:
-    case kKindGibHead:
-        return std::make_unique<CTaperKey>(kind);
-    case kKindWoodruff:
-        return std::make_unique<CWoodruffKey>();
+    case kKindGibHead: return std::make_unique<CTaperKey>(kind);
+    case kKindWoodruff: return std::make_unique<CWoodruffKey>();
     case kKindTangential:
-    case kKindHeavyTangential:
-        return std::make_unique<CTangentialKey>(kind);
+    case kKindHeavyTangential: return std::make_unique<CTangentialKey>(kind);
     }
     return nullptr;
 }
 
-} // namespace mecora
+}  // namespace mecora

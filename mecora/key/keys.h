@@ -56,4 +56,4 @@ double torqueFromPower(double P, double n);
 // outside 200 … 202.
 std::int16_t defaultAllowedShear(std::int32_t load);
 
-} // namespace mecora
+}  // namespace mecora

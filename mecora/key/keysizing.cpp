@@ -34,10 +34,8 @@ struct FlatKindTables {
 FlatKindTables flatKindTables(std::int32_t kind)
 {
     switch (kind) {
-    case kKindThinFlat:
-        return {kThinFlatKeyTable, kThinFlatKeyBreakpoints, kThinKeyLengthSeries};
-    case kKindGuide:
-        return {kGuideKeyTable, kGuideKeyBreakpoints, kGuideKeyLengthSeries};
+    case kKindThinFlat: return {kThinFlatKeyTable, kThinFlatKeyBreakpoints, kThinKeyLengthSeries};
+    case kKindGuide: return {kGuideKeyTable, kGuideKeyBreakpoints, kGuideKeyLengthSeries};
     }
     return {kFlatKeyTable, kFlatKeyBreakpoints, kKeyLengthSeries};
 }
@@ -50,7 +48,7 @@ std::int16_t truncated(double value)
     return static_cast<std::int16_t>(std::clamp(std::trunc(value), -32768.0, 32767.0));
 }
 
-} // namespace
+}  // namespace
 
 int CFlatKey::DesignKey(std::int16_t d, std::int16_t L, std::int32_t fit, KeyMessages* messages)
 {
@@ -229,4 +227,4 @@ int CTangentialKey::DesignKey(std::int16_t d, std::int16_t L, std::int32_t fit, 
     return 1;
 }
 
-} // namespace mecora
+}  // namespace mecora

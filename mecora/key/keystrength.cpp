@@ -20,10 +20,7 @@ void tell(KeyMessages* messages, KeyMessage message)
 }
 
 // A real, positive number: what a power, a speed and a stress must be for a check.
-bool isPositive(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
+bool isPositive(double value) { return std::isfinite(value) && value > 0; }
 
 // What every kind does first: store the conditions and the allowed stresses, and return
 // the torque. Without a positive power and speed there is nothing to check; a negative
@@ -68,8 +65,7 @@ std::optional<double> workingLength(std::int32_t form, double L, double b, KeyMe
         }
         return l;
     }
-    case kFormB:
-        return L;
+    case kFormB: return L;
     }
     return std::nullopt;
 }
@@ -118,22 +114,16 @@ int checkBearingWithFriction(JIAN& key, double sigma, double f, KeyMessages* mes
     return storeBearing(key, sigma) ? 1 : 0;
 }
 
-} // namespace
+}  // namespace
 
-double torqueFromPower(double P, double n)
-{
-    return 9550000 * P / n;
-}
+double torqueFromPower(double P, double n) { return 9550000 * P / n; }
 
 std::int16_t defaultAllowedShear(std::int32_t load)
 {
     switch (load) {
-    case kLoadSteady:
-        return 120;
-    case kLoadLightShock:
-        return 90;
-    case kLoadShock:
-        return 60;
+    case kLoadSteady: return 120;
+    case kLoadLightShock: return 90;
+    case kLoadShock: return 60;
     }
     return 0;
 }
@@ -198,7 +188,8 @@ int CWoodruffKey::CheckStrength(double P, double n, std::int32_t joint, std::int
                                                                             kWoodruffKeyTable.size(), m_nShaftD))]
                        .k;
     const double d = m_nShaftD;
-    return checkBearingAndShear(*this, 2 * *T / (d * m_dWoodK * m_dWoodL), 2 * *T / (d * m_dWoodB * m_dWoodL), messages);
+    return checkBearingAndShear(*this, 2 * *T / (d * m_dWoodK * m_dWoodL), 2 * *T / (d * m_dWoodB * m_dWoodL),
+                                messages);
 }
 
 int CTangentialKey::CheckStrength(double P, double n, std::int32_t joint, std::int32_t material, std::int32_t load,
@@ -212,4 +203,4 @@ int CTangentialKey::CheckStrength(double P, double n, std::int32_t joint, std::i
     return checkBearingWithFriction(*this, *T / ((0.5 * mu + 0.45) * d * m_nL * (m_dT - m_dC)), f, messages);
 }
 
-} // namespace mecora
+}  // namespace mecora

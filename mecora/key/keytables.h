@@ -29,7 +29,7 @@ struct FlatKeyRow {
 // The fixing screw and holes of a guide key, by the same rows as its key table.
 struct GuideScrewRow {
     double h1;
-    std::int16_t screwD; // thread M d0
+    std::int16_t screwD;  // thread M d0
     double d1, D, c1;
     std::int16_t l0, screwLength;
 };
@@ -38,8 +38,8 @@ struct GuideScrewRow {
 struct TaperKeyRow {
     std::int16_t b, h, gibH1;
     double c;
-    std::int16_t lMin, lMax;       // 5003
-    std::int16_t gibLMin, gibLMax; // 5004
+    std::int16_t lMin, lMax;        // 5003
+    std::int16_t gibLMin, gibLMax;  // 5004
     double t;
     Deviation tDev;
     double t1;
@@ -86,25 +86,25 @@ struct GuideLengthRow {
     std::int16_t l3;
 };
 
-extern const std::array<FlatKeyRow, 26> kFlatKeyTable;       // 5000
-extern const std::array<FlatKeyRow, 14> kThinFlatKeyTable;   // 5001
-extern const std::array<FlatKeyRow, 14> kGuideKeyTable;      // 5002
-extern const std::array<GuideScrewRow, 14> kGuideScrewTable; // 5002
-extern const std::array<TaperKeyRow, 26> kTaperKeyTable;     // 5003, 5004
+extern const std::array<FlatKeyRow, 26> kFlatKeyTable;        // 5000
+extern const std::array<FlatKeyRow, 14> kThinFlatKeyTable;    // 5001
+extern const std::array<FlatKeyRow, 14> kGuideKeyTable;       // 5002
+extern const std::array<GuideScrewRow, 14> kGuideScrewTable;  // 5002
+extern const std::array<TaperKeyRow, 26> kTaperKeyTable;      // 5003, 5004
 extern const std::array<WoodruffKeyRow, 16> kWoodruffKeyTable;
-extern const std::array<TangentialKeyRow, 38> kTangentialKeyTable;      // 5006, d 60 … 630
-extern const std::array<TangentialKeyRow, 34> kHeavyTangentialKeyTable; // 5007, d 100 … 1000
+extern const std::array<TangentialKeyRow, 38> kTangentialKeyTable;       // 5006, d 60 … 630
+extern const std::array<TangentialKeyRow, 34> kHeavyTangentialKeyTable;  // 5007, d 100 … 1000
 extern const std::array<FitWidthRow, 10> kFitWidthTable;
 extern const std::array<FitLengthRow, 13> kFitLengthTable;
 extern const std::array<GuideLengthRow, 25> kGuideLengthTable;
 
 // Standard key lengths offered by kind.
-extern const std::array<std::int16_t, 36> kKeyLengthSeries;      // 5000, 5003, 5004
-extern const std::array<std::int16_t, 32> kThinKeyLengthSeries;  // 5001
-extern const std::array<std::int16_t, 25> kGuideKeyLengthSeries; // 5002 (no 360)
+extern const std::array<std::int16_t, 36> kKeyLengthSeries;       // 5000, 5003, 5004
+extern const std::array<std::int16_t, 32> kThinKeyLengthSeries;   // 5001
+extern const std::array<std::int16_t, 25> kGuideKeyLengthSeries;  // 5002 (no 360)
 
 // Diameter breakpoints of the tables; row k serves p(k) < d ≤ p(k+1).
-extern const std::array<std::int16_t, 27> kFlatKeyBreakpoints; // K1 and the taper keys
+extern const std::array<std::int16_t, 27> kFlatKeyBreakpoints;  // K1 and the taper keys
 extern const std::array<std::int16_t, 15> kThinFlatKeyBreakpoints;
 extern const std::array<std::int16_t, 15> kGuideKeyBreakpoints;
 extern const std::array<std::int16_t, 17> kWoodruffTorqueBreakpoints;
@@ -145,4 +145,4 @@ std::int16_t keyLengthForHub(std::span<const std::int16_t> series, int hubLength
 // 0 loose (H9 / D10), 1 normal (N9 / JS9), 2 tight (P9 / P9). false for any other code.
 bool slotWidthDeviations(double b, std::int32_t fit, Deviation& shaft, Deviation& hub);
 
-} // namespace mecora
+}  // namespace mecora

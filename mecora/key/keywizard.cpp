@@ -84,10 +84,8 @@ std::optional<KeyLengthRange> rangeOfKind(const JIAN& key)
 {
     switch (key.m_nKeyKind) {
     case kKindTangential:
-    case kKindHeavyTangential:
-        return KeyLengthRange{6, key.m_nLMax};
-    case kKindGibHead:
-        return KeyLengthRange{14, key.m_nLMax};
+    case kKindHeavyTangential: return KeyLengthRange{6, key.m_nLMax};
+    case kKindGibHead: return KeyLengthRange{14, key.m_nLMax};
     case kKindFlat:
     case kKindThinFlat:
     case kKindGuide:
@@ -95,12 +93,9 @@ std::optional<KeyLengthRange> rangeOfKind(const JIAN& key)
         // The rounded ends of forms A and C need more length than the width they take.
         const int b = key.m_nB;
         switch (key.m_nKeyForm) {
-        case kFormA:
-            return KeyLengthRange{b < 6 ? 6 : b + 1, key.m_nLMax};
-        case kFormB:
-            return KeyLengthRange{6, key.m_nLMax};
-        case kFormC:
-            return KeyLengthRange{b < 12 ? 6 : b / 2 + 1, key.m_nLMax};
+        case kFormA: return KeyLengthRange{b < 6 ? 6 : b + 1, key.m_nLMax};
+        case kFormB: return KeyLengthRange{6, key.m_nLMax};
+        case kFormC: return KeyLengthRange{b < 12 ? 6 : b / 2 + 1, key.m_nLMax};
         }
         return std::nullopt;
     }
@@ -108,7 +103,7 @@ std::optional<KeyLengthRange> rangeOfKind(const JIAN& key)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<KeyLengthRange> keyLengthRange(const JIAN& key)
 {
@@ -157,4 +152,4 @@ int checkKeyStrength(JIAN& key, KeyMessages* messages)
                              key.m_nTauP, 0, messages);
 }
 
-} // namespace mecora
+}  // namespace mecora

@@ -16,7 +16,7 @@ namespace mecora {
 namespace key_input_entry {
 inline constexpr int kShaftD = 1001;
 inline constexpr int kHubL = 1002;
-} // namespace key_input_entry
+}  // namespace key_input_entry
 
 // The entries of the design conditions step (dialog 131) that a refusal gives the focus to.
 namespace key_conditions_entry {
@@ -24,7 +24,7 @@ inline constexpr int kPower = 1006;
 inline constexpr int kSpeed = 1008;
 inline constexpr int kOwnSigma = 1013;
 inline constexpr int kOwnTau = 1014;
-} // namespace key_conditions_entry
+}  // namespace key_conditions_entry
 
 // Shaft diameter d and hub length L as typed for a key kind (5000 … 5007): the message
 // that refuses them, pointing at the entry it is about. A Woodruff key uses no hub length:
@@ -41,8 +41,8 @@ struct KeyConditions {
     std::int32_t material = kMaterialSteel;
     std::int32_t joint = kJointStatic;
     std::int32_t load = kLoadSteady;
-    double power = 0; // kW
-    double speed = 0; // r/min
+    double power = 0;  // kW
+    double speed = 0;  // r/min
     bool ownSigmaOn = false;
     std::int16_t ownSigma = 0;
     bool ownTauOn = false;
@@ -79,4 +79,4 @@ std::int16_t setKeyLength(JIAN& key, int position);
 // friction coefficient.
 int checkKeyStrength(JIAN& key, KeyMessages* messages = nullptr);
 
-} // namespace mecora
+}  // namespace mecora

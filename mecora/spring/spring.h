@@ -106,71 +106,71 @@ private:
 
 public:
     // ---- the fields, in file order ----
-    std::string m_strMaterial;     // material name as in the catalogue
-    std::int32_t m_nKind = 0;      // 1000 compression, 1001 extension
-    std::int32_t m_nClass = 0;     // spring class 1, 2, 3
-    std::int32_t m_nHand = 0;      // 2000 right-hand, 2001 left-hand
-    double m_tauP = 0;             // allowable shear stress: > 1 MPa, <= 1 a fraction of σb
-    double m_sigmaBP = 0;          // allowable bending stress, same convention; 0 for class 1
-    double m_G = 0;                // shear modulus, GPa
-    double m_E = 0;                // Young's modulus, GPa
-    std::string m_strHardnessUnit; // "HRC" or "HB"
+    std::string m_strMaterial;      // material name as in the catalogue
+    std::int32_t m_nKind = 0;       // 1000 compression, 1001 extension
+    std::int32_t m_nClass = 0;      // spring class 1, 2, 3
+    std::int32_t m_nHand = 0;       // 2000 right-hand, 2001 left-hand
+    double m_tauP = 0;              // allowable shear stress: > 1 MPa, <= 1 a fraction of σb
+    double m_sigmaBP = 0;           // allowable bending stress, same convention; 0 for class 1
+    double m_G = 0;                 // shear modulus, GPa
+    double m_E = 0;                 // Young's modulus, GPa
+    std::string m_strHardnessUnit;  // "HRC" or "HB"
     std::int16_t m_nHardnessMin = 0;
     std::int16_t m_nHardnessMax = 0;  // 0 = no recommendation
     std::int16_t m_nTempMin = 0;
     std::int16_t m_nTempMax = 0;
-    std::int16_t m_nWorkTemp = 0;     // working temperature band 0..3
-    std::int16_t m_nPropertyText = 0; // feature text 1..21
-    std::int16_t m_nEndType = 0;      // end construction 0..4 (compression) or 0..7 (extension)
-    std::int16_t m_nSupport = 0;      // 0 both ends fixed, 1 one fixed one free, 2 both free
-    double m_d = 0;          // wire diameter
-    double m_dCalc = 0;      // wire diameter required by strength, before rounding
-    double m_C = 0;          // spring index D2/d
-    double m_D2 = 0;         // mean diameter
-    double m_D = 0;          // outside diameter
-    double m_D1 = 0;         // inside diameter
-    double m_n = 0;          // active coils
-    double m_n2 = 0;         // supporting coils
-    double m_delta = 0;      // gap between active coils
-    double m_p = 0;          // pitch
-    double m_Ho = 0;         // free height / free length of the body
-    double m_Hb = 0;         // solid height
-    double m_Hj = 0;         // height at the limit load
-    double m_alpha = 0;      // helix angle, radians
-    double m_L = 0;          // developed wire length
-    double m_F2 = 0;         // maximum working load
-    double m_F2k = 0;        // k·λ2 with the final stiffness
-    double m_lambda2 = 0;    // deflection under F2
-    double m_F1 = 0;         // minimum working load, 0 = none
-    double m_lambda1 = 0;    // deflection under F1
-    double m_Fj = 0;         // limit load
-    double m_lambdaJ = 0;    // deflection under Fj
-    double m_kReq = 0;       // stiffness fixed by the conditions, 0 = not fixed
-    double m_k = 0;          // stiffness, N/mm
-    double m_Fo = 0;         // initial tension (extension)
-    double m_tauO = 0;       // initial shear stress belonging to Fo
+    std::int16_t m_nWorkTemp = 0;      // working temperature band 0..3
+    std::int16_t m_nPropertyText = 0;  // feature text 1..21
+    std::int16_t m_nEndType = 0;       // end construction 0..4 (compression) or 0..7 (extension)
+    std::int16_t m_nSupport = 0;       // 0 both ends fixed, 1 one fixed one free, 2 both free
+    double m_d = 0;                    // wire diameter
+    double m_dCalc = 0;                // wire diameter required by strength, before rounding
+    double m_C = 0;                    // spring index D2/d
+    double m_D2 = 0;                   // mean diameter
+    double m_D = 0;                    // outside diameter
+    double m_D1 = 0;                   // inside diameter
+    double m_n = 0;                    // active coils
+    double m_n2 = 0;                   // supporting coils
+    double m_delta = 0;                // gap between active coils
+    double m_p = 0;                    // pitch
+    double m_Ho = 0;                   // free height / free length of the body
+    double m_Hb = 0;                   // solid height
+    double m_Hj = 0;                   // height at the limit load
+    double m_alpha = 0;                // helix angle, radians
+    double m_L = 0;                    // developed wire length
+    double m_F2 = 0;                   // maximum working load
+    double m_F2k = 0;                  // k·λ2 with the final stiffness
+    double m_lambda2 = 0;              // deflection under F2
+    double m_F1 = 0;                   // minimum working load, 0 = none
+    double m_lambda1 = 0;              // deflection under F1
+    double m_Fj = 0;                   // limit load
+    double m_lambdaJ = 0;              // deflection under Fj
+    double m_kReq = 0;                 // stiffness fixed by the conditions, 0 = not fixed
+    double m_k = 0;                    // stiffness, N/mm
+    double m_Fo = 0;                   // initial tension (extension)
+    double m_tauO = 0;                 // initial shear stress belonging to Fo
     double m_reserved1 = 0;
-    double m_tauPM = 0;      // allowable shear stress in MPa for the chosen d
-    double m_tauJ = 0;       // limit shear stress
+    double m_tauPM = 0;  // allowable shear stress in MPa for the chosen d
+    double m_tauJ = 0;   // limit shear stress
     double m_SFatigue = 0;
     double m_SStatic = 0;
-    double m_Sp = 0;         // required safety factor
-    double m_nuN = 0;        // natural frequency, Hz
-    double m_nuR = 0;        // forced frequency of the machine, Hz
-    double m_W = 0;          // load for the resonance check, N
-    double m_sigmaHook = 0;  // bending stress in the hook
-    double m_tauHook = 0;    // shear stress in the hook
-    std::int32_t m_nGrade = 0;      // precision grade 1..3
+    double m_Sp = 0;            // required safety factor
+    double m_nuN = 0;           // natural frequency, Hz
+    double m_nuR = 0;           // forced frequency of the machine, Hz
+    double m_W = 0;             // load for the resonance check, N
+    double m_sigmaHook = 0;     // bending stress in the hook
+    double m_tauHook = 0;       // shear stress in the hook
+    std::int32_t m_nGrade = 0;  // precision grade 1..3
     std::int32_t m_bHotCoiled = 0;
     std::int32_t m_nUse = 0;        // 0 vibration damping, 1 valve spring
     std::int32_t m_nWireGroup = 0;  // 0 A, 1 B, 2 C
-    double m_sigmab = 0;      // tensile strength
-    double m_tau0Factor = 0;  // τ0/σb of the fatigue check
-    double m_tauSFactor = 0;  // τs/σb of the static check
-    double m_tauS = 0;        // shear yield limit
-    double m_tau0 = 0;        // pulsating fatigue limit
-    double m_tau1 = 0;        // stress under F1
-    double m_tau2 = 0;        // stress under F2
+    double m_sigmab = 0;            // tensile strength
+    double m_tau0Factor = 0;        // τ0/σb of the fatigue check
+    double m_tauSFactor = 0;        // τs/σb of the static check
+    double m_tauS = 0;              // shear yield limit
+    double m_tau0 = 0;              // pulsating fatigue limit
+    double m_tau1 = 0;              // stress under F1
+    double m_tau2 = 0;              // stress under F2
     std::int32_t m_nCycles = 0;
     std::int32_t m_bTauPOption = 0;  // raised τp for pre-set or shot-peened springs
     double m_userTauP = 0;           // user's raised τp, 0 = the usual rule
@@ -184,11 +184,11 @@ public:
     std::int32_t m_bHookCheck = 0;
     std::int32_t m_bHookOK = 0;
     std::int32_t m_bUnstable = 0;
-    double m_loadTol = 0;       // relative load tolerance
+    double m_loadTol = 0;  // relative load tolerance
     double m_DTol = 0;
     double m_D1Tol = 0;
     double m_nTol = 0;
-    double m_HoTolRatio = 0;    // kept in the file, shown nowhere
+    double m_HoTolRatio = 0;  // kept in the file, shown nowhere
     double m_endGap = 0;
     double m_HoTol = 0;
     double m_hookOffsetTol = 0;

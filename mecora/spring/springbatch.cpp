@@ -13,13 +13,13 @@ namespace mecora::spring {
 std::string springBatchKeys()
 {
     return std::string("  弹簧设计的键 (未给出的键取对话框的缺省值):\n"
-           "      material=0..40 (材料表行号, 必需)  kind=compression|extension  hand=right|left\n"
-           "      coiling=cold|hot  grade=1|2|3 (缺省3)  use=damping|valve\n"
-           "      condition=0..4 (设计条件分类)  class=1|2|3 (缺省3)  temp=0..3\n"
-           "      F2= lambda2= F1= lambda1= stroke= (N, mm)  raised=1 或 taup=MPa (强压或喷丸处理后的τp)\n"
-           "      D2= Dmax= D1min= Homin= Homax= (mm, 未给出即无约束条件)\n"
-           "      fatigue=N (疲劳强度验算, 变载荷作用次数)  tau0=MPa  Sp=  static=1  group=A|B|C\n"
-           "      nur=HZ W=N (Ⅰ类弹簧共振验算)  hook=1 (拉伸弹簧钓钩强度验算)\n") +
+                       "      material=0..40 (材料表行号, 必需)  kind=compression|extension  hand=right|left\n"
+                       "      coiling=cold|hot  grade=1|2|3 (缺省3)  use=damping|valve\n"
+                       "      condition=0..4 (设计条件分类)  class=1|2|3 (缺省3)  temp=0..3\n"
+                       "      F2= lambda2= F1= lambda1= stroke= (N, mm)  raised=1 或 taup=MPa (强压或喷丸处理后的τp)\n"
+                       "      D2= Dmax= D1min= Homin= Homax= (mm, 未给出即无约束条件)\n"
+                       "      fatigue=N (疲劳强度验算, 变载荷作用次数)  tau0=MPa  Sp=  static=1  group=A|B|C\n"
+                       "      nur=HZ W=N (Ⅰ类弹簧共振验算)  hook=1 (拉伸弹簧钓钩强度验算)\n") +
            conditionClassUsage();
 }
 
@@ -32,10 +32,8 @@ std::string conditionClassUsage()
         "已知F2, F1, 相应压缩变形量λ2, λ1",
     };
     static const char* const kExtension[] = {
-        "已知F2, 相应拉伸变形量λ2, 有初拉力",
-        "已知F2, 相应拉伸变形量λ2, 无初拉力",
-        "已知F2, F1, 相应拉伸变形λ2, λ1",
-        "已知F2, F1, 作用行程λ2--λ1, 有初拉力",
+        "已知F2, 相应拉伸变形量λ2, 有初拉力",   "已知F2, 相应拉伸变形量λ2, 无初拉力",
+        "已知F2, F1, 相应拉伸变形λ2, λ1",       "已知F2, F1, 作用行程λ2--λ1, 有初拉力",
         "已知F2, F1, 作用行程λ2--λ1, 无初拉力",
     };
     std::string text = "  设计条件分类 condition= 与该分类所用的荷载和变形的键 (其余荷载和变形的键不可给出):\n";
@@ -44,11 +42,12 @@ std::string conditionClassUsage()
             const ConditionFields f = conditionFields(kind, static_cast<int>(i));
             std::string keys = "F2=";
             for (const auto& [shown, key] : {std::pair{f.F1, " F1="}, std::pair{f.lambda2, " lambda2="},
-                                              std::pair{f.lambda1, " lambda1="}, std::pair{f.stroke, " stroke="}})
+                                             std::pair{f.lambda1, " lambda1="}, std::pair{f.stroke, " stroke="}})
                 if (shown)
                     keys += key;
             keys.resize(std::max<std::size_t>(keys.size() + 1, 27), ' ');
-            text += std::string("      ") + kindName + " condition=" + std::to_string(i) + "  " + keys + known[i] + '\n';
+            text +=
+                std::string("      ") + kindName + " condition=" + std::to_string(i) + "  " + keys + known[i] + '\n';
         }
     };
     list("压缩弹簧", CSpring::kCompression, kCompression);
@@ -83,7 +82,8 @@ struct Parsed {
         const double v = number(key, fallback);
         if (v != std::trunc(v) || v < low || v > high) {
             if (error.empty())
-                error = key + " 的值应为 " + std::to_string(low) + ".." + std::to_string(high) + " 的整数: " + values[key];
+                error =
+                    key + " 的值应为 " + std::to_string(low) + ".." + std::to_string(high) + " 的整数: " + values[key];
             return fallback;  // never converted: it may lie beyond any whole number
         }
         return static_cast<int>(v);
@@ -106,10 +106,10 @@ struct Parsed {
     }
 };
 
-const char* const kKeys[] = {"material", "kind",    "hand",   "coiling", "grade", "use",    "condition", "class",
-                             "F2",       "lambda2", "F1",     "lambda1", "stroke", "temp",  "raised",    "taup",
-                             "D2",       "Dmax",    "D1min",  "Homin",   "Homax", "fatigue", "tau0",     "Sp",
-                             "static",   "group",   "nur",    "W",       "hook"};
+const char* const kKeys[] = {"material", "kind",    "hand",  "coiling", "grade",  "use",     "condition", "class",
+                             "F2",       "lambda2", "F1",    "lambda1", "stroke", "temp",    "raised",    "taup",
+                             "D2",       "Dmax",    "D1min", "Homin",   "Homax",  "fatigue", "tau0",      "Sp",
+                             "static",   "group",   "nur",   "W",       "hook"};
 
 }  // namespace
 

@@ -61,7 +61,8 @@ bool CSpring::CheckFatigue()
         else if (row <= kRow30W4Cr2VA)
             outOfRange = m_d > 50;
         else if (isStainless(row))
-            outOfRange = (group == kGroupA && m_d > 8) || (group == kGroupB && m_d > 12) || (group == kGroupC && m_d > 6);
+            outOfRange =
+                (group == kGroupA && m_d > 8) || (group == kGroupB && m_d > 12) || (group == kGroupC && m_d > 6);
         else
             outOfRange = true;  // bronze and rolled stock need the user's τ0
         if (outOfRange || row < 0 || !LookupTensileStrength())

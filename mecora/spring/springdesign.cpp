@@ -91,9 +91,9 @@ StepResult validateConditions(const DesignConditions& e, const ConditionFields& 
     if (shown.lambda1 && shown.lambda2 && e.lambda1 == e.lambda2)
         return message("λ1不能等于λ2!", entry::kLambda1);
     // A load or deflection the report could not show.
-    const std::pair<double, int> typed[] = {{e.F2, entry::kF2},           {e.lambda2, entry::kLambda2},
-                                            {e.F1, entry::kF1},           {e.lambda1, entry::kLambda1},
-                                            {e.stroke, entry::kStroke},   {e.userTauP, entry::kUserTauP}};
+    const std::pair<double, int> typed[] = {{e.F2, entry::kF2},         {e.lambda2, entry::kLambda2},
+                                            {e.F1, entry::kF1},         {e.lambda1, entry::kLambda1},
+                                            {e.stroke, entry::kStroke}, {e.userTauP, entry::kUserTauP}};
     for (const auto& [value, focus] : typed)
         if (!isShownInReport(value))
             return message(kTooLarge, focus);
@@ -102,8 +102,8 @@ StepResult validateConditions(const DesignConditions& e, const ConditionFields& 
 
 }  // namespace
 
-StepResult applyConditions(CSpring& s, SpringWizardState& state, int conditionClass,
-                                           const DesignConditions& e, std::string& note)
+StepResult applyConditions(CSpring& s, SpringWizardState& state, int conditionClass, const DesignConditions& e,
+                           std::string& note)
 {
     note.clear();
     s.m_nClass = e.classIndex + 1;
@@ -338,7 +338,8 @@ StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignCo
         if (cold && row >= kRowQSi3_1)
             return message("青铜丝及轧材因缺少资料不能进行静强度验算!", "抱歉!");
         if (!cold && !hasHotCoiledYield(row))
-            return message("热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!", "抱歉!");
+            return message("热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!",
+                           "抱歉!");
     }
     return std::nullopt;
 }

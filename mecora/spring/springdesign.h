@@ -80,7 +80,7 @@ std::string initialTensionNote(int kind, int conditionClass);
 // and takes the class's allowable stresses. A message stops the step; `note` receives the
 // text the initial-tension note shows afterwards (empty: unchanged).
 StepResult applyConditions(CSpring& spring, SpringWizardState& state, int conditionClass,
-                                           const DesignConditions& entries, std::string& note);
+                           const DesignConditions& entries, std::string& note);
 
 // The entries of the constraints step. A limit is in force when its flag is set.
 struct DesignConstraints {

@@ -44,53 +44,68 @@ void titleAndDimensions(Lines& l, const CSpring& s)
     l.add(true, "簧丝直径                    d  = %.2f (mm)", "簧丝直径            d  = %.2f (mm)", s.m_d);
     l.add(true, "旋绕比                        C  = %.2f", "旋绕比              C  = %.2f", s.m_C);
     l.add(true, "弹簧中径                    D2 = %.2f (mm)", "弹簧中径            D2 = %.2f (mm)", s.m_D2);
-    l.add(true, "弹簧内径                    D1 = %.2f (±%.2f) (mm)", "弹簧内径            D1 = %.2f (±%.2f) (mm)", s.m_D1, s.m_D1Tol);
-    l.add(true, "弹簧外径                    D  = %.2f (±%.2f) (mm)", "弹簧外径            D  = %.2f (±%.2f) (mm)", s.m_D, s.m_DTol);
-    l.add(true, "工作圈数                    n  = %.1f (±%.2f)", "工作圈数            n  = %.1f (±%.2f)", s.m_n, s.m_nTol);
+    l.add(true, "弹簧内径                    D1 = %.2f (±%.2f) (mm)", "弹簧内径            D1 = %.2f (±%.2f) (mm)",
+          s.m_D1, s.m_D1Tol);
+    l.add(true, "弹簧外径                    D  = %.2f (±%.2f) (mm)", "弹簧外径            D  = %.2f (±%.2f) (mm)",
+          s.m_D, s.m_DTol);
+    l.add(true, "工作圈数                    n  = %.1f (±%.2f)", "工作圈数            n  = %.1f (±%.2f)", s.m_n,
+          s.m_nTol);
     l.add(compression, "支撑圈数                    n2 = %.1f", "支撑圈数            n2 = %.1f", s.m_n2);
-    l.add(compression, "总圈数                        n1 = %.1f (±%.2f)", "总圈数              n1 = %.1f (±%.2f)", s.m_n + s.m_n2, s.m_nTol);
+    l.add(compression, "总圈数                        n1 = %.1f (±%.2f)", "总圈数              n1 = %.1f (±%.2f)",
+          s.m_n + s.m_n2, s.m_nTol);
     l.add(true, "节距                            p  = %.2f (mm)", "节距                p  = %.2f (mm)", s.m_p);
 }
 
 void compressionSpring(Lines& l, const CSpring& s)
 {
-    l.add(true, "自由高度                    Ho = %.2f (±%.2f) (mm)", "自由高度            Ho = %.2f (±%.2f) (mm)", s.m_Ho, s.m_HoTol);
+    l.add(true, "自由高度                    Ho = %.2f (±%.2f) (mm)", "自由高度            Ho = %.2f (±%.2f) (mm)",
+          s.m_Ho, s.m_HoTol);
     l.add(true, "并紧高度                    Hb = %.2f (mm)", "并紧高度            Hb = %.2f (mm)", s.m_Hb);
     // The end gap is laid down for closed and ground or closed ends only; for the other
     // end constructions the line says that no gap is prescribed.
     const bool gapDefined = s.m_nEndType >= 0 && s.m_nEndType < 3;
-    l.add(gapDefined, "端圈允许间隙            %.2f (mm)", "端圈允许间隙        %.2f (mm)", s.m_bHotCoiled == 0 ? s.m_endGap : 0.1 * s.m_d);
+    l.add(gapDefined, "端圈允许间隙            %.2f (mm)", "端圈允许间隙        %.2f (mm)",
+          s.m_bHotCoiled == 0 ? s.m_endGap : 0.1 * s.m_d);
     l.add(!gapDefined, "端圈允许间隙            不作规定", "端圈允许间隙        不作规定");
     l.add(true, "钢丝长度                    L  = %.2f (mm)", "钢丝长度            L  = %.2f (mm)", s.m_L);
     l.add(true, "螺旋升角                   νr = %.2f°", "螺旋升角            νr = %.2f°", s.m_alpha * kDegrees);
     l.add(s.m_nEndType == 0, "端部结构                   两端圈并紧磨平 YⅠ", "端部结构            两端圈并紧磨平 YⅠ");
     l.add(s.m_nEndType == 1, "端部结构                   两端圈并紧磨平 YⅡ", "端部结构            两端圈并紧磨平 YⅡ");
-    l.add(s.m_nEndType == 2, "端部结构                   两端圈并紧不磨平 YⅡ", "端部结构            两端圈并紧不磨平 YⅡ");
+    l.add(s.m_nEndType == 2, "端部结构                   两端圈并紧不磨平 YⅡ",
+          "端部结构            两端圈并紧不磨平 YⅡ");
     l.add(s.m_nEndType == 3, "端部结构                   两端圈并紧不磨 YⅢ", "端部结构            两端圈并紧不磨 YⅢ");
     l.add(s.m_nEndType == 4, "端部结构                   两端圈不并紧   YⅣ", "端部结构            两端圈不并紧   YⅣ");
     // Codes outside the lists come only from damaged files; the line still stands, naming
     // the code.
-    l.add(s.m_nEndType < 0 || s.m_nEndType > 4, "端部结构                   未知代号 %d", "端部结构            未知代号 %d",
-          int{s.m_nEndType});
+    l.add(s.m_nEndType < 0 || s.m_nEndType > 4, "端部结构                   未知代号 %d",
+          "端部结构            未知代号 %d", int{s.m_nEndType});
     l.add(s.m_nSupport == 0, "支撑方式                   两端固定", "支撑方式            两端固定");
-    l.add(s.m_nSupport == 1, "支撑方式                   一端固定，一端自由转动", "支撑方式            一端固定，一端自由转动");
+    l.add(s.m_nSupport == 1, "支撑方式                   一端固定，一端自由转动",
+          "支撑方式            一端固定，一端自由转动");
     l.add(s.m_nSupport == 2, "支撑方式                   两端自由转动", "支撑方式            两端自由转动");
-    l.add(s.m_nSupport < 0 || s.m_nSupport > 2, "支撑方式                   未知代号 %d", "支撑方式            未知代号 %d",
-          int{s.m_nSupport});
+    l.add(s.m_nSupport < 0 || s.m_nSupport > 2, "支撑方式                   未知代号 %d",
+          "支撑方式            未知代号 %d", int{s.m_nSupport});
 }
 
 void extensionSpring(Lines& l, const CSpring& s)
 {
-    l.add(s.m_nEndType <= 2, "自由高度                    Ho = %.2f (±%.2f) (mm)", "自由高度            Ho = %.2f (±%.2f) (mm)", s.m_Ho, s.m_HoTol);
-    l.add(s.m_nEndType > 2, "自由高度                    Ho = %.2f + 钩环部分长度 (mm)", "自由高度            Ho = %.2f + 钩环部分长度 (mm)", s.m_Ho);
+    l.add(s.m_nEndType <= 2, "自由高度                    Ho = %.2f (±%.2f) (mm)",
+          "自由高度            Ho = %.2f (±%.2f) (mm)", s.m_Ho, s.m_HoTol);
+    l.add(s.m_nEndType > 2, "自由高度                    Ho = %.2f + 钩环部分长度 (mm)",
+          "自由高度            Ho = %.2f + 钩环部分长度 (mm)", s.m_Ho);
     l.add(true, " ", " ");
     l.add(true, "钩环中心面与弹簧轴心线位移度公差", "钩环中心面与弹簧轴心线位移度公差");
     l.add(true, "                                    %.1f (mm)", "                    %.1f (mm)", s.m_hookOffsetTol);
     l.add(true, "两钩环相对角度公差  %d°", "两钩环相对角度公差  %d°", wholeDegrees(s.m_hookAngleTol));
     l.add(s.m_nEndType <= 2, "钢丝长度                    L  = %.2f (mm)", "钢丝长度            L  = %.2f (mm)", s.m_L);
-    l.add(s.m_nEndType > 2, "钢丝长度                    L  = %.2f + 钩环部分长度 (mm)", "钢丝长度            L  = %.2f + 钩环部分长度 (mm)", s.m_L);
+    l.add(s.m_nEndType > 2, "钢丝长度                    L  = %.2f + 钩环部分长度 (mm)",
+          "钢丝长度            L  = %.2f + 钩环部分长度 (mm)", s.m_L);
     l.add(true, "螺旋升角                    νr = %.2f°", "螺旋升角            νr = %.2f°", s.m_alpha * kDegrees);
-    static const char* const kHooks[8] = {"端部结构                   半圆钓钩       LⅠ", "端部结构                   圆钓钩         LⅡ", "端部结构                   圆钩环压中心   LⅢ", "端部结构                   偏心圆钩环     LⅣ", "端部结构                   长臂半圆钩环   LⅤ", "端部结构                   长臂小圆钩环   LⅥ", "端部结构                   可调式拉簧     LⅦ", "端部结构                   两端有可转钩环 LⅧ"};
+    static const char* const kHooks[8] = {
+        "端部结构                   半圆钓钩       LⅠ", "端部结构                   圆钓钩         LⅡ",
+        "端部结构                   圆钩环压中心   LⅢ", "端部结构                   偏心圆钩环     LⅣ",
+        "端部结构                   长臂半圆钩环   LⅤ", "端部结构                   长臂小圆钩环   LⅥ",
+        "端部结构                   可调式拉簧     LⅦ", "端部结构                   两端有可转钩环 LⅧ"};
     if (s.m_nEndType >= 0 && s.m_nEndType < 8)
         l.add(true, kHooks[s.m_nEndType], nullptr);
     else
@@ -101,9 +116,11 @@ void parametersAndMaterial(Lines& l, const CSpring& s)
 {
     l.add(true, "", " ");
     l.add(true, "设计参数", "设计参数");
-    l.add(true, "最大工作载荷            F2=%.2f±%.2f (N)", "最大工作载荷        F2=%.2f±%.2f (N)", s.m_F2, s.m_F2 * s.m_loadTol);
+    l.add(true, "最大工作载荷            F2=%.2f±%.2f (N)", "最大工作载荷        F2=%.2f±%.2f (N)", s.m_F2,
+          s.m_F2 * s.m_loadTol);
     l.add(true, "相应变形量               λ2=%.2f (mm)", "相应变形量          λ2=%.2f (mm)", s.m_lambda2);
-    l.add(s.m_F1 != 0, "最小工作载荷            F1=%.2f±%.2f (N)", "最小工作载荷        F1=%.2f±%.2f (N)", s.m_F1, s.m_F1 * s.m_loadTol);
+    l.add(s.m_F1 != 0, "最小工作载荷            F1=%.2f±%.2f (N)", "最小工作载荷        F1=%.2f±%.2f (N)", s.m_F1,
+          s.m_F1 * s.m_loadTol);
     l.add(s.m_F1 != 0, "相应变形量               λ1=%.2f (mm)", "相应变形量          λ1=%.2f (mm)", s.m_lambda1);
     l.add(s.m_Fo != 0, "初拉力                        Fo=%.2f (N)", "初拉力              Fo=%.2f (N)", s.m_Fo);
     l.add(true, " ", " ");
@@ -139,7 +156,8 @@ void fatigue(Lines& l, const CSpring& s)
     l.add(true, "变荷载作用次数  %ld", "变荷载作用次数  %ld", N);
     l.add(s.m_bFatigueWarn != 0, "警告：疲劳强度安全系数太小", "警告：疲劳强度安全系数太小");
     l.add(s.m_bFatigueWarn != 0, "S=%.2f, 应大于%.2f", "S=%.2f, 应大于%.2f", s.m_SFatigue, s.m_Sp);
-    l.add(s.m_bFatigueWarn == 0, "疲劳强度安全系数合格, S=%.2f, 大于%.2f", "疲劳强度安全系数合格, S=%.2f, 大于%.2f", s.m_SFatigue, s.m_Sp);
+    l.add(s.m_bFatigueWarn == 0, "疲劳强度安全系数合格, S=%.2f, 大于%.2f", "疲劳强度安全系数合格, S=%.2f, 大于%.2f",
+          s.m_SFatigue, s.m_Sp);
     l.add(true, "计算公式: S=(τ0+0.75*τ1)/τ2", "计算公式: S=(τ0+0.75*τ1)/τ2");
     l.add(own, "                 τ0=%.2f (MPa)", "          τ0=%.2f (MPa)", s.m_tau0);
     l.add(!own && N <= 10000 && !stainlessOrBronze, "                 τ0=0.45*σb", "          τ0=0.45*σb");
@@ -161,7 +179,8 @@ void staticStrength(Lines& l, const CSpring& s)
 {
     l.add(s.m_bStaticWarn != 0, "警告：静强度安全系数太小", "警告：静强度安全系数太小");
     l.add(s.m_bStaticWarn != 0, "S=%.2f, 应大于%.2f", "S=%.2f, 应大于%.2f", s.m_SStatic, s.m_Sp);
-    l.add(s.m_bStaticWarn == 0, "静强度安全系数合格, S=%.2f, 大于%.2f", "静强度安全系数合格, S=%.2f, 大于%.2f", s.m_SStatic, s.m_Sp);
+    l.add(s.m_bStaticWarn == 0, "静强度安全系数合格, S=%.2f, 大于%.2f", "静强度安全系数合格, S=%.2f, 大于%.2f",
+          s.m_SStatic, s.m_Sp);
     l.add(true, "计算公式: S=τs/τ2", "计算公式: S=τs/τ2");
     l.add(true, "                 τs—弹簧材料的屈服界限", "          τs—弹簧材料的屈服界限");
     l.add(true, "                 τs=%.2f (MPa)", "          τs=%.2f (MPa)", s.m_tauS);
@@ -184,11 +203,15 @@ void resonance(Lines& l, const CSpring& s)
     const bool ok = s.m_bResonanceOK != 0;
     const bool valve = s.m_nUse != CSpring::kUseDamping;
     l.add(ok, "共振验算合格", "共振验算合格");
-    l.add(ok && valve, "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
-    l.add(ok && !valve, "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
+    l.add(ok && valve, "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", "νn=%.2f (HZ), 大于νr*10, νr=%.2f (HZ)", s.m_nuN,
+          s.m_nuR);
+    l.add(ok && !valve, "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", "νn=%.2f (HZ), 小于νr*0.5, νr=%.2f (HZ)", s.m_nuN,
+          s.m_nuR);
     l.add(!ok, "警告：共振验算不合格", "警告：共振验算不合格");
-    l.add(!ok && valve, "νn=%.2f (HZ), 应大于νr*10, νr=%.2f (HZ)", "νn=%.2f (HZ), 应大于νr*10, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
-    l.add(!ok && !valve, "νn=%.2f (HZ), 应小于νr*0.5, νr=%.2f (HZ)", "νn=%.2f (HZ), 应小于νr*0.5, νr=%.2f (HZ)", s.m_nuN, s.m_nuR);
+    l.add(!ok && valve, "νn=%.2f (HZ), 应大于νr*10, νr=%.2f (HZ)", "νn=%.2f (HZ), 应大于νr*10, νr=%.2f (HZ)", s.m_nuN,
+          s.m_nuR);
+    l.add(!ok && !valve, "νn=%.2f (HZ), 应小于νr*0.5, νr=%.2f (HZ)", "νn=%.2f (HZ), 应小于νr*0.5, νr=%.2f (HZ)",
+          s.m_nuN, s.m_nuR);
     l.add(valve, "计算公式: νn=sqrt( G/2*ρ)*d/(2*π*n*D2*D2)", "计算公式: νn=sqrt( G/2*ρ)*d/(2*π*n*D2*D2)");
     l.add(valve, "                  G—弹簧材料切变模量 ( GPa )", "          G—弹簧材料切变模量 ( GPa )");
     l.add(valve, "                  ρ—弹簧材料密度 ( kg/mmm )", "          ρ—弹簧材料密度 ( kg/mmm )");
@@ -209,7 +232,8 @@ void resonance(Lines& l, const CSpring& s)
 
 void stability(Lines& l, const CSpring& s)
 {
-    l.add(s.m_bUnstable != 0, "警告：压缩弹簧稳定性验算不合格, 弹簧高迳比太大。", "警告：压缩弹簧稳定性验算不合格, 弹簧高迳比太大");
+    l.add(s.m_bUnstable != 0, "警告：压缩弹簧稳定性验算不合格, 弹簧高迳比太大。",
+          "警告：压缩弹簧稳定性验算不合格, 弹簧高迳比太大");
     l.add(s.m_bUnstable != 0, "请设置导杆或导套.", "请设置导杆或导套");
     l.add(s.m_bUnstable == 0, "压缩弹簧稳定性验算合格", "压缩弹簧稳定性验算合格");
     l.add(true, "", " ");
@@ -223,15 +247,18 @@ void hooks(Lines& l, const CSpring& s)
     const bool bendingOk = bendingLimit >= s.m_sigmaHook;
     const bool shearOk = s.m_tauHook <= s.m_tauPM;
     l.add(bendingOk, "钓钩弯曲应力合适", "钓钩弯曲应力合适");
-    l.add(bendingOk, "σB=%.2f(MPa), 小于σBP, σBP=%.2f(MPa)", "σB=%.2f(MPa), 小于σBP, σBP=%.2f(MPa)", s.m_sigmaHook, bendingLimit);
+    l.add(bendingOk, "σB=%.2f(MPa), 小于σBP, σBP=%.2f(MPa)", "σB=%.2f(MPa), 小于σBP, σBP=%.2f(MPa)", s.m_sigmaHook,
+          bendingLimit);
     l.add(!bendingOk, "警告：钓钩弯曲应力太大", "警告：钓钩弯曲应力太大");
-    l.add(!bendingOk, "σB=%.2f(MPa), 应小于σBP, σBP=%.2f(MPa)", "σB=%.2f(MPa), 应小于σBP, σBP=%.2f(MPa)", s.m_sigmaHook, bendingLimit);
+    l.add(!bendingOk, "σB=%.2f(MPa), 应小于σBP, σBP=%.2f(MPa)", "σB=%.2f(MPa), 应小于σBP, σBP=%.2f(MPa)", s.m_sigmaHook,
+          bendingLimit);
     l.add(true, "计算公式: σB=16*F2*D2/(π*d*d*d)*r1/r2", "计算公式: σB=16*F2*D2/(π*d*d*d)*r1/r2");
     l.add(true, "          其中令r1=3.5d, r2=3d", "          其中令r1=3.5d, r2=3d");
     l.add(bendingOk, "", "");
     l.add(!bendingOk, "", " ");
     l.add(!shearOk, "警告：钓钩切应力太大", "警告：钓钩切应力太大");
-    l.add(!shearOk, "τ=%.2f(MPa), 应小于τp, τp=%.2f(MPa)", "τ=%.2f(MPa), 应小于τp, τp=%.2f(MPa)", s.m_tauHook, s.m_tauPM);
+    l.add(!shearOk, "τ=%.2f(MPa), 应小于τp, τp=%.2f(MPa)", "τ=%.2f(MPa), 应小于τp, τp=%.2f(MPa)", s.m_tauHook,
+          s.m_tauPM);
     l.add(shearOk, "钓钩切应力合适", "钓钩切应力合适");
     l.add(shearOk, "τ=%.2f(MPa), 小于τp, τp=%.2f(MPa)", "τ=%.2f(MPa), 小于τp, τp=%.2f(MPa)", s.m_tauHook, s.m_tauPM);
     l.add(true, "计算公式: τ=8*F2*D2/(π*d*d*d)*r3/r4", "计算公式: τ=8*F2*D2/(π*d*d*d)*r3/r4");

@@ -388,15 +388,9 @@ bool CSpring::RecomputeWith(double CSpring::*field, double value)
     return true;
 }
 
-bool CSpring::ResizeForWireDiameter(double d)
-{
-    return RecomputeWith(&CSpring::m_d, d);
-}
+bool CSpring::ResizeForWireDiameter(double d) { return RecomputeWith(&CSpring::m_d, d); }
 
-bool CSpring::ResizeForIndex(double C)
-{
-    return RecomputeWith(&CSpring::m_C, C);
-}
+bool CSpring::ResizeForIndex(double C) { return RecomputeWith(&CSpring::m_C, C); }
 
 bool CSpring::RoundMeanDiameter(int direction)
 {
@@ -465,7 +459,12 @@ void CSpring::ComputeTolerances()
     }
     if (m_nKind == kExtension) {
         m_nTol = m_n <= 20 ? 1.0 : 2.0;
-        m_hookOffsetTol = m_D2 <= 6 ? 0.6 : m_D2 <= 10 ? 1.0 : m_D2 <= 18 ? 1.5 : m_D2 <= 30 ? 2.0 : m_D2 <= 50 ? 2.5 : 3.0;
+        m_hookOffsetTol = m_D2 <= 6    ? 0.6
+                          : m_D2 <= 10 ? 1.0
+                          : m_D2 <= 18 ? 1.5
+                          : m_D2 <= 30 ? 2.0
+                          : m_D2 <= 50 ? 2.5
+                                       : 3.0;
         m_hookAngleTol = m_D2 <= 10 ? 20 : m_D2 <= 25 ? 15 : m_D2 <= 55 ? 10 : 8;
     } else {
         m_nTol = m_n <= 10 ? 0.25 : m_n <= 20 ? 0.5 : 1.0;

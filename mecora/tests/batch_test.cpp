@@ -48,7 +48,9 @@ TEST(MecoraProgram, PdfOfAFileThatCannotBeOpenedFails)
     const QString unknown = dir.filePath(QStringLiteral("unknown"));
     QFile f(unknown);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\x05KMKey\x03" "2.0", 10));
+    f.write(QByteArray("\x05KMKey\x03"
+                       "2.0",
+                       10));
     f.close();
     const struct {
         std::string file;
@@ -74,13 +76,17 @@ TEST(MecoraProgram, GrabOfAFileThatCannotBeOpenedSaysSoOnStandardErrorAndEnds)
     const QString damaged = dir.filePath(QStringLiteral("damaged"));
     QFile f(damaged);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\x05KMKey\x03" "1.0" "\x01\x02", 12));
+    f.write(QByteArray("\x05KMKey\x03"
+                       "1.0"
+                       "\x01\x02",
+                       12));
     f.close();
     QProcess mecora;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     mecora.setProcessEnvironment(environment);
-    mecora.start(QStringLiteral(MECORA_PROGRAM), {QStringLiteral("--grab"), dir.filePath(QStringLiteral("m.png")), damaged});
+    mecora.start(QStringLiteral(MECORA_PROGRAM),
+                 {QStringLiteral("--grab"), dir.filePath(QStringLiteral("m.png")), damaged});
     const bool ended = mecora.waitForFinished(30000);
     if (!ended)
         mecora.kill();

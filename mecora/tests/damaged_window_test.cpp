@@ -14,8 +14,8 @@ TEST_F(ShellTest, DocumentsWithAbsurdNumbersOpenNothing)
         script.messages.clear();
         EXPECT_EQ(app->OpenDocumentFile(path), nullptr) << c.what;
         ASSERT_EQ(script.messages.size(), 1u) << c.what;
-        EXPECT_EQ(script.messages[0].text, QString::fromStdString(mecora::openFailureMessage(
-                                               path.toStdString(), mecora::OpenError::Damaged)));
+        EXPECT_EQ(script.messages[0].text,
+                  QString::fromStdString(mecora::openFailureMessage(path.toStdString(), mecora::OpenError::Damaged)));
     }
     EXPECT_EQ(app->documents().size(), 1u);  // only the new document the window began with
 }

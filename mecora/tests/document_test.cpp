@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "mecora/docreport.h"
-#include "mecora/mecoradoc.h"
 #include "mecora/key/jian.h"
+#include "mecora/mecoradoc.h"
 #include "mecora/spring/spring.h"
 
 using mecora::CMecoraDoc;

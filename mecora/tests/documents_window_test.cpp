@@ -96,7 +96,8 @@ TEST_F(ShellTest, ClosingAChangedDocumentAsksWhetherToSave)
     windows().at(0)->close();  // the window's own close button asks the same
     settle();
     EXPECT_EQ(windows().size(), 0);
-    EXPECT_TRUE(contentOf(path).startsWith(QByteArray("\x05KMKey\x03" "1.0")));
+    EXPECT_TRUE(contentOf(path).startsWith(QByteArray("\x05KMKey\x03"
+                                                      "1.0")));
 
     // Opened again it is unchanged: closing asks nothing.
     ASSERT_NE(app->OpenDocumentFile(path), nullptr);
@@ -129,9 +130,14 @@ TEST_F(ShellTest, RefusedFilesOpenNothingAndSaveFailuresKeepTheDocumentChanged)
 {
     start();
     const QString unknown = file("future version");
-    writeFile(unknown, QByteArray("\x05KMKey\x03" "1.1", 10) + QByteArray(430, '\0'));
+    writeFile(unknown, QByteArray("\x05KMKey\x03"
+                                  "1.1",
+                                  10) +
+                           QByteArray(430, '\0'));
     const QString cut = file("cut short");
-    writeFile(cut, QByteArray("\x05KMKey\x03" "1.0", 10));
+    writeFile(cut, QByteArray("\x05KMKey\x03"
+                              "1.0",
+                              10));
 
     EXPECT_EQ(app->OpenDocumentFile(unknown), nullptr);
     EXPECT_EQ(app->OpenDocumentFile(cut), nullptr);

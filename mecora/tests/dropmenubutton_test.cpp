@@ -26,7 +26,8 @@ public:
         const struct {
             const char* caption;
             int menu;
-        } roundings[] = {{"圆整D2", mecora::kMenuRoundD2}, {"圆整Ho", mecora::kMenuRoundHo}, {"圆整 d", mecora::kMenuRoundWire}};
+        } roundings[] = {
+            {"圆整D2", mecora::kMenuRoundD2}, {"圆整Ho", mecora::kMenuRoundHo}, {"圆整 d", mecora::kMenuRoundWire}};
         for (const auto& b : roundings) {
             auto* button = new CDropMenuButton(QString::fromUtf8(b.caption), this);
             button->setFixedSize(90, 24);

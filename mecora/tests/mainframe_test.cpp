@@ -111,7 +111,8 @@ TEST_F(ShellTest, CommandLineOpensOrPrintsTheNamedFile)
 TEST_F(ShellTest, MenusSwapWithTheActiveDocument)
 {
     start();
-    EXPECT_EQ(menuTitles(frame()), (QStringList{"文件(&F)", "编辑(&E)", "查看(&V)", "窗口(&W)", "零件设计", "帮助(&H)"}));
+    EXPECT_EQ(menuTitles(frame()),
+              (QStringList{"文件(&F)", "编辑(&E)", "查看(&V)", "窗口(&W)", "零件设计", "帮助(&H)"}));
     EXPECT_EQ(itemTexts(frame(), 0),
               (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "关闭(&C)", "保存(&S)\tCtrl+S", "另存为(&A)...",
                            "生成键设计报告", "生成弹簧设计报告", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)",
@@ -122,8 +123,8 @@ TEST_F(ShellTest, MenusSwapWithTheActiveDocument)
     settle();
     EXPECT_EQ(frame().currentMenu(), mecora::kMenuNoDocument);
     EXPECT_EQ(menuTitles(frame()), (QStringList{"文件(&F)", "查看(&V)", "帮助(&H)"}));
-    EXPECT_EQ(itemTexts(frame(), 0), (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "-", "打印设置(&R)...", "-",
-                                                  "最近文件", "-", "退出(&X)"}));
+    EXPECT_EQ(itemTexts(frame(), 0), (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "-", "打印设置(&R)...",
+                                                  "-", "最近文件", "-", "退出(&X)"}));
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("Mecora"));
     tk::saveScreenshot(&frame(), QStringLiteral("mecora_CMainFrame_no_document"));
 
@@ -142,13 +143,13 @@ TEST_F(ShellTest, GreysWhatNobodyCanHandleNow)
         bool withDocument;
         bool withoutDocument;
     } cases[] = {
-        {kFileNew, true, true},          {kFileOpen, true, true},         {kFileClose, true, false},
-        {kFileSave, true, false},        {kFileSaveAs, true, false},      {kFilePrintSetup, true, true},
-        {kFilePrint, true, false},       {kFilePrintPreview, true, false}, {kAppExit, true, true},
-        {kViewToolBar, true, true},      {kWindowNew, true, false},       {kAppAbout, true, true},
-        {kEditUndo, false, false},       {kEditCut, false, false},        {kEditCopy, false, false},
-        {kEditPaste, false, false},      {kSplineDesign, false, false},   {kRecentFileFirst, false, false},
-        {kNextPane, false, false},       {kPreviousPane, false, false},
+        {kFileNew, true, true},     {kFileOpen, true, true},          {kFileClose, true, false},
+        {kFileSave, true, false},   {kFileSaveAs, true, false},       {kFilePrintSetup, true, true},
+        {kFilePrint, true, false},  {kFilePrintPreview, true, false}, {kAppExit, true, true},
+        {kViewToolBar, true, true}, {kWindowNew, true, false},        {kAppAbout, true, true},
+        {kEditUndo, false, false},  {kEditCut, false, false},         {kEditCopy, false, false},
+        {kEditPaste, false, false}, {kSplineDesign, false, false},    {kRecentFileFirst, false, false},
+        {kNextPane, false, false},  {kPreviousPane, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(enabled(c.id), c.withDocument) << c.id << " with a document";

@@ -28,7 +28,9 @@ TEST(ReportLayout, PlacesTheTitleAtTheRunningPositionAndEveryOtherLineBelow)
     } cases[] = {
         {"with a title", {{"普通平键", true}, {"", false}, {"键设计参数 ( mm ) :", false}}, {2, 18, 34}},
         {"without a title", {{"键设计参数 ( mm ) :", false}, {"x", false}}, {18, 34}},
-        {"blank and empty lines take their room", {{"a", true}, {" ", false}, {"", false}, {"b", false}}, {2, 18, 34, 50}},
+        {"blank and empty lines take their room",
+         {{"a", true}, {" ", false}, {"", false}, {"b", false}},
+         {2, 18, 34, 50}},
         {"nothing", {}, {}},
     };
     for (const auto& c : cases)

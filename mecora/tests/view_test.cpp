@@ -106,7 +106,8 @@ TEST_F(ShellTest, PrintPreviewClosesWithItsOwnButton)
 
 TEST(ReportPainter, DrawsEachLineInItsOwnSixteenUnitsAndPrintsAtScreenSize)
 {
-    const mecora::ScreenReport report = {{"普通平键        ( GB1095_79 )", true}, {"", false}, {"轴径            d = 40", false}};
+    const mecora::ScreenReport report = {
+        {"普通平键        ( GB1095_79 )", true}, {"", false}, {"轴径            d = 40", false}};
     // On the screen (96 dpi) and on a 300-dpi page the lines sit in the same places, the
     // page's scaled by 300/96: the title in [2, 18), the third line in [34, 50).
     for (const int dpi : {96, 300}) {

@@ -76,7 +76,8 @@ TEST_F(WindowMenuTest, PickingAnEntryOrTheMoreWindowsDialogActivatesThatWindow)
         if (a->text() == QStringLiteral("窗口(&W)"))
             windowMenu = a->menu();
     ASSERT_NE(windowMenu, nullptr);
-    EXPECT_LT(windowMenu->actions().indexOf(frame().action(mecora::kWindowArrange)), windowMenu->actions().indexOf(item(1)));
+    EXPECT_LT(windowMenu->actions().indexOf(frame().action(mecora::kWindowArrange)),
+              windowMenu->actions().indexOf(item(1)));
 
     item(3)->trigger();
     EXPECT_EQ(active(), QStringLiteral("Mecora3"));
@@ -131,7 +132,8 @@ TEST_F(WindowMenuTest, ArrangementsKeepMinimizedWindowsMinimizedAlongTheBottomIn
     const struct {
         int command;
         const char* name;
-    } arrangements[] = {{mecora::kWindowTile, "平铺"}, {mecora::kWindowCascade, "层叠"}, {mecora::kWindowArrange, "排列图标"}};
+    } arrangements[] = {
+        {mecora::kWindowTile, "平铺"}, {mecora::kWindowCascade, "层叠"}, {mecora::kWindowArrange, "排列图标"}};
     for (const auto& a : arrangements) {
         openWindows(5);
         frame().show();

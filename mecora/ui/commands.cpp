@@ -14,14 +14,12 @@ namespace {
 
 using T = CommandTarget;
 
-bool hasRecentFile(const CommandContext& c)
-{
-    return c.app.recentFiles().size() > c.id - kRecentFileFirst;
-}
+bool hasRecentFile(const CommandContext& c) { return c.app.recentFiles().size() > c.id - kRecentFileFirst; }
 
 const Command kCommands[] = {
     // File
-    {kFileNew, "新建(&N)", "Ctrl+N", "建立新文档", "新建", T::Application, [](CommandContext& c) { c.app.OnFileNew(); }},
+    {kFileNew, "新建(&N)", "Ctrl+N", "建立新文档", "新建", T::Application,
+     [](CommandContext& c) { c.app.OnFileNew(); }},
     {kFileOpen, "打开(&O)...", "Ctrl+O", "打开一个现有文档", "打开", T::Application,
      [](CommandContext& c) { c.app.OnFileOpen(); }},
     {kFileClose, "关闭(&C)", "", "关闭活动文档", "关闭", T::Document,
@@ -32,18 +30,19 @@ const Command kCommands[] = {
      [](CommandContext& c) { c.app.OnFileSaveAs(*c.document); }},
     {kFilePrintSetup, "打印设置(&R)...", "", "改变打印机及打印选项", "打印设置", T::Application,
      [](CommandContext& c) { c.app.OnFilePrintSetup(); }},
-    {kFilePrint, "打印(&P)...", "Ctrl+P", "打印活动文档", "打印", T::View, [](CommandContext& c) { c.view->OnFilePrint(); }},
+    {kFilePrint, "打印(&P)...", "Ctrl+P", "打印活动文档", "打印", T::View,
+     [](CommandContext& c) { c.view->OnFilePrint(); }},
     {kFilePrintDirect, "", "", "", "", T::View, [](CommandContext& c) { c.view->OnFilePrintDirect(); }},
     {kFilePrintPreview, "打印预览(&V)", "", "显示整页", "打印预览", T::View,
      [](CommandContext& c) { c.view->OnFilePrintPreview(); }},
-    {kRecentFileFirst, "最近文件", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
-     hasRecentFile},
-    {kRecentFileFirst + 1, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
-     hasRecentFile},
-    {kRecentFileFirst + 2, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
-     hasRecentFile},
-    {kRecentFileFirst + 3, "", "", "打开该文档", "", T::Application, [](CommandContext& c) { c.app.OnFileMruFile(c.id); },
-     hasRecentFile},
+    {kRecentFileFirst, "最近文件", "", "打开该文档", "", T::Application,
+     [](CommandContext& c) { c.app.OnFileMruFile(c.id); }, hasRecentFile},
+    {kRecentFileFirst + 1, "", "", "打开该文档", "", T::Application,
+     [](CommandContext& c) { c.app.OnFileMruFile(c.id); }, hasRecentFile},
+    {kRecentFileFirst + 2, "", "", "打开该文档", "", T::Application,
+     [](CommandContext& c) { c.app.OnFileMruFile(c.id); }, hasRecentFile},
+    {kRecentFileFirst + 3, "", "", "打开该文档", "", T::Application,
+     [](CommandContext& c) { c.app.OnFileMruFile(c.id); }, hasRecentFile},
     {kAppExit, "退出(&X)", "", "退出应用程序；提示保存文档", "退出", T::Application,
      [](CommandContext& c) { c.app.OnAppExit(); }},
     // Edit: this program has nothing to edit; always greyed.
@@ -95,8 +94,9 @@ const int kView[] = {kViewToolBar, kViewStatusBar};
 const int kHelp[] = {kAppAbout};
 const MenuPopup kMenu128[] = {{"文件(&F)", kFile128}, {"查看(&V)", kView}, {"帮助(&H)", kHelp}};
 
-const int kFile129[] = {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kKeyReport, kSpringReport, 0,
-                        kFilePrint, kFilePrintPreview, kFilePrintSetup, 0, kRecentFileFirst, 0, kAppExit};
+const int kFile129[] = {kFileNew,         kFileOpen, kFileClose, kFileSave,         kFileSaveAs,     kKeyReport,
+                        kSpringReport,    0,         kFilePrint, kFilePrintPreview, kFilePrintSetup, 0,
+                        kRecentFileFirst, 0,         kAppExit};
 const int kEdit[] = {kEditUndo, 0, kEditCut, kEditCopy, kEditPaste};
 const int kWindow[] = {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange};
 const int kDesign[] = {kKeyDesign, kKeyCheck, kSpringDesign, kSplineDesign};
@@ -106,10 +106,11 @@ const MenuPopup kMenu129[] = {{"文件(&F)", kFile129}, {"编辑(&E)", kEdit},  
 const int kToolbar[] = {kFileNew, kFileOpen, kFileSave, 0, kEditCut, kEditCopy, kEditPaste, 0, kFilePrint, kAppAbout};
 
 const Accelerator kAccelerators[] = {
-    {"Ctrl+N", kFileNew},         {"Ctrl+O", kFileOpen},   {"Ctrl+S", kFileSave},    {"Ctrl+P", kFilePrint},
-    {"Ctrl+Z", kEditUndo},        {"Ctrl+X", kEditCut},    {"Ctrl+C", kEditCopy},    {"Ctrl+V", kEditPaste},
-    {"Alt+Backspace", kEditUndo}, {"Shift+Del", kEditCut}, {"Ctrl+Ins", kEditCopy},  {"Shift+Ins", kEditPaste},
-    {"F6", kNextPane},            {"Shift+F6", kPreviousPane},
+    {"Ctrl+N", kFileNew},    {"Ctrl+O", kFileOpen},       {"Ctrl+S", kFileSave},
+    {"Ctrl+P", kFilePrint},  {"Ctrl+Z", kEditUndo},       {"Ctrl+X", kEditCut},
+    {"Ctrl+C", kEditCopy},   {"Ctrl+V", kEditPaste},      {"Alt+Backspace", kEditUndo},
+    {"Shift+Del", kEditCut}, {"Ctrl+Ins", kEditCopy},     {"Shift+Ins", kEditPaste},
+    {"F6", kNextPane},       {"Shift+F6", kPreviousPane},
 };
 
 }  // namespace
@@ -118,7 +119,8 @@ std::span<const Command> commandTable() { return kCommands; }
 
 const Command* findCommand(int id)
 {
-    const auto it = std::find_if(std::begin(kCommands), std::end(kCommands), [id](const Command& c) { return c.id == id; });
+    const auto it =
+        std::find_if(std::begin(kCommands), std::end(kCommands), [id](const Command& c) { return c.id == id; });
     return it == std::end(kCommands) ? nullptr : &*it;
 }
 

@@ -64,9 +64,9 @@ struct Accelerator {
 std::span<const Command> commandTable();
 const Command* findCommand(int id);
 
-std::span<const MenuPopup> menu128();  // kMenuNoDocument: no document open
-std::span<const MenuPopup> menu129();  // kMenuDocument: a document is active
-std::span<const int> toolbar128();     // kMainToolBar, 0 for a separator
+std::span<const MenuPopup> menu128();            // kMenuNoDocument: no document open
+std::span<const MenuPopup> menu129();            // kMenuDocument: a document is active
+std::span<const int> toolbar128();               // kMainToolBar, 0 for a separator
 std::span<const Accelerator> accelerators128();  // kMainAccelerators
 
 // Whether the command can run now: it has a handler, the object of its level exists, and

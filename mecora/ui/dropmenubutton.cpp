@@ -58,8 +58,8 @@ void CDropMenuButton::paintEvent(QPaintEvent*)
     }
 
     const QFontMetrics fm(font());
-    const DropButtonGeometry g = dropButtonGeometry(
-        rc, fm.horizontalAdvance(QLatin1Char(' ')), fm.horizontalAdvance(text()), fm.height(), pushed);
+    const DropButtonGeometry g = dropButtonGeometry(rc, fm.horizontalAdvance(QLatin1Char(' ')),
+                                                    fm.horizontalAdvance(text()), fm.height(), pushed);
     const QColor textColour = pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     painter.setPen(textColour);
     painter.drawText(QRect(QPoint(g.textLeft, g.textTop), QPoint(g.textRight - 1, g.textBottom - 1)),

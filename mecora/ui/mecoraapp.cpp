@@ -233,8 +233,8 @@ bool CMecoraApp::OnFileSaveAs(OpenDocument& document)
     if (!path)
         return false;
     if (!saveDocument(document.doc(), path->toStdString())) {
-        tk::message(m_pMainWnd.get(), QString::fromStdString(saveFailureMessage(path->toStdString())),
-                    kCaption, tk::Icon::Warning);
+        tk::message(m_pMainWnd.get(), QString::fromStdString(saveFailureMessage(path->toStdString())), kCaption,
+                    tk::Icon::Warning);
         return false;
     }
     document.setPath(QFileInfo(*path).absoluteFilePath());

@@ -15,13 +15,12 @@
 #include "mecora/docreport.h"
 #include "mecora/reportlayout.h"
 #include "mecora/ui/opendocument.h"
-#include "mecora/ui/reportpainter.h"
 #include "mecora/ui/printsettings.h"
+#include "mecora/ui/reportpainter.h"
 
 namespace mecora {
 
-CMecoraView::CMecoraView(OpenDocument* document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_pDocument(nullptr)
+CMecoraView::CMecoraView(OpenDocument* document, QWidget* parent) : QAbstractScrollArea(parent), m_pDocument(nullptr)
 {
     setObjectName(QStringLiteral("CMecoraView"));
     viewport()->setAutoFillBackground(true);
@@ -60,10 +59,7 @@ ScreenReport CMecoraView::report() const
     return m_pDocument ? documentScreenReport(m_pDocument->doc()) : ScreenReport{};
 }
 
-QPoint CMecoraView::scrollPosition() const
-{
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
-}
+QPoint CMecoraView::scrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
 
 void CMecoraView::updateScrollBars()
 {

@@ -9,7 +9,8 @@ namespace mecora {
 std::optional<std::string> askReportFileName(QWidget* parent, const QString& title)
 {
     const auto path = tk::saveFileName(
-        parent, tk::FileDialog{title, QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"), QStringLiteral("txt"), {}, true});
+        parent,
+        tk::FileDialog{title, QStringLiteral("文本文件 (*.txt);;所有文件 (*.*)"), QStringLiteral("txt"), {}, true});
     if (!path)
         return std::nullopt;
     return path->toStdString();
@@ -17,8 +18,8 @@ std::optional<std::string> askReportFileName(QWidget* parent, const QString& tit
 
 void tellReportNotWritten(QWidget* parent, const std::string& path, int error)
 {
-    const std::string text = common::strprintf("无法生成报告文件“%s”：%s。", path.c_str(),
-                                               common::writeFailureReason(error).c_str());
+    const std::string text =
+        common::strprintf("无法生成报告文件“%s”：%s。", path.c_str(), common::writeFailureReason(error).c_str());
     tk::message(parent, QString::fromStdString(text), QStringLiteral("Mecora"), tk::Icon::Warning);
 }
 

@@ -95,7 +95,8 @@ void cascadeWindows(QMdiArea& area)
     // smaller than two thirds of it; past that the staircase starts again at the top.
     const QSize size(std::max(room.width() - step * (n - 1), room.width() * 2 / 3),
                      std::max(room.height() - step * (n - 1), room.height() * 2 / 3));
-    const int steps = std::max(1, std::min((room.width() - size.width()) / step, (room.height() - size.height()) / step) + 1);
+    const int steps =
+        std::max(1, std::min((room.width() - size.width()) / step, (room.height() - size.height()) / step) + 1);
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* w = windows[i];
         if (w->isMaximized())
@@ -110,8 +111,7 @@ void cascadeWindows(QMdiArea& area)
         area.setActiveSubWindow(last);
 }
 
-WindowList::WindowList(QMdiArea& area, QMenu& menu, QWidget& keysOwner)
-    : QObject(&menu), m_area(area), m_menu(menu)
+WindowList::WindowList(QMdiArea& area, QMenu& menu, QWidget& keysOwner) : QObject(&menu), m_area(area), m_menu(menu)
 {
     m_separator = m_menu.addSeparator();
     m_separator->setVisible(false);

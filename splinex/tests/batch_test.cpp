@@ -33,15 +33,16 @@ TEST(SplinexProgram, BatchModeSavesTheResultsFile)
 {
     splinex_testing::Folder folder;
     const std::string name = folder / "s";
-    const auto run = runProgram(SPLINEX_PROGRAM, {"--batch", "shaft", "20", "0.5", "30", "6", "js", "20.1", "--save", name});
+    const auto run =
+        runProgram(SPLINEX_PROGRAM, {"--batch", "shaft", "20", "0.5", "30", "6", "js", "20.1", "--save", name});
     EXPECT_EQ(run.exitCode, 0);
     std::string written, golden;
     ASSERT_TRUE(common::readWholeFile(name + ".txt", written));
     ASSERT_TRUE(common::readWholeFile("tests/data/shaft.txt", golden));
     EXPECT_EQ(written, golden);
 
-    const auto failed = runProgram(SPLINEX_PROGRAM, {"--batch", "shaft", "20", "2", "30", "6", "h", "20", "--save",
-                                                     name + "/missing/s"});
+    const auto failed = runProgram(
+        SPLINEX_PROGRAM, {"--batch", "shaft", "20", "2", "30", "6", "h", "20", "--save", name + "/missing/s"});
     EXPECT_EQ(failed.exitCode, 3);
     EXPECT_NE(failed.err.find("missing/s.txt"), std::string::npos);
 }
@@ -59,9 +60,15 @@ TEST(SplinexProgram, BatchModeRefusesAsTheFormDoes)
         {{"shaft", "20", "2", "30", "6", "h", "0"}, 2, "配合长度不能为零!\n"},
         {{"shaft", "20", "2", "30", "6", "h", "4e-324"}, 2, "配合长度不能为零!\n"},
         {{"shaft", "20", "2", "30", "6", "h", "1e-50"}, 2, "配合长度不能为零!\n"},
-        {{"shaft", "20mm", "2", "30", "6", "h", "20"}, 1, "splinex: Z 应为一个十进制数 (如 12、-0.5 或 2.5e3), “20mm”不是\n"},
-        {{"shaft", "20", "0x2", "30", "6", "h", "20"}, 1, "splinex: M 应为一个十进制数 (如 12、-0.5 或 2.5e3), “0x2”不是\n"},
-        {{"shaft", "20", "2", "30", "6", "h", "inf"}, 1, "splinex: 配合长度 应为一个十进制数 (如 12、-0.5 或 2.5e3), “inf”不是\n"},
+        {{"shaft", "20mm", "2", "30", "6", "h", "20"},
+         1,
+         "splinex: Z 应为一个十进制数 (如 12、-0.5 或 2.5e3), “20mm”不是\n"},
+        {{"shaft", "20", "0x2", "30", "6", "h", "20"},
+         1,
+         "splinex: M 应为一个十进制数 (如 12、-0.5 或 2.5e3), “0x2”不是\n"},
+        {{"shaft", "20", "2", "30", "6", "h", "inf"},
+         1,
+         "splinex: 配合长度 应为一个十进制数 (如 12、-0.5 或 2.5e3), “inf”不是\n"},
         {{"shaft", "20", "2", "30", "6", "h", "20", ""}, 1, "splinex: 量棒直径 是空的: 应为一个十进制数\n"},
         {{"shaft", "20", "2", "31", "6", "h", "20"}, 1, "splinex: 压力角只能是 30、37.5 或 45: 31\n"},
         {{"shaft", "20", "2", "30", "8", "h", "20"}, 1, "splinex: 公差等级只能是 4、5、6 或 7: 8\n"},

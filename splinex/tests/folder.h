@@ -10,8 +10,7 @@ namespace splinex_testing {
 
 class Folder {
 public:
-    Folder()
-        : path_(std::filesystem::temp_directory_path() / ("splinex_test_" + std::to_string(::getpid())))
+    Folder() : path_(std::filesystem::temp_directory_path() / ("splinex_test_" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

@@ -53,10 +53,18 @@ TEST_F(ResultForm, ShowsEveryBoxWithTheCaptionsOfItsKind)
         const char* label34;
         const char* screenshot;
     } kinds[] = {
-        {{"shaft", "20", "2", "30", "6", "h", "20"}, "圆柱直齿渐开线花键—外花键", "外花键大径基本尺寸(Dee)：",
-         "作用齿厚最大值(Svmax)", "跨棒距（M）", "splinex_frminvolute_shaft"},
-        {{"hub", "21", "3", "37.5", "6", "H", "40", "5"}, "圆柱直齿渐开线花键—内花键", "内花键小径基本尺寸(Dii)",
-         " 作用齿槽最小值(Evmin)", "棒间距(M)", "splinex_frminvolute_hub"},
+        {{"shaft", "20", "2", "30", "6", "h", "20"},
+         "圆柱直齿渐开线花键—外花键",
+         "外花键大径基本尺寸(Dee)：",
+         "作用齿厚最大值(Svmax)",
+         "跨棒距（M）",
+         "splinex_frminvolute_shaft"},
+        {{"hub", "21", "3", "37.5", "6", "H", "40", "5"},
+         "圆柱直齿渐开线花键—内花键",
+         "内花键小径基本尺寸(Dii)",
+         " 作用齿槽最小值(Evmin)",
+         "棒间距(M)",
+         "splinex_frminvolute_hub"},
     };
     for (const auto& kind : kinds) {
         ASSERT_TRUE(open(kind.arguments));
@@ -67,7 +75,8 @@ TEST_F(ResultForm, ShowsEveryBoxWithTheCaptionsOfItsKind)
         for (const splinex::ResultBox& box : splinex::ResultBoxes(resultForm->calculation()))
             EXPECT_EQ(text(box.name), QString::fromStdString(box.text)) << box.name;
         // The base tangent length frame is greyed out for a hub.
-        const QColor tangent = resultForm->findChild<QLabel*>(QStringLiteral("LabWmin"))->palette().color(QPalette::Window);
+        const QColor tangent =
+            resultForm->findChild<QLabel*>(QStringLiteral("LabWmin"))->palette().color(QPalette::Window);
         EXPECT_EQ(tangent == QColor(0xFF, 0x80, 0x80), kind.arguments[0] == "shaft");
         screenshot(kind.screenshot);
         press("CommExit");
@@ -84,7 +93,7 @@ TEST_F(ResultForm, PinCommandMeasuresWithAnotherPin)
 
     // Cancelled, empty, zero: nothing happens. Outside the range: a warning, nothing else.
     for (const std::optional<QString>& reply : {std::optional<QString>(), std::optional<QString>(QString()),
-                                                 std::optional<QString>("0"), std::optional<QString>("26.5")}) {
+                                                std::optional<QString>("0"), std::optional<QString>("26.5")}) {
         script.answerPrompt(reply);
         press("ComInputDDb");
         EXPECT_EQ(shown(), atLoad);

@@ -16,8 +16,8 @@ TEST(InvertInvolute, GivesTheAngleOfTheStepByStepSearch)
     std::vector<double> xs = {1e-300, 1e-20, 1e-12, 1e-9, 3e-7, 1e-6, 2.5e-5, 5e-5, 9.99999e-5};
     // Every bound of the start table, just below it, and just above the involute of its
     // angle (where the walk begins right away).
-    for (double bound : {0.0001, 0.001, 0.005, 0.01, 0.03, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9,
-                         1.0, 1.1}) {
+    for (double bound :
+         {0.0001, 0.001, 0.005, 0.01, 0.03, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1}) {
         xs.push_back(bound);
         xs.push_back(std::nextafter(bound, 0.0));
         const double start = involute(InvoluteStartAngle(bound));

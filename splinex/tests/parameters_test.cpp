@@ -52,15 +52,23 @@ TEST(ParameterEntry, RefusesInTheFormsOrderWithItsMessages)
         {"m 12", entry([](auto& e) { e.textM = "12"; }), "模数在0.25至10之间!", EntryBox::TextM, true},
         {"m 0.25 at 30°", entry([](auto& e) { e.textM = "0.25"; }), "您输入的不是标准模数,不能用本程序计算!",
          EntryBox::TextM, true},
-        {"m 1.3 at 37.5°", entry([](auto& e) { e.textM = "1.3"; e.angle = 1; }),
+        {"m 1.3 at 37.5°", entry([](auto& e) {
+             e.textM = "1.3";
+             e.angle = 1;
+         }),
          "您输入的不是标准模数,不能用本程序计算!", EntryBox::TextM, true},
-        {"m 3 at 45°", entry([](auto& e) { e.textM = "3"; e.angle = 2; }), "压力角为45度的模数在0.25到2.5之间!",
-         EntryBox::TextM, true},
-        {"m 1.3 at 45°", entry([](auto& e) { e.textM = "1.3"; e.angle = 2; }),
+        {"m 3 at 45°", entry([](auto& e) {
+             e.textM = "3";
+             e.angle = 2;
+         }),
+         "压力角为45度的模数在0.25到2.5之间!", EntryBox::TextM, true},
+        {"m 1.3 at 45°", entry([](auto& e) {
+             e.textM = "1.3";
+             e.angle = 2;
+         }),
          "压力角为45度的模数在0.25到2.5之间!", EntryBox::TextM, true},
         {"pin 0.55", entry([](auto& e) { e.textDDb = "0.55"; }), "量棒直径在0.56至26之间!", EntryBox::TextDDb, true},
-        {"pin 26.01", entry([](auto& e) { e.textDDb = "26.01"; }), "量棒直径在0.56至26之间!", EntryBox::TextDDb,
-         true},
+        {"pin 26.01", entry([](auto& e) { e.textDDb = "26.01"; }), "量棒直径在0.56至26之间!", EntryBox::TextDDb, true},
         {"pin -3", entry([](auto& e) { e.textDDb = "-3"; }), "量棒直径在0.56至26之间!", EntryBox::TextDDb, true},
         {"empty length", entry([](auto& e) { e.textL = ""; }), "请输入配合长度!", EntryBox::TextL, false},
         {"length 0", entry([](auto& e) { e.textL = "0"; }), "配合长度不能为零!", EntryBox::TextL, true},
@@ -70,12 +78,21 @@ TEST(ParameterEntry, RefusesInTheFormsOrderWithItsMessages)
         // So long that the effective variation would exceed the total tolerance (λ 20 > 19).
         {"length 1000 on a small spline", smallSpline("1000"), "配合长度数值太大!", EntryBox::TextL, true},
         // The first refused entry is the one reported.
-        {"z and length", entry([](auto& e) { e.textZ = "5"; e.textL = ""; }), "齿数在10至100之间!", EntryBox::TextZ,
-         true},
-        {"m and pin", entry([](auto& e) { e.textM = "7"; e.textDDb = "30"; }),
+        {"z and length", entry([](auto& e) {
+             e.textZ = "5";
+             e.textL = "";
+         }),
+         "齿数在10至100之间!", EntryBox::TextZ, true},
+        {"m and pin", entry([](auto& e) {
+             e.textM = "7";
+             e.textDDb = "30";
+         }),
          "您输入的不是标准模数,不能用本程序计算!", EntryBox::TextM, true},
-        {"pin and length", entry([](auto& e) { e.textDDb = "30"; e.textL = "0"; }), "量棒直径在0.56至26之间!",
-         EntryBox::TextDDb, true},
+        {"pin and length", entry([](auto& e) {
+             e.textDDb = "30";
+             e.textL = "0";
+         }),
+         "量棒直径在0.56至26之间!", EntryBox::TextDDb, true},
     };
     for (const auto& c : cases) {
         const EntryCheck check = checkEntry(c.entry);
@@ -100,21 +117,32 @@ TEST(ParameterEntry, AcceptsWhatTheTablesCover)
         {"the defaults", entry(), 20, 2, kAngle30, 0, 20, 6, ClassH},
         {"z 10", entry([](auto& e) { e.textZ = "10"; }), 10, 2, kAngle30, 0, 20, 6, ClassH},
         {"z 100", entry([](auto& e) { e.textZ = "100"; }), 100, 2, kAngle30, 0, 20, 6, ClassH},
-        {"m 0.25 at 45°", entry([](auto& e) { e.textM = "0.25"; e.angle = 2; }), 20, 0.25, kAngle45, 0, 20, 6,
-         ClassH},
-        {"m 1.2500 at 37.5°", entry([](auto& e) { e.textM = "1.2500"; e.angle = 1; }), 20, 1.25, kAngle37_5, 0, 20,
-         6, ClassH},
-        {"grade 4, class js", entry([](auto& e) { e.grade = 0; e.toleranceClass = 4; }), 20, 2, kAngle30, 0, 20, 4,
-         ClassJS},
+        {"m 0.25 at 45°", entry([](auto& e) {
+             e.textM = "0.25";
+             e.angle = 2;
+         }),
+         20, 0.25, kAngle45, 0, 20, 6, ClassH},
+        {"m 1.2500 at 37.5°", entry([](auto& e) {
+             e.textM = "1.2500";
+             e.angle = 1;
+         }),
+         20, 1.25, kAngle37_5, 0, 20, 6, ClassH},
+        {"grade 4, class js", entry([](auto& e) {
+             e.grade = 0;
+             e.toleranceClass = 4;
+         }),
+         20, 2, kAngle30, 0, 20, 4, ClassJS},
         {"pin 0 is none", entry([](auto& e) { e.textDDb = "0"; }), 20, 2, kAngle30, 0, 20, 6, ClassH},
         {"pin text is none", entry([](auto& e) { e.textDDb = "abc"; }), 20, 2, kAngle30, 0, 20, 6, ClassH},
         {"pin 0.56", entry([](auto& e) { e.textDDb = "0.56"; }), 20, 2, kAngle30, 0.56, 20, 6, ClassH},
         {"pin 26", entry([](auto& e) { e.textDDb = "26"; }), 20, 2, kAngle30, 26, 20, 6, ClassH},
         {"length 900 on a small spline (λ 19 = T+λ)", smallSpline("900"), 10, 0.25, kAngle45, 0, 900, 4, ClassH},
-        {"length in single precision", entry([](auto& e) { e.textL = "20.1"; }), 20, 2, kAngle30, 0, 20.1f, 6,
-         ClassH},
-        {"a hub is always H", entry([](auto& e) { e.styles = kHub, e.grade = 3; e.toleranceClass = 0; }), 20, 2,
-         kAngle30, 0, 20, 7, ClassHubH},
+        {"length in single precision", entry([](auto& e) { e.textL = "20.1"; }), 20, 2, kAngle30, 0, 20.1f, 6, ClassH},
+        {"a hub is always H", entry([](auto& e) {
+             e.styles = kHub, e.grade = 3;
+             e.toleranceClass = 0;
+         }),
+         20, 2, kAngle30, 0, 20, 7, ClassHubH},
     };
     for (const auto& c : cases) {
         const EntryCheck check = checkEntry(c.entry);

@@ -36,10 +36,21 @@ TEST(FormatDeviation, SignsAndLeadingZeros)
         bool isSigned;
         const char* text;
     } cases[] = {
-        {0, true, " 0"},        {0, false, "0"},          {-48, true, "-48"},     {24, true, "+24"},
-        {0.024, true, "+0.024"}, {-0.05, true, "-0.05"},  {-0.05, false, "-0.05"}, {0.4, false, "0.4"},
-        {1, true, "+1"},        {1, false, "1"},          {-1, false, "-1"},      {1.5, true, "+1.5"},
-        {-1.5, true, "-1.5"},   {3.14159265, false, "3.14159265"},               {-21.66987298, false, "-21.66987298"},
+        {0, true, " 0"},
+        {0, false, "0"},
+        {-48, true, "-48"},
+        {24, true, "+24"},
+        {0.024, true, "+0.024"},
+        {-0.05, true, "-0.05"},
+        {-0.05, false, "-0.05"},
+        {0.4, false, "0.4"},
+        {1, true, "+1"},
+        {1, false, "1"},
+        {-1, false, "-1"},
+        {1.5, true, "+1.5"},
+        {-1.5, true, "-1.5"},
+        {3.14159265, false, "3.14159265"},
+        {-21.66987298, false, "-21.66987298"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDeviation(c.x, c.isSigned), c.text) << c.x << (c.isSigned ? " signed" : "");

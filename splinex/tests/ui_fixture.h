@@ -26,8 +26,7 @@ protected:
 
     QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromUtf8(name)); }
 
-    template <class Form>
-    QList<Form*> forms()
+    template <class Form> QList<Form*> forms()
     {
         QApplication::processEvents();  // unloaded forms are deleted from the event loop
         QList<Form*> list;
@@ -38,8 +37,7 @@ protected:
     }
 
     // The one form of its kind, or a test failure.
-    template <class Form>
-    Form* form()
+    template <class Form> Form* form()
     {
         const QList<Form*> list = forms<Form>();
         EXPECT_EQ(list.size(), 1);

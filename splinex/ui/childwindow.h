@@ -10,8 +10,8 @@ namespace splinex {
 class FormWindow : public QMdiSubWindow {
 public:
     enum Kind {
-        Fixed,      // no Close item either: left only through the form's own buttons (unload())
-        Closable,   // closes from its title bar too
+        Fixed,     // no Close item either: left only through the form's own buttons (unload())
+        Closable,  // closes from its title bar too
     };
 
     // Shows `form` in `area`. The frame keeps the size of the form and has neither minimize

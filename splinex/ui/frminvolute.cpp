@@ -110,60 +110,62 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     frame1Layout->addWidget(sizes, 0, Qt::AlignTop);
     frame1Layout->addWidget(limits, 0, Qt::AlignTop);
 
-    addFrame(frame2,
-                                 {
-                                     {"Label2114", "量棒直径范围（Dr)", nullptr, {{nullptr, nullptr, "LabDDbF"}}},
-                                     {"Label33", "分度圆处量棒直径", nullptr, {{nullptr, nullptr, "LabDDb"}}},
-                                     {"ComInputDDb", "输入量棒直径", nullptr, {{nullptr, nullptr, "LabinputDDB"}}},
-                                     {"Label34", "跨棒距（M）", "棒间距(M)",
-                                      {{nullptr, nullptr, "LabDDBmin"}, {"Label35", "—", "LabDDBmax"}}},
-                                 },
-                                 kPinColour);
-    addFrame(frame3,
-                                 {
-                                     {"Label24", "跨越齿数(K)", nullptr, {{nullptr, nullptr, "LabK"}}},
-                                     {"Label25", "公法线平均长度(W)", nullptr, {}},
-                                     {"Label26", "Wmin", nullptr, {{nullptr, nullptr, "LabWmin"}}},
-                                     {"Label27", "Wmax", nullptr, {{nullptr, nullptr, "LabWmax"}}},
-                                 },
-                                 kTangentColour);
     addFrame(
-        sizes,
+        frame2,
         {
-            {"Label1", "分度圆直径(D)", nullptr, {{nullptr, nullptr, "LabD"}}},
-            {"Label2", "基圆直径(Db)", nullptr, {{nullptr, nullptr, "LabDb"}}},
-            {"Label3", "外花键大径基本尺寸(Dee)：", "内花键小径基本尺寸(Dii)",
-             {{"Label4", "平齿根", "LabDeeP"}, {"Label5", "圆齿根", "LabDeeR"}}},
-            {"Label7", "外花键大径公差：", "内花键小径公差",
-             {{"Label30", "上偏差", "LabDeeTup"}, {"Label31", "下偏差", "LabDeeTlow"}}},
-            {"Label9", "外花键小径基本尺寸（Die)：", "内花键大径基本尺寸(Dei)",
-             {{"Label10", "平齿根", "LabDieP"}, {"Label11", "圆齿根", "LabDieR"}}},
-            {"Label12", "外花键小径/大径上偏差", "内花键大径下偏差",
-             {{nullptr, nullptr, "LabDieUP"}}},
-            {"Label13", "齿根圆弧最小曲率半径", nullptr, {{nullptr, nullptr, "LabRi"}}},
-            {"Label8", "外花键渐开线起始圆最大直径(Dfmax):", "内花键渐开线终止圆最小直径(Dfmin)",
-             {{nullptr, nullptr, "LabDfmax"}}},
+            {"Label2114", "量棒直径范围（Dr)", nullptr, {{nullptr, nullptr, "LabDDbF"}}},
+            {"Label33", "分度圆处量棒直径", nullptr, {{nullptr, nullptr, "LabDDb"}}},
+            {"ComInputDDb", "输入量棒直径", nullptr, {{nullptr, nullptr, "LabinputDDB"}}},
+            {"Label34", "跨棒距（M）", "棒间距(M)", {{nullptr, nullptr, "LabDDBmin"}, {"Label35", "—", "LabDDBmax"}}},
         },
-        kSizeColour);
+        kPinColour);
+    addFrame(frame3,
+             {
+                 {"Label24", "跨越齿数(K)", nullptr, {{nullptr, nullptr, "LabK"}}},
+                 {"Label25", "公法线平均长度(W)", nullptr, {}},
+                 {"Label26", "Wmin", nullptr, {{nullptr, nullptr, "LabWmin"}}},
+                 {"Label27", "Wmax", nullptr, {{nullptr, nullptr, "LabWmax"}}},
+             },
+             kTangentColour);
+    addFrame(sizes,
+             {
+                 {"Label1", "分度圆直径(D)", nullptr, {{nullptr, nullptr, "LabD"}}},
+                 {"Label2", "基圆直径(Db)", nullptr, {{nullptr, nullptr, "LabDb"}}},
+                 {"Label3",
+                  "外花键大径基本尺寸(Dee)：",
+                  "内花键小径基本尺寸(Dii)",
+                  {{"Label4", "平齿根", "LabDeeP"}, {"Label5", "圆齿根", "LabDeeR"}}},
+                 {"Label7",
+                  "外花键大径公差：",
+                  "内花键小径公差",
+                  {{"Label30", "上偏差", "LabDeeTup"}, {"Label31", "下偏差", "LabDeeTlow"}}},
+                 {"Label9",
+                  "外花键小径基本尺寸（Die)：",
+                  "内花键大径基本尺寸(Dei)",
+                  {{"Label10", "平齿根", "LabDieP"}, {"Label11", "圆齿根", "LabDieR"}}},
+                 {"Label12", "外花键小径/大径上偏差", "内花键大径下偏差", {{nullptr, nullptr, "LabDieUP"}}},
+                 {"Label13", "齿根圆弧最小曲率半径", nullptr, {{nullptr, nullptr, "LabRi"}}},
+                 {"Label8",
+                  "外花键渐开线起始圆最大直径(Dfmax):",
+                  "内花键渐开线终止圆最小直径(Dfmin)",
+                  {{nullptr, nullptr, "LabDfmax"}}},
+             },
+             kSizeColour);
     addFrame(limits,
-                                 {
-                                     {"Label14", "基本齿厚(S)", "基本齿槽宽(E)", {{nullptr, nullptr, "LabS"}}},
-                                     {"Label15", "作用齿厚最大值(Svmax)", " 作用齿槽最小值(Evmin)",
-                                      {{nullptr, nullptr, "LabSvmax"}}},
-                                     {"Label16", "实际齿厚最小值(Smin)", "实际齿槽最大值(Emax)",
-                                      {{nullptr, nullptr, "LabSmin"}}},
-                                     {"Label17", "实际齿厚最大值(Smax)", "实际齿槽最小值(Emin)",
-                                      {{nullptr, nullptr, "LabSmax"}}},
-                                     {"Label18", "作用齿厚最小值(Svmin)", " 作用齿槽最大值(Evmax)",
-                                      {{nullptr, nullptr, "LabSvmin"}}},
-                                     {"Label21", "齿形公差(ff)", nullptr, {{nullptr, nullptr, "Labff"}}},
-                                     {"Label22", "齿向公差(Fβ)", nullptr, {{nullptr, nullptr, "LabFB"}}},
-                                     {"Label20", "齿距累计公差(Fp)", nullptr, {{nullptr, nullptr, "LabFp"}}},
-                                     {"Label23", "综合公差(λ)", nullptr, {{nullptr, nullptr, "Labr"}}},
-                                     {"Label19", "总公差(T+λ)", nullptr, {{nullptr, nullptr, "LabTr"}}},
-                                     {"Label6", "齿形裕度(Cf)", nullptr, {{nullptr, nullptr, "LabCf"}}},
-                                 },
-                                 kSizeColour);
+             {
+                 {"Label14", "基本齿厚(S)", "基本齿槽宽(E)", {{nullptr, nullptr, "LabS"}}},
+                 {"Label15", "作用齿厚最大值(Svmax)", " 作用齿槽最小值(Evmin)", {{nullptr, nullptr, "LabSvmax"}}},
+                 {"Label16", "实际齿厚最小值(Smin)", "实际齿槽最大值(Emax)", {{nullptr, nullptr, "LabSmin"}}},
+                 {"Label17", "实际齿厚最大值(Smax)", "实际齿槽最小值(Emin)", {{nullptr, nullptr, "LabSmax"}}},
+                 {"Label18", "作用齿厚最小值(Svmin)", " 作用齿槽最大值(Evmax)", {{nullptr, nullptr, "LabSvmin"}}},
+                 {"Label21", "齿形公差(ff)", nullptr, {{nullptr, nullptr, "Labff"}}},
+                 {"Label22", "齿向公差(Fβ)", nullptr, {{nullptr, nullptr, "LabFB"}}},
+                 {"Label20", "齿距累计公差(Fp)", nullptr, {{nullptr, nullptr, "LabFp"}}},
+                 {"Label23", "综合公差(λ)", nullptr, {{nullptr, nullptr, "Labr"}}},
+                 {"Label19", "总公差(T+λ)", nullptr, {{nullptr, nullptr, "LabTr"}}},
+                 {"Label6", "齿形裕度(Cf)", nullptr, {{nullptr, nullptr, "LabCf"}}},
+             },
+             kSizeColour);
     if (!shaft) {
         // A hub has no base tangent length: its frame is greyed out and stays empty.
         const QColor greyText = palette().color(QPalette::Disabled, QPalette::WindowText);

@@ -108,10 +108,8 @@ QIcon toolIcon(ToolImage image)
             p.drawRect(QRectF(7, 2, 6, 4));
             sheet(p, QRectF(10, 9, 11, 13));
         }));
-    case ToolImage::ExternalSpline:
-        return QIcon(drawn([](QPainter& p) { drawShaft(p, {12, 12}, 11, 8); }));
-    case ToolImage::InternalSpline:
-        return QIcon(drawn([](QPainter& p) { drawHub(p, {12, 12}, 11, 8); }));
+    case ToolImage::ExternalSpline: return QIcon(drawn([](QPainter& p) { drawShaft(p, {12, 12}, 11, 8); }));
+    case ToolImage::InternalSpline: return QIcon(drawn([](QPainter& p) { drawHub(p, {12, 12}, 11, 8); }));
     case ToolImage::Exit:
         return QIcon(drawn([](QPainter& p) {
             p.setBrush(QColor(170, 110, 60));

@@ -61,9 +61,9 @@ TEST_F(TripegForm1Test, OpensWithTheFirstClassesAndEmptyBoxes)
 TEST_F(TripegForm1Test, ComputesEveryBox)
 {
     computeM10();
-    const QStringList expected = {"10.00", "-.03",  "-.26",  "9.03",  "-.03",  "-.16",  "9.03",  ".17",  "8.38",
-                                  ".31",   ".866",  "10.33", "-.03",  "-.16",  "1.008", "10.75", "-.03", "-.16",
-                                  "9.04",  "-.01",  "0.866", "10.34", "9.21",  "-.01",  "0.866", "10.51"};
+    const QStringList expected = {"10.00", "-.03", "-.26",  "9.03",  "-.03", "-.16",  "9.03",  ".17",  "8.38",
+                                  ".31",   ".866", "10.33", "-.03",  "-.16", "1.008", "10.75", "-.03", "-.16",
+                                  "9.04",  "-.01", "0.866", "10.34", "9.21", "-.01",  "0.866", "10.51"};
     EXPECT_EQ(resultTexts(), expected);
     EXPECT_TRUE(script.messages.empty());
     tk::saveScreenshot(&form, QStringLiteral("tripeg_Form1_M10"));
@@ -110,8 +110,9 @@ TEST_F(TripegForm1Test, RefusesAPitchWithoutWiresAndKeepsTheInput)
         const char* P;
         QString message;
     } cases[] = {
-        {"10", "1.3", QStringLiteral("三针表中没有这个螺距, 请输入标准螺距:\n"
-                                     "0.5, 0.6, 0.7, 0.75, 0.8, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5")},
+        {"10", "1.3",
+         QStringLiteral("三针表中没有这个螺距, 请输入标准螺距:\n"
+                        "0.5, 0.6, 0.7, 0.75, 0.8, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5")},
         {"10", "abc", QStringLiteral("螺距必须大于0!")},
         {"-5", "1.5", QStringLiteral("公称直径必须大于0!")},
     };
@@ -142,10 +143,10 @@ TEST_F(TripegForm1Test, ResultBoxesReformatWhatIsTyped)
         const char* shown;  // while the box has the focus
         const char* left;   // once the focus has gone to another box
     } cases[] = {
-        {"txtPiD", "12.5", "12.50", "12.50"}, {"txtPiD", "0.5", ".50", ".50"},   {"txtPiD", "-.05", "-.05", "-.05"},
-        {"txtPiD", "-0.05", "-.05", "-.05"},  {"txtPiD", "abc", "abc", "abc"},   {"txtPiD", "7a", "7.00", "7.00"},
-        {"txtPD1", "1.5", "1.500", "1.500"},  {"txtpd0", "1.5", "1.5", "1.5"},   {"txtPD3", "0", "0", "0"},
-        {"txtPiD", "0", "0", ".00"},          {"txtPiD", "-0", "-0", ".00"},     {"txtPiD", "0.", "0.", ".00"},
+        {"txtPiD", "12.5", "12.50", "12.50"}, {"txtPiD", "0.5", ".50", ".50"}, {"txtPiD", "-.05", "-.05", "-.05"},
+        {"txtPiD", "-0.05", "-.05", "-.05"},  {"txtPiD", "abc", "abc", "abc"}, {"txtPiD", "7a", "7.00", "7.00"},
+        {"txtPD1", "1.5", "1.500", "1.500"},  {"txtpd0", "1.5", "1.5", "1.5"}, {"txtPD3", "0", "0", "0"},
+        {"txtPiD", "0", "0", ".00"},          {"txtPiD", "-0", "-0", ".00"},   {"txtPiD", "0.", "0.", ".00"},
         {"txtPiD", "-.0", "-.0", ".00"},      {"txtPD1", "0", "0", ".000"},
     };
     for (const auto& c : cases) {

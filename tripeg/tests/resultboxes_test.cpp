@@ -35,13 +35,13 @@ TEST(ResultBoxText, TypingKeepsTheCursorByTheDecimalPoint)
         TypedText typed;
         TypedText shown;
     } cases[] = {
-        {{"1", 1}, {"1.00", 1}},          // 1|.00
-        {{"12.00", 2}, {"12.00", 2}},     // nothing to change
-        {{"12..00", 3}, {"12.00", 3}},    // a point typed before the point: 12.|00
-        {{"12.500", 4}, {"12.50", 4}},    // 12.5|0
-        {{"12.537", 5}, {"12.54", 5}},    // a third decimal rounds away at the end
-        {{"1000", 2}, {"1000.00", 2}},    // the point deleted: the digits join
-        {{"12.50a", 6}, {"12.50", 5}},    // text after the number goes, the cursor to the end
+        {{"1", 1}, {"1.00", 1}},        // 1|.00
+        {{"12.00", 2}, {"12.00", 2}},   // nothing to change
+        {{"12..00", 3}, {"12.00", 3}},  // a point typed before the point: 12.|00
+        {{"12.500", 4}, {"12.50", 4}},  // 12.5|0
+        {{"12.537", 5}, {"12.54", 5}},  // a third decimal rounds away at the end
+        {{"1000", 2}, {"1000.00", 2}},  // the point deleted: the digits join
+        {{"12.50a", 6}, {"12.50", 5}},  // text after the number goes, the cursor to the end
         {{" -1", 3}, {"-1.00", 2}},
         {{"0.5", 3}, {".50", 2}},
         {{"-0.03", 5}, {"-.03", 4}},

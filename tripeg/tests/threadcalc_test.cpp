@@ -21,10 +21,7 @@ Texts textsOf(const ThreadResult& result)
     return texts;
 }
 
-ThreadResult m10(ExternalClass external, InternalClass internal)
-{
-    return calculate({10, 1.5F, external, internal});
-}
+ThreadResult m10(ExternalClass external, InternalClass internal) { return calculate({10, 1.5F, external, internal}); }
 
 }  // namespace
 
@@ -37,13 +34,12 @@ TEST(ThreadCalculation, FillsEveryBoxOfM10)
     EXPECT_EQ(r.Z, 0.012);
     EXPECT_EQ(r.T, 0.011);
     const Texts expected = {
-        {"txtmad1", "10.00"},  {"txtMad3", "-.03"},   {"txtMad4", "-.26"},   {"txtPat1", "9.03"},
-        {"txtPat3", "-.03"},   {"txtPat4", "-.16"},   {"txtinst1", "9.03"},  {"txtinst4", ".17"},
-        {"txtins1", "8.38"},   {"txtins4", ".31"},    {"txtPD1", ".866"},    {"txtPiD", "10.33"},
-        {"txtPiD2", "-.03"},   {"txtPiD1", "-.16"},   {"txtpd0", "1.008"},   {"txtPD5", "10.75"},
-        {"txtPD6", "-.03"},    {"txtPD7", "-.16"},    {"txtText1", "9.04"},  {"txtText2", "-.01"},
-        {"txtPD3", "0.866"},   {"txtPID3", "10.34"},  {"txtText3", "9.21"},  {"txtText4", "-.01"},
-        {"txtPD4", "0.866"},   {"txtPID4", "10.51"},
+        {"txtmad1", "10.00"}, {"txtMad3", "-.03"},  {"txtMad4", "-.26"},  {"txtPat1", "9.03"},  {"txtPat3", "-.03"},
+        {"txtPat4", "-.16"},  {"txtinst1", "9.03"}, {"txtinst4", ".17"},  {"txtins1", "8.38"},  {"txtins4", ".31"},
+        {"txtPD1", ".866"},   {"txtPiD", "10.33"},  {"txtPiD2", "-.03"},  {"txtPiD1", "-.16"},  {"txtpd0", "1.008"},
+        {"txtPD5", "10.75"},  {"txtPD6", "-.03"},   {"txtPD7", "-.16"},   {"txtText1", "9.04"}, {"txtText2", "-.01"},
+        {"txtPD3", "0.866"},  {"txtPID3", "10.34"}, {"txtText3", "9.21"}, {"txtText4", "-.01"}, {"txtPD4", "0.866"},
+        {"txtPID4", "10.51"},
     };
     EXPECT_EQ(textsOf(r), expected);
 }
@@ -56,20 +52,40 @@ TEST(ThreadCalculation, FollowsTheToleranceClasses)
         InternalClass internal;
         Texts changed;  // boxes that differ from 6g / 6H
     } cases[] = {
-        {ExternalClass::Class6h, InternalClass::Class6H,
-         {{"txtMad3", ".00"}, {"txtPat3", ".00"}, {"txtPiD2", ".00"}, {"txtPD6", ".00"},
-          {"txtMad4", "-.23"}, {"txtPat4", "-.13"}, {"txtPiD1", "-.13"}, {"txtPD7", "-.13"}}},
+        {ExternalClass::Class6h,
+         InternalClass::Class6H,
+         {{"txtMad3", ".00"},
+          {"txtPat3", ".00"},
+          {"txtPiD2", ".00"},
+          {"txtPD6", ".00"},
+          {"txtMad4", "-.23"},
+          {"txtPat4", "-.13"},
+          {"txtPiD1", "-.13"},
+          {"txtPD7", "-.13"}}},
         // es = -(30 + 16.5) µm = -46.5 µm.
-        {ExternalClass::Class6f, InternalClass::Class6H,
-         {{"txtMad3", "-.05"}, {"txtPat3", "-.05"}, {"txtPiD2", "-.05"}, {"txtPD6", "-.05"},
-          {"txtMad4", "-.28"}, {"txtPat4", "-.18"}, {"txtPiD1", "-.18"}, {"txtPD7", "-.18"}}},
+        {ExternalClass::Class6f,
+         InternalClass::Class6H,
+         {{"txtMad3", "-.05"},
+          {"txtPat3", "-.05"},
+          {"txtPiD2", "-.05"},
+          {"txtPD6", "-.05"},
+          {"txtMad4", "-.28"},
+          {"txtPat4", "-.18"},
+          {"txtPiD1", "-.18"},
+          {"txtPD7", "-.18"}}},
         // TD2 = 137.2 µm: the same gauge range as 6H.
-        {ExternalClass::Class6g, InternalClass::Class5H,
+        {ExternalClass::Class6g,
+         InternalClass::Class5H,
          {{"txtinst4", ".14"}, {"txtins4", ".24"}, {"txtText3", "9.17"}, {"txtPID4", "10.47"}}},
         // TD2 = 214.4 µm: Z 0.016, T 0.014.
-        {ExternalClass::Class6g, InternalClass::Class7H,
-         {{"txtinst4", ".21"}, {"txtins4", ".38"}, {"txtText1", "9.05"}, {"txtPID3", "10.35"},
-          {"txtText3", "9.25"}, {"txtPID4", "10.55"}}},
+        {ExternalClass::Class6g,
+         InternalClass::Class7H,
+         {{"txtinst4", ".21"},
+          {"txtins4", ".38"},
+          {"txtText1", "9.05"},
+          {"txtPID3", "10.35"},
+          {"txtText3", "9.25"},
+          {"txtPID4", "10.55"}}},
     };
     const Texts base = textsOf(m10(ExternalClass::Class6g, InternalClass::Class6H));
     for (const auto& c : cases) {
@@ -126,9 +142,8 @@ TEST(ThreadCalculation, DiameterStepByRange)
         float d;
         float dm;
     } cases[] = {
-        {3, 8.32F},      {11, 8.32F},     {11.2F, 8.32F},  {11.5F, 16.475F}, {22.4F, 16.475F},
-        {23, 32.72F},    {45, 32.72F},    {46, 66.23F},    {90, 66.23F},     {92, 106.1F},
-        {180, 106.1F},   {182, 338.86F},  {600, 338.86F},
+        {3, 8.32F},   {11, 8.32F},  {11.2F, 8.32F}, {11.5F, 16.475F}, {22.4F, 16.475F}, {23, 32.72F},   {45, 32.72F},
+        {46, 66.23F}, {90, 66.23F}, {92, 106.1F},   {180, 106.1F},    {182, 338.86F},   {600, 338.86F},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(diameterStep(c.d), c.dm) << c.d;
@@ -142,10 +157,10 @@ TEST(ThreadCalculation, GaugeTableExcludesTheEndsOfItsRanges)
         double TD2;
         double Z, T;
     } cases[] = {
-        {0.024, 0, 0},       {0.0241, 0, 0.006},   {0.05, 0, 0},         {0.0501, 0.002, 0.007},
-        {0.08, 0, 0},        {0.1, 0.006, 0.009},  {0.125, 0, 0},        {0.1715, 0.012, 0.011},
-        {0.2, 0, 0},         {0.25, 0.016, 0.014}, {0.315, 0, 0},        {0.4, 0.024, 0.018},
-        {0.5, 0, 0},         {0.6699, 0.032, 0.022}, {0.67, 0, 0},       {0.7, 0, 0},
+        {0.024, 0, 0}, {0.0241, 0, 0.006},     {0.05, 0, 0},  {0.0501, 0.002, 0.007},
+        {0.08, 0, 0},  {0.1, 0.006, 0.009},    {0.125, 0, 0}, {0.1715, 0.012, 0.011},
+        {0.2, 0, 0},   {0.25, 0.016, 0.014},   {0.315, 0, 0}, {0.4, 0.024, 0.018},
+        {0.5, 0, 0},   {0.6699, 0.032, 0.022}, {0.67, 0, 0},  {0.7, 0, 0},
         {0.01, 0, 0},
     };
     for (const auto& c : cases) {

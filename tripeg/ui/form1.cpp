@@ -15,9 +15,9 @@
 
 #include "common/numtext.h"
 #include "common/ui/toolkit.h"
-#include "tripeg/ui/patternbox.h"
 #include "tripeg/resultboxes.h"
 #include "tripeg/threadcalc.h"
+#include "tripeg/ui/patternbox.h"
 
 namespace tripeg {
 namespace {
@@ -74,16 +74,14 @@ QFrame* separator()
 
 // Which box of a row holds which number, as tooltips: the frames carry no column headings.
 constexpr std::pair<const char*, const char*> kToolTips[] = {
-    {"txtmad1", "大径 (mm)"},     {"txtMad3", "上偏差 (mm)"},  {"txtMad4", "下偏差 (mm)"},
-    {"txtPat1", "中径 (mm)"},     {"txtPat3", "上偏差 (mm)"},  {"txtPat4", "下偏差 (mm)"},
-    {"txtinst1", "中径 (mm)"},    {"txtinst4", "上偏差 (mm)"}, {"Label1", "下偏差 (mm)"},
-    {"txtins1", "小径 (mm)"},     {"txtins4", "上偏差 (mm)"},  {"Label2", "下偏差 (mm)"},
-    {"txtPD1", "量针直径 (mm)"},  {"txtPiD", "M值 (mm)"},      {"txtPiD2", "上偏差 (mm)"},
-    {"txtPiD1", "下偏差 (mm)"},   {"txtpd0", "量针直径 (mm)"}, {"txtPD5", "M值 (mm)"},
-    {"txtPD6", "上偏差 (mm)"},    {"txtPD7", "下偏差 (mm)"},   {"txtText1", "中径 (mm)"},
-    {"Label4", "上偏差 (mm)"},    {"txtText2", "下偏差 (mm)"}, {"txtPD3", "量针直径 (mm)"},
-    {"txtPID3", "M值 (mm)"},      {"txtText3", "中径 (mm)"},   {"Label10", "上偏差 (mm)"},
-    {"txtText4", "下偏差 (mm)"},  {"txtPD4", "量针直径 (mm)"}, {"txtPID4", "M值 (mm)"},
+    {"txtmad1", "大径 (mm)"},    {"txtMad3", "上偏差 (mm)"}, {"txtMad4", "下偏差 (mm)"},  {"txtPat1", "中径 (mm)"},
+    {"txtPat3", "上偏差 (mm)"},  {"txtPat4", "下偏差 (mm)"}, {"txtinst1", "中径 (mm)"},   {"txtinst4", "上偏差 (mm)"},
+    {"Label1", "下偏差 (mm)"},   {"txtins1", "小径 (mm)"},   {"txtins4", "上偏差 (mm)"},  {"Label2", "下偏差 (mm)"},
+    {"txtPD1", "量针直径 (mm)"}, {"txtPiD", "M值 (mm)"},     {"txtPiD2", "上偏差 (mm)"},  {"txtPiD1", "下偏差 (mm)"},
+    {"txtpd0", "量针直径 (mm)"}, {"txtPD5", "M值 (mm)"},     {"txtPD6", "上偏差 (mm)"},   {"txtPD7", "下偏差 (mm)"},
+    {"txtText1", "中径 (mm)"},   {"Label4", "上偏差 (mm)"},  {"txtText2", "下偏差 (mm)"}, {"txtPD3", "量针直径 (mm)"},
+    {"txtPID3", "M值 (mm)"},     {"txtText3", "中径 (mm)"},  {"Label10", "上偏差 (mm)"},  {"txtText4", "下偏差 (mm)"},
+    {"txtPD4", "量针直径 (mm)"}, {"txtPID4", "M值 (mm)"},
 };
 
 void addRow(QGridLayout* grid, int row, std::initializer_list<QWidget*> cells)
@@ -100,8 +98,8 @@ double valueOf(const QLineEdit* box) { return common::readNumber(box->text().toS
 PatternBox* Form1::box(const char* name)
 {
     const auto boxes = resultBoxes();
-    const auto it = std::find_if(boxes.begin(), boxes.end(),
-                                 [&](const ResultBox& b) { return std::string_view(b.name) == name; });
+    const auto it =
+        std::find_if(boxes.begin(), boxes.end(), [&](const ResultBox& b) { return std::string_view(b.name) == name; });
     Q_ASSERT(it != boxes.end());
     auto* edit = new PatternBox(QString::fromUtf8(name), it->pattern);
     edit->setFixedWidth(kBoxWidth);
@@ -212,9 +210,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
     layout->addWidget(gaugeFrame("txtPD2", "通塞规参数",
                                  {"Label3", "txtText1", "Label4", "txtText2", "Label5", "txtPD3", "Label6", "txtPID3"}),
                       3, 0);
-    layout->addWidget(gaugeFrame("Frame2", "止塞规参数",
-                                 {"Label9", "txtText3", "Label10", "txtText4", "Label7", "txtPD4", "Label8", "txtPID4"}),
-                      3, 1);
+    layout->addWidget(
+        gaugeFrame("Frame2", "止塞规参数",
+                   {"Label9", "txtText3", "Label10", "txtText4", "Label7", "txtPD4", "Label8", "txtPID4"}),
+        3, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     for (const auto& [name, text] : kToolTips)
         findChild<QWidget*>(QString::fromUtf8(name))->setToolTip(QString::fromUtf8(text));
@@ -248,10 +247,10 @@ void Form1::Command1_Click()
     ThreadInput input;
     input.d = toSingle(valueOf(txtMD));
     input.P = toSingle(valueOf(TXTTP));
-    input.external = Op1->isChecked() ? ExternalClass::Class6f
+    input.external = Op1->isChecked()   ? ExternalClass::Class6f
                      : Op2->isChecked() ? ExternalClass::Class6g
                                         : ExternalClass::Class6h;
-    input.internal = Op4->isChecked() ? InternalClass::Class5H
+    input.internal = Op4->isChecked()   ? InternalClass::Class5H
                      : Op5->isChecked() ? InternalClass::Class6H
                                         : InternalClass::Class7H;
     const ThreadResult result = calculate(input);

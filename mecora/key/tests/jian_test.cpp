@@ -48,7 +48,7 @@ JIAN load(const std::vector<std::uint8_t>& bytes)
     return key;
 }
 
-} // namespace
+}  // namespace
 
 TEST(JianArchive, BodyIsSixtyFieldsInFileOrderAndWidth)
 {
@@ -160,7 +160,9 @@ TEST(Jian, APlainRecordNeitherSizesNorChecksItself)
     const JIAN before = key;
     mecora::KeyMessages messages;
     EXPECT_EQ(key.DesignKey(30, 30, 0, &messages), 0);
-    EXPECT_EQ(key.CheckStrength(10, 1000, mecora::kJointStatic, mecora::kMaterialSteel, mecora::kLoadSteady, 0, 0, 0, &messages), 0);
+    EXPECT_EQ(key.CheckStrength(10, 1000, mecora::kJointStatic, mecora::kMaterialSteel, mecora::kLoadSteady, 0, 0, 0,
+                                &messages),
+              0);
     EXPECT_EQ(key, before);
     EXPECT_TRUE(messages.empty());
 }

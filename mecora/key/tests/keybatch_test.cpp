@@ -16,7 +16,7 @@ KeyDesignResult design(const Args& args)
     return request ? designKeyHeadless(*request) : KeyDesignResult{};
 }
 
-} // namespace
+}  // namespace
 
 TEST(DesignKeyArguments, ReadsTheWizardsEntries)
 {
@@ -54,15 +54,15 @@ TEST(DesignKeyArguments, ReadsTheWizardsEntries)
 TEST(DesignKeyArguments, RefusesAMalformedCommandLine)
 {
     const Args cases[] = {
-        {"5000", "30", "30", "--save", "k"},           // no fit
-        {"4999", "30", "30", "0", "--save", "k"},      // no such kind
-        {"5000", "30.5", "30", "0", "--save", "k"},    // whole millimetres
-        {"5000", "30", "40000", "0", "--save", "k"},   // beyond 16 bits
-        {"5000", "30", "30", "3", "--save", "k"},      // no such fit
-        {"5000", "30", "30", "0", "1", "--save", "k"}, // a use for a flat key
-        {"5005", "20", "0", "0", "2", "--save", "k"},  // no such use
-        {"5000", "30", "30", "0"},                     // nowhere to save
-        {"5000", "30", "30", "0", "--save"},           // option without value
+        {"5000", "30", "30", "--save", "k"},            // no fit
+        {"4999", "30", "30", "0", "--save", "k"},       // no such kind
+        {"5000", "30.5", "30", "0", "--save", "k"},     // whole millimetres
+        {"5000", "30", "40000", "0", "--save", "k"},    // beyond 16 bits
+        {"5000", "30", "30", "3", "--save", "k"},       // no such fit
+        {"5000", "30", "30", "0", "1", "--save", "k"},  // a use for a flat key
+        {"5005", "20", "0", "0", "2", "--save", "k"},   // no such use
+        {"5000", "30", "30", "0"},                      // nowhere to save
+        {"5000", "30", "30", "0", "--save"},            // option without value
         {"5000", "30", "30", "0", "--power", "10kW", "--save", "k"},
         {"5000", "30", "30", "0", "--power", "inf", "--save", "k"},
         {"5000", "30", "30", "0", "--power", "0x10", "--save", "k"},
@@ -105,7 +105,7 @@ TEST(DesignKeyHeadless, DesignsAndChecksLikeTheWizard)
         design({"5005", "20", "0", "0", "1", "--power", "0.5", "--speed", "1000", "--load", "1", "--save", "k"});
     ASSERT_TRUE(woodruff.key);
     EXPECT_EQ(woodruff.key->m_nKeyForm, kUseLocating);
-    EXPECT_EQ(woodruff.key->m_dWoodB, 4); // the locating row for d 20, not the torque row (5)
+    EXPECT_EQ(woodruff.key->m_dWoodB, 4);  // the locating row for d 20, not the torque row (5)
     EXPECT_EQ(woodruff.key->m_nTauP, 90);
 }
 

@@ -34,7 +34,7 @@ std::string fileBytes(const QString& path)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ShellTest, AKeyDocumentOpensOnItsReport)
 {
@@ -49,7 +49,7 @@ TEST_F(ShellTest, AKeyDocumentOpensOnItsReport)
 
     const mecora::ScreenReport shown = view->report();
     const mecora::ScreenReport expected = mecora::keyScreenReport(*opened->doc().m_pKey());
-    ASSERT_EQ(shown.size(), 58u); // the longest key report
+    ASSERT_EQ(shown.size(), 58u);  // the longest key report
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].text, expected[i].text) << i;
     EXPECT_EQ(shown[0].text, "导向平键        ( GB1097_79 )");

@@ -27,7 +27,7 @@ JIAN flatKeyByHand()
     k.m_tolShaftSlotB = {-36, 0};  // µm
     k.m_tolHubSlotB = {-18, 18};   // µm
     k.m_dT = 4;
-    k.m_tolT = {0, 0.2};   // mm
+    k.m_tolT = {0, 0.2};  // mm
     k.m_dT1 = 3.3;
     k.m_tolT1 = {0, 0.2};  // mm
     k.m_dR = 0.16;
@@ -36,7 +36,7 @@ JIAN flatKeyByHand()
     return k;
 }
 
-} // namespace
+}  // namespace
 
 TEST(KeyPreview, FlatKeyLinesInOrderWithMicrometresInMillimetres)
 {
@@ -175,9 +175,19 @@ TEST(ShortEntry, WholeNumbersOfSixteenBitsOrANamedRefusal)
         const char* text;
         std::optional<std::int16_t> value;
     } cases[] = {
-        {"30", 30},        {" 30 ", 30},      {"0", 0},         {"-32768", -32768}, {"32767", 32767},
-        {"32768", {}},     {"-32769", {}},    {"", {}},         {"30.5", {}},       {"3e1", {}},
-        {"abc", {}},       {"３０", {}},      {"99999999999999999999", {}},
+        {"30", 30},
+        {" 30 ", 30},
+        {"0", 0},
+        {"-32768", -32768},
+        {"32767", 32767},
+        {"32768", {}},
+        {"-32769", {}},
+        {"", {}},
+        {"30.5", {}},
+        {"3e1", {}},
+        {"abc", {}},
+        {"３０", {}},
+        {"99999999999999999999", {}},
     };
     for (const auto& c : cases) {
         const ShortEntry e = readShortEntry(c.text, "轴直径 d");

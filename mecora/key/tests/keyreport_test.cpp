@@ -34,7 +34,7 @@ bool contains(const std::vector<std::string>& lines, const std::string& line)
 
 using KeyReportExport = ScratchFolderTest;
 
-} // namespace
+}  // namespace
 
 TEST(KeyReport, EachBlockFamilyMatchesItsGoldenFiles)
 {
@@ -64,7 +64,7 @@ TEST(KeyReport, KeyLengthLinesFollowTheLength)
         {kKindFlat, 6, "键长:              L = 6", "键长:              L = 6 ( -0.360  ,  0 )"},
         {kKindFlat, 7, "键长:              L = 7 ( -0.360  ,  0 )", "键长:              L = 7"},
         {kKindTaper, 6, "键长:              L = 6", "钩头高度:          h1= 5"},
-        {kKindTaper, 7, "钩头高度:          h1= 5", "键长:              L = 7"}, // even without a head
+        {kKindTaper, 7, "钩头高度:          h1= 5", "键长:              L = 7"},  // even without a head
         {kKindGibHead, 56, "键长:              L = 56 ( -0.360 , 0 )", "键长:              L = 56"},
     };
     for (const auto& c : cases) {
@@ -130,7 +130,7 @@ TEST_F(KeyReportExport, FailsWithoutARecordOrAWritableFile)
     fs::create_directories(locked);
     ASSERT_TRUE(common::writeFileAtomically((locked / "key.txt").string(), "old"));
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(locked.c_str(), W_OK) != 0) { // root may write anywhere
+    if (::access(locked.c_str(), W_OK) != 0) {  // root may write anywhere
         EXPECT_FALSE(exportKeyReport(&key, (locked / "key.txt").string()));
         std::string bytes;
         ASSERT_TRUE(common::readWholeFile((locked / "key.txt").string(), bytes));

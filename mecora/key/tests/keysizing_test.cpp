@@ -12,7 +12,7 @@ struct BarKey {
     std::int16_t b, h, length, lMin, lMax;
     double c, t, t1, r;
     Deviation tDev;
-    double tolB, tolH; // lower deviations, µm
+    double tolB, tolH;  // lower deviations, µm
     Deviation tolL, tolSlotL, shaftSlot, hubSlot;
 };
 
@@ -40,7 +40,7 @@ void expectBarKey(const JIAN& k, const BarKey& e)
     EXPECT_EQ(k.m_tolHubSlotB, e.hubSlot);
 }
 
-} // namespace
+}  // namespace
 
 TEST(FlatKeySizing, RowsOfTheThreeTables)
 {
@@ -124,7 +124,7 @@ TEST(FlatKeySizing, GuideKeyScrewAndLengthDimensions)
         double l2;
         std::int16_t l3;
     } cases[] = {
-        {60, 40, 50, 18, 18, 9}, // L1..L3 of the series value 36, not of the raised 50
+        {60, 40, 50, 18, 18, 9},  // L1..L3 of the series value 36, not of the raised 50
         {60, 100, 90, 54, 45, 18},
         {60, 250, 220, 120, 110, 50},
     };
@@ -375,8 +375,34 @@ TEST(TangentialKeySizing, TabulatedInterpolatedAndProportionalWidths)
          {-110, 0},
          112,
          200},
-        {kKindHeavyTangential, 700, 100, 70, 70.5, 210, std::sqrt(70.5 * 629.5), 6, 0, {-0.3, 0}, {0, 0.3}, {-190, 0}, 210, 200},
-        {kKindHeavyTangential, 1000, 1000, 100, 100.5, 300, std::sqrt(100.5 * 899.5), 7, 0, {-0.3, 0}, {0, 0.3}, {-220, 0}, 1120, 2000},
+        {kKindHeavyTangential,
+         700,
+         100,
+         70,
+         70.5,
+         210,
+         std::sqrt(70.5 * 629.5),
+         6,
+         0,
+         {-0.3, 0},
+         {0, 0.3},
+         {-190, 0},
+         210,
+         200},
+        {kKindHeavyTangential,
+         1000,
+         1000,
+         100,
+         100.5,
+         300,
+         std::sqrt(100.5 * 899.5),
+         7,
+         0,
+         {-0.3, 0},
+         {0, 0.3},
+         {-220, 0},
+         1120,
+         2000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " d=" << c.d << " L=" << c.L);

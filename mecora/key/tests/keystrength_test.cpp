@@ -21,7 +21,7 @@ CFlatKey flatKey(std::int32_t kind = kKindFlat, std::int32_t form = kFormA, std:
     return key;
 }
 
-} // namespace
+}  // namespace
 
 TEST(AllowedBearingStress, TableAndCodesOutsideIt)
 {
@@ -41,7 +41,7 @@ TEST(AllowedBearingStress, TableAndCodesOutsideIt)
         {kJointSliding, kMaterialCastIron, kLoadSteady, 0, true},
         {kJointSliding, kMaterialCastIron, kLoadShock, 0, true},
         {kJointStatic, kMaterialSteel, 203, 0, true},
-        {kJointStatic, kMaterialCastIron, 0, 0, true}, // known connection and material, unknown load
+        {kJointStatic, kMaterialCastIron, 0, 0, true},  // known connection and material, unknown load
         {402, kMaterialSteel, kLoadSteady, 1, false},
         {kJointStatic, 102, kLoadSteady, 1, false},
         {0, 0, 0, 1, false},
@@ -62,8 +62,8 @@ TEST(FlatKeyStrength, WorkedKeyByEndForm)
         double l, k;
     } cases[] = {
         {kFormA, 12, 8, 38, 4},   {kFormB, 12, 8, 50, 4},
-        {kFormC, 12, 8, 44, 4},   {kFormC, 13, 8, 43.5, 4}, // an odd width loses half a millimetre
-        {kFormA, 12, 7, 38, 3.5},                           // an odd height bears on 3.5, not 3
+        {kFormC, 12, 8, 44, 4},   {kFormC, 13, 8, 43.5, 4},  // an odd width loses half a millimetre
+        {kFormA, 12, 7, 38, 3.5},                            // an odd height bears on 3.5, not 3
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "form " << c.form << " b=" << c.b << " h=" << c.h);
@@ -164,9 +164,9 @@ TEST(KeyStrength, TaperKeysBearWithFriction)
         std::int32_t kind;
         double f, l, mu;
     } cases[] = {
-        {kKindTaper, 0, 38, 0.12}, // form A, the default friction
+        {kKindTaper, 0, 38, 0.12},  // form A, the default friction
         {kKindTaper, 0.15, 38, 0.15},
-        {kKindGibHead, 0, 50, 0.12}, // a gib-head key bears over its whole length
+        {kKindGibHead, 0, 50, 0.12},  // a gib-head key bears over its whole length
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " f=" << c.f);

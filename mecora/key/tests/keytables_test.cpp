@@ -36,7 +36,7 @@ TEST(KeyTables, WoodruffRowFollowsTheUseAndTheRuleForForty)
         {kUseTorque, 20, 10},   {kUseTorque, 32, 14},   {kUseTorque, 33, 15},
         {kUseTorque, 39, 15},   {kUseTorque, 40, 14},   {kUseLocating, 6, 1},
         {kUseLocating, 7, 2},   {kUseLocating, 36, 12}, {kUseLocating, 37, 13},
-        {kUseLocating, 39, 13}, {kUseLocating, 40, 14}, {0, 37, 13}, // a use never set counts as locating
+        {kUseLocating, 39, 13}, {kUseLocating, 40, 14}, {0, 37, 13},  // a use never set counts as locating
     };
     for (const auto& c : cases)
         EXPECT_EQ(woodruffRow(c.use, c.d), c.row) << "use " << c.use << ", d = " << c.d;
@@ -52,7 +52,7 @@ TEST(KeyTables, FitDeviationsBySizeStep)
         {2, {-25, 0}, {0, 0}, 250},         {3, {-25, 0}, {0, 0}, 250},         {3.5, {-30, 0}, {0, 0}, 300},
         {6, {-30, 0}, {0, 0}, 300},         {7.5, {-36, 0}, {-360, 0}, 360},    {28, {-52, 0}, {-520, 0}, 520},
         {250, {-115, 0}, {-1150, 0}, 1150}, {251, {-115, 0}, {-1300, 0}, 1300}, {360, {-115, 0}, {-1400, 0}, 1400},
-        {500, {-115, 0}, {-1550, 0}, 1550}, {600, {-115, 0}, {-1550, 0}, 1550}, // beyond the table: its last row
+        {500, {-115, 0}, {-1550, 0}, 1550}, {600, {-115, 0}, {-1550, 0}, 1550},  // beyond the table: its last row
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fitWidthRow(c.size).keyWidthH9, c.widthH9) << c.size;
@@ -78,14 +78,14 @@ TEST(KeyTables, KeyLengthFromTheHubLength)
         std::int16_t length;
         std::size_t index;
     } cases[] = {
-        {kKeyLengthSeries, 30, 18, 28, 10}, // the largest value below the hub
-        {kKeyLengthSeries, 28, 18, 25, 9},  // strictly below
-        {kKeyLengthSeries, 6, 6, 6, 0},     // a short hub takes the first value
+        {kKeyLengthSeries, 30, 18, 28, 10},  // the largest value below the hub
+        {kKeyLengthSeries, 28, 18, 25, 9},   // strictly below
+        {kKeyLengthSeries, 6, 6, 6, 0},      // a short hub takes the first value
         {kKeyLengthSeries, 3, 0, 6, 0},
-        {kKeyLengthSeries, 30, 36, 36, 10},    // raised to the row's shortest
-        {kKeyLengthSeries, 600, 250, 500, 35}, // no upper limit but the series' end
+        {kKeyLengthSeries, 30, 36, 36, 10},     // raised to the row's shortest
+        {kKeyLengthSeries, 600, 250, 500, 35},  // no upper limit but the series' end
         {kThinKeyLengthSeries, 10, 10, 10, 0},
-        {kGuideKeyLengthSeries, 40, 50, 50, 3}, // the index stays that of the series value
+        {kGuideKeyLengthSeries, 40, 50, 50, 3},  // the index stays that of the series value
         {kGuideKeyLengthSeries, 450, 110, 400, 23},
     };
     for (const auto& c : cases) {

@@ -9,16 +9,10 @@ using namespace mecora;
 
 namespace {
 
-std::string text(const StepResult& refusal)
-{
-    return refusal ? refusal->text : "(accepted)";
-}
-std::string text(const char* message)
-{
-    return message ? message : "(accepted)";
-}
+std::string text(const StepResult& refusal) { return refusal ? refusal->text : "(accepted)"; }
+std::string text(const char* message) { return message ? message : "(accepted)"; }
 
-} // namespace
+}  // namespace
 
 TEST(KeyWizard, DesignInputRefusalsInOrder)
 {
@@ -31,22 +25,22 @@ TEST(KeyWizard, DesignInputRefusalsInOrder)
         {kKindFlat, 30, 0, "缺少设计参数!"},
         {kKindFlat, 5, 30, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
         {kKindFlat, 30, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
-        {kKindFlat, 501, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"}, // too small is tested first
+        {kKindFlat, 501, 5, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},  // too small is tested first
         {kKindFlat, 30, 501, "设计参数太大! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
         {kKindFlat, 6, 6, nullptr},
         {kKindFlat, 500, 500, nullptr},
         {kKindThinFlat, 20, 450, "设计参数太大! \n轴直径12≤d≤150\n轮毂长10≤L≤400"},
         {kKindGuide, 21, 25, "设计参数太小! \n轴直径22≤d≤200\n轮毂长25≤L≤450"},
         {kKindGuide, 200, 450, nullptr},
-        {kKindTaper, 40, 3, nullptr}, // hub lengths of taper keys are the sizing's to refuse
+        {kKindTaper, 40, 3, nullptr},  // hub lengths of taper keys are the sizing's to refuse
         {kKindGibHead, 501, 3000, "设计参数太大! \n轴直径6≤d≤500"},
-        {kKindWoodruff, 20, 0, nullptr}, // a Woodruff key has no hub length
+        {kKindWoodruff, 20, 0, nullptr},  // a Woodruff key has no hub length
         {kKindWoodruff, 0, 0, "缺少设计参数!"},
         {kKindWoodruff, 41, 0, "设计参数太大! \n轴直径3≤d≤40"},
         {kKindTangential, 59, 100, "设计参数太小! \n轴直径60≤d≤630"},
-        {kKindTangential, 60, -5, "设计参数太小! \n轴直径60≤d≤630"}, // the key length would be negative
+        {kKindTangential, 60, -5, "设计参数太小! \n轴直径60≤d≤630"},  // the key length would be negative
         {kKindTangential, 60, 16383, nullptr},
-        {kKindHeavyTangential, 100, 16384, "设计参数太大! \n轴直径100≤d≤1000"}, // twice the hub would overflow
+        {kKindHeavyTangential, 100, 16384, "设计参数太大! \n轴直径100≤d≤1000"},  // twice the hub would overflow
         {kKindHeavyTangential, 1001, 100, "设计参数太大! \n轴直径100≤d≤1000"},
     };
     for (const auto& c : cases)
@@ -125,7 +119,7 @@ TEST(KeyWizard, ConditionsSetTheAllowedStresses)
     c.power = 10;
     c.speed = 1000;
     c.load = kLoadLightShock;
-    c.ownSigma = 77; // switched off: not used
+    c.ownSigma = 77;  // switched off: not used
     applyKeyConditions(key, c);
     EXPECT_EQ(key.m_nSigmaP, 100);
     EXPECT_EQ(key.m_nTauP, 90);
@@ -149,7 +143,7 @@ TEST(KeyWizard, KeyLengthRangeByKindAndForm)
     const struct {
         std::int32_t kind, form;
         std::int16_t b, lMax;
-        int min; // 0: no range
+        int min;  // 0: no range
     } cases[] = {
         {kKindFlat, kFormA, 12, 140, 13},     {kKindFlat, kFormA, 5, 56, 6},    {kKindFlat, kFormB, 12, 140, 6},
         {kKindFlat, kFormC, 14, 160, 8},      {kKindFlat, kFormC, 13, 160, 7},  {kKindFlat, kFormC, 10, 110, 6},

@@ -11,7 +11,7 @@
 namespace report_fixtures {
 
 struct Fixture {
-    std::string name; // data/<name>.file.txt and data/<name>.screen.txt
+    std::string name;  // data/<name>.file.txt and data/<name>.screen.txt
     std::unique_ptr<mecora::JIAN> key;
 };
 
@@ -65,4 +65,4 @@ inline std::vector<Fixture> fixtures()
     return all;
 }
 
-} // namespace report_fixtures
+}  // namespace report_fixtures

@@ -11,4 +11,4 @@ class CMecoraDoc;
 
 void OnKeyReportExport(QWidget* parent, const CMecoraDoc& doc);
 
-} // namespace mecora
+}  // namespace mecora

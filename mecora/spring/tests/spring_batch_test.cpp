@@ -39,8 +39,7 @@ TEST(MecoraSpringJobs, DesignsSavesReportsAndExports)
     // An extension valve spring of class 1 whose every check fails: every block.
     auto run = runProgram(MECORA_PROGRAM,
                           args({"material=8", "kind=extension", "use=valve", "class=1", "condition=2", "F2=500",
-                                "lambda2=40", "F1=200", "lambda1=10", "fatigue=100000", "static=1", "hook=1",
-                                "nur=50"},
+                                "lambda2=40", "F1=200", "lambda1=10", "fatigue=100000", "static=1", "hook=1", "nur=50"},
                                design));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -48,7 +47,8 @@ TEST(MecoraSpringJobs, DesignsSavesReportsAndExports)
     ASSERT_TRUE(common::readWholeFile(design, bytes));
     // The tag, the version, the record: 566 bytes of numbers and the two strings.
     EXPECT_EQ(bytes.size(), 9u + 4u + 566u + 8u + 4u);
-    EXPECT_EQ(bytes.substr(0, 13), std::string("\x08KMSpring\x03" "1.0"));
+    EXPECT_EQ(bytes.substr(0, 13), std::string("\x08KMSpring\x03"
+                                               "1.0"));
 
     run = runProgram(MECORA_PROGRAM, {"--report", design});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -69,8 +69,8 @@ TEST(MecoraSpringJobs, DesignsSavesReportsAndExports)
 
     // A compression spring with fatigue and static checks prints in full.
     const std::string compression = dir.filePath(QStringLiteral("c.spr")).toStdString();
-    run = runProgram(MECORA_PROGRAM, args({"material=8", "condition=2", "F2=500", "lambda2=40", "F1=200",
-                                           "lambda1=16", "fatigue=100000", "static=1"},
+    run = runProgram(MECORA_PROGRAM, args({"material=8", "condition=2", "F2=500", "lambda2=40", "F1=200", "lambda1=16",
+                                           "fatigue=100000", "static=1"},
                                           compression));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     run = runProgram(MECORA_PROGRAM, {"--report", compression});

@@ -40,9 +40,9 @@ TEST(SpringFatigue, FactorFollowsCyclesAndMaterial)
         int row;
         int cycles;
         double factor;
-    } cases[] = {{20, 10000, 0.35},   {5, 10000, 0.45},   {15, 10000, 0.45},  {16, 10000, 0.35},
-                 {20, 10001, 0.35},   {5, 10001, 0.35},   {5, 100000, 0.35},  {5, 100001, 0.33},
-                 {5, 1000000, 0.33},  {5, 1000001, 0.30}, {5, 20000000, 0.30}};
+    } cases[] = {{20, 10000, 0.35},  {5, 10000, 0.45},   {15, 10000, 0.45},  {16, 10000, 0.35},
+                 {20, 10001, 0.35},  {5, 10001, 0.35},   {5, 100000, 0.35},  {5, 100001, 0.33},
+                 {5, 1000000, 0.33}, {5, 1000001, 0.30}, {5, 20000000, 0.30}};
     for (const auto& c : cases) {
         CSpring s = spring(c.row, 0.5);
         s.m_nCycles = c.cycles;
@@ -153,10 +153,19 @@ TEST(SpringStatic, WiresWithoutDataFail)
         int row, group;
         double d;
     } cases[] = {
-        {0, 0, 10.5}, {0, 1, 13.5}, {8, 0, 1.5}, {8, 0, 14.5}, {16, 0, 12.5}, {25, 0, 3},
+        {0, 0, 10.5},
+        {0, 1, 13.5},
+        {8, 0, 1.5},
+        {8, 0, 14.5},
+        {16, 0, 12.5},
+        {25, 0, 3},
         // The strength columns of stainless group A end at 8 mm and group C at 6 mm, that of
         // rows 10 and 13 at 12 mm: no yield limit, no check.
-        {16, 0, 9}, {16, 0, 11}, {20, 2, 7}, {20, 2, 9.5}, {10, 0, 13},
+        {16, 0, 9},
+        {16, 0, 11},
+        {20, 2, 7},
+        {20, 2, 9.5},
+        {10, 0, 13},
     };
     for (const auto& c : cases) {
         CSpring s = spring(c.row, c.d);
@@ -175,10 +184,11 @@ TEST(SpringStrengthTable, BlocksAndGroups)
         bool found;
         double sigmab;
     } cases[] = {
-        {0, 0, 0.08, true, 2300}, {0, 0, 10, true, 1000},  {0, 0, 10.5, false, 0},  {0, 1, 13, true, 1050},
-        {0, 2, 0.085, true, 2950}, {9, 2, 14, true, 1675}, {11, 0, 14.5, false, 0}, {13, 1, 6, true, 1575},
-        {10, 0, 2, true, 1725},   {14, 2, 50, true, 1300}, {15, 0, 1, true, 1500},  {24, 1, 12, true, 1000},
-        {22, 2, 6, true, 1400},   {22, 2, 6.1, false, 0},  {16, 0, 8, true, 1100},  {16, 0, 8.5, false, 0},  {30, 0, 5, true, 0},     {5, 3, 1, false, 0},
+        {0, 0, 0.08, true, 2300},  {0, 0, 10, true, 1000},  {0, 0, 10.5, false, 0},  {0, 1, 13, true, 1050},
+        {0, 2, 0.085, true, 2950}, {9, 2, 14, true, 1675},  {11, 0, 14.5, false, 0}, {13, 1, 6, true, 1575},
+        {10, 0, 2, true, 1725},    {14, 2, 50, true, 1300}, {15, 0, 1, true, 1500},  {24, 1, 12, true, 1000},
+        {22, 2, 6, true, 1400},    {22, 2, 6.1, false, 0},  {16, 0, 8, true, 1100},  {16, 0, 8.5, false, 0},
+        {30, 0, 5, true, 0},       {5, 3, 1, false, 0},
     };
     for (const auto& c : cases) {
         double sigmab = 0;
@@ -257,14 +267,12 @@ TEST(SpringStability, SlendernessAndBucklingTables)
         double Ho, D2, F2, k;
         bool stable;
     } cases[] = {
-        {2, 25.9, 10, 1e9, 1, true},     // b = 2.59: stable whatever the load
-        {0, 52.9, 10, 1e9, 1, true},     // b = 5.29
-        {1, 36.9, 10, 1e9, 1, true},     // b = 3.69
-        {0, 53, 10, 37, 1, true},        // b = 5.3: C_B = 0.7, limit 0.7·1·53 = 37.1
-        {0, 53, 10, 37.2, 1, false},
-        {2, 100, 10, 1.9, 1, true},      // b = 10: C_B = 0.02, limit 2
-        {2, 100, 10, 2, 1, false},
-        {7, 100, 10, 2, 1, false},       // a damaged support code is judged as both ends free
+        {2, 25.9, 10, 1e9, 1, true},                              // b = 2.59: stable whatever the load
+        {0, 52.9, 10, 1e9, 1, true},                              // b = 5.29
+        {1, 36.9, 10, 1e9, 1, true},                              // b = 3.69
+        {0, 53, 10, 37, 1, true},                                 // b = 5.3: C_B = 0.7, limit 0.7·1·53 = 37.1
+        {0, 53, 10, 37.2, 1, false}, {2, 100, 10, 1.9, 1, true},  // b = 10: C_B = 0.02, limit 2
+        {2, 100, 10, 2, 1, false},   {7, 100, 10, 2, 1, false},   // a damaged support code is judged as both ends free
     };
     for (const Case& c : cases) {
         CSpring s;

@@ -152,12 +152,28 @@ TEST(SpringConditions, RefusalsPointAtTheirEntry)
         return refused ? refused->focus : -1;
     };
     EXPECT_EQ(constraints([](DesignConstraints& e) { e.D1MinGiven = true; }), constraints_entry::kD1Min);
-    EXPECT_EQ(constraints([](DesignConstraints& e) { e.DMaxGiven = e.D1MinGiven = true; e.DMax = 30; e.D1Min = 35; }),
+    EXPECT_EQ(constraints([](DesignConstraints& e) {
+                  e.DMaxGiven = e.D1MinGiven = true;
+                  e.DMax = 30;
+                  e.D1Min = 35;
+              }),
               constraints_entry::kDMax);
-    EXPECT_EQ(constraints([](DesignConstraints& e) { e.HoMinGiven = e.HoMaxGiven = true; e.HoMin = 5; e.HoMax = 1e14; }),
+    EXPECT_EQ(constraints([](DesignConstraints& e) {
+                  e.HoMinGiven = e.HoMaxGiven = true;
+                  e.HoMin = 5;
+                  e.HoMax = 1e14;
+              }),
               constraints_entry::kHoMax);
-    EXPECT_EQ(constraints([](DesignConstraints& e) { e.ownSp = true; e.Sp = 1.2; }), constraints_entry::kSp);
-    EXPECT_EQ(constraints([](DesignConstraints& e) { e.D2Given = true; e.D2 = 420; }), 0);
+    EXPECT_EQ(constraints([](DesignConstraints& e) {
+                  e.ownSp = true;
+                  e.Sp = 1.2;
+              }),
+              constraints_entry::kSp);
+    EXPECT_EQ(constraints([](DesignConstraints& e) {
+                  e.D2Given = true;
+                  e.D2 = 420;
+              }),
+              0);
 }
 
 TEST(SpringConditions, StoresByKindAndClass)
@@ -235,39 +251,85 @@ TEST(SpringConstraints, ValidationAndRequiredDiameter)
     };
     const Case cases[] = {
         {"untouched", DesignConstraints{}, "请输入弹簧内径!", 0},
-        {"D2 30 with D limit 0", with([](DesignConstraints& e) { e.D2Given = e.DMaxGiven = true; e.D2 = 30; }),
+        {"D2 30 with D limit 0", with([](DesignConstraints& e) {
+             e.D2Given = e.DMaxGiven = true;
+             e.D2 = 30;
+         }),
          "弹簧外径小于中径!\n请重新输入数据.", 0},
-        {"Ho limits crossed",
-         with([](DesignConstraints& e) { e.HoMinGiven = e.HoMaxGiven = true; e.HoMin = 50; e.HoMax = 40; }),
+        {"Ho limits crossed", with([](DesignConstraints& e) {
+             e.HoMinGiven = e.HoMaxGiven = true;
+             e.HoMin = 50;
+             e.HoMax = 40;
+         }),
          "弹簧高度条件矛盾!\n请重新输入数据.", 0},
-        {"D1 above D2", with([](DesignConstraints& e) { e.D2Given = e.D1MinGiven = true; e.D2 = 30; e.D1Min = 35; }),
+        {"D1 above D2", with([](DesignConstraints& e) {
+             e.D2Given = e.D1MinGiven = true;
+             e.D2 = 30;
+             e.D1Min = 35;
+         }),
          "弹簧中径小于内径!\n请重新输入数据.", 0},
-        {"D1 above D", with([](DesignConstraints& e) { e.DMaxGiven = e.D1MinGiven = true; e.DMax = 30; e.D1Min = 35; }),
+        {"D1 above D", with([](DesignConstraints& e) {
+             e.DMaxGiven = e.D1MinGiven = true;
+             e.DMax = 30;
+             e.D1Min = 35;
+         }),
          "弹簧外径小于内径!\n请重新输入数据.", 0},
-        {"matched",
-         with([](DesignConstraints& e) {
+        {"matched", with([](DesignConstraints& e) {
              e.D2Given = e.DMaxGiven = e.D1MinGiven = true;
-             e.D2 = 30; e.DMax = 40; e.D1Min = 10;
+             e.D2 = 30;
+             e.DMax = 40;
+             e.D1Min = 10;
          }),
          nullptr, 30},
-        {"mismatched",
-         with([](DesignConstraints& e) {
+        {"mismatched", with([](DesignConstraints& e) {
              e.D2Given = e.DMaxGiven = e.D1MinGiven = true;
-             e.D2 = 40; e.DMax = 40; e.D1Min = 10;
+             e.D2 = 40;
+             e.DMax = 40;
+             e.D1Min = 10;
          }),
          "弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", 0},
-        {"D limit only", with([](DesignConstraints& e) { e.DMaxGiven = true; e.DMax = 50; }), nullptr, 45},
-        {"both limits", with([](DesignConstraints& e) { e.DMaxGiven = e.D1MinGiven = true; e.DMax = 50; e.D1Min = 30; }),
+        {"D limit only", with([](DesignConstraints& e) {
+             e.DMaxGiven = true;
+             e.DMax = 50;
+         }),
+         nullptr, 45},
+        {"both limits", with([](DesignConstraints& e) {
+             e.DMaxGiven = e.D1MinGiven = true;
+             e.DMax = 50;
+             e.D1Min = 30;
+         }),
          nullptr, 40},
-        {"D2 above 400", with([](DesignConstraints& e) { e.D2Given = true; e.D2 = 420; }),
+        {"D2 above 400", with([](DesignConstraints& e) {
+             e.D2Given = true;
+             e.D2 = 420;
+         }),
          "抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧.", 0},
-        {"D2 below zero", with([](DesignConstraints& e) { e.D2Given = true; e.D2 = -5; }), "请输入弹簧中径!", 0},
-        {"D limit below zero", with([](DesignConstraints& e) { e.DMaxGiven = true; e.DMax = -5; }), "请输入弹簧外径!", 0},
-        {"D1 limit below zero",
-         with([](DesignConstraints& e) { e.DMaxGiven = e.D1MinGiven = true; e.DMax = 10; e.D1Min = -20; }),
+        {"D2 below zero", with([](DesignConstraints& e) {
+             e.D2Given = true;
+             e.D2 = -5;
+         }),
+         "请输入弹簧中径!", 0},
+        {"D limit below zero", with([](DesignConstraints& e) {
+             e.DMaxGiven = true;
+             e.DMax = -5;
+         }),
+         "请输入弹簧外径!", 0},
+        {"D1 limit below zero", with([](DesignConstraints& e) {
+             e.DMaxGiven = e.D1MinGiven = true;
+             e.DMax = 10;
+             e.D1Min = -20;
+         }),
          "请输入弹簧内径!", 0},
-        {"Sp 0", with([](DesignConstraints& e) { e.ownSp = true; e.Sp = 0; }), "安全系数Sp不能等于0!", 0},
-        {"Sp 1.2", with([](DesignConstraints& e) { e.ownSp = true; e.Sp = 1.2; }), "安全系数Sp不宜小于1.3!", 0},
+        {"Sp 0", with([](DesignConstraints& e) {
+             e.ownSp = true;
+             e.Sp = 0;
+         }),
+         "安全系数Sp不能等于0!", 0},
+        {"Sp 1.2", with([](DesignConstraints& e) {
+             e.ownSp = true;
+             e.Sp = 1.2;
+         }),
+         "安全系数Sp不宜小于1.3!", 0},
         {"no F1 for fatigue", with([](DesignConstraints& e) { e.fatigue = true; }),
          "疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据.", 0},
     };
@@ -316,9 +378,7 @@ TEST(SpringConstraints, ResonanceDataMustBePositive)
         double nuR, W;
         const char* message;  // nullptr: accepted
     } cases[] = {
-        {0, -10, 50, "νr不能等于0!"},
-        {1, -10, 0, "νr不能等于0!"},
-        {0, 10, -50, "载荷W不能等于0!"},
+        {0, -10, 50, "νr不能等于0!"}, {1, -10, 0, "νr不能等于0!"}, {0, 10, -50, "载荷W不能等于0!"},
         {1, 10, -50, nullptr},  // a valve spring does not use the load
         {0, 10, 50, nullptr},
     };

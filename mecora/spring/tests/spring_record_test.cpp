@@ -181,10 +181,10 @@ TEST(SpringRecord, NextDesignKeepsTheConditionsAndClearsTheSizing)
     EXPECT_EQ(next.m_reserved2, committed.m_reserved2);
 
     // Cleared: what the next sizing computes again, and the warnings that belong to it.
-    for (double v : {next.m_d, next.m_dCalc, next.m_C, next.m_D, next.m_D1, next.m_n, next.m_n2, next.m_delta,
-                     next.m_p, next.m_Ho, next.m_Hb, next.m_Hj, next.m_alpha, next.m_L, next.m_F2k, next.m_Fj,
-                     next.m_lambdaJ, next.m_k, next.m_Fo, next.m_reserved1, next.m_tauPM, next.m_tauJ, next.m_tau0,
-                     next.m_tau1, next.m_tau2})
+    for (double v : {next.m_d,     next.m_dCalc, next.m_C,       next.m_D,   next.m_D1, next.m_n,         next.m_n2,
+                     next.m_delta, next.m_p,     next.m_Ho,      next.m_Hb,  next.m_Hj, next.m_alpha,     next.m_L,
+                     next.m_F2k,   next.m_Fj,    next.m_lambdaJ, next.m_k,   next.m_Fo, next.m_reserved1, next.m_tauPM,
+                     next.m_tauJ,  next.m_tau0,  next.m_tau1,    next.m_tau2})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(next.m_bFatigueWarn, 0);
     EXPECT_EQ(next.m_bStaticWarn, 0);

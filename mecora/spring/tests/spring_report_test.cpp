@@ -212,8 +212,8 @@ TEST(SpringReport, LinesFollowTheRecord)
     s.m_F1 = 0;
     lines = springFileReport(s);
     EXPECT_FALSE(has(lines, "最小工作载荷        F1=0.00±0.00 (N)"));
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("相应变形量"); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("相应变形量"); }), 1);
 
     // The fatigue formula line follows N, the material and a user τ0.
     const struct {
@@ -222,9 +222,9 @@ TEST(SpringReport, LinesFollowTheRecord)
         double userTau0;
         const char* line;
     } fatigue[] = {
-        {10000, 20, 0, "          τ0=0.35*σb"}, {10000, 30, 0, "          τ0=0.45*σb"},
-        {10000, 27, 0, "          τ0=0.35*σb"}, {100000, 5, 0, "          τ0=0.35*σb"},
-        {1000000, 5, 0, "          τ0=0.33*σb"}, {1000001, 5, 0, "          τ0=0.30*σb"},
+        {10000, 20, 0, "          τ0=0.35*σb"},       {10000, 30, 0, "          τ0=0.45*σb"},
+        {10000, 27, 0, "          τ0=0.35*σb"},       {100000, 5, 0, "          τ0=0.35*σb"},
+        {1000000, 5, 0, "          τ0=0.33*σb"},      {1000001, 5, 0, "          τ0=0.30*σb"},
         {10000, 5, 500, "          τ0=560.00 (MPa)"},
     };
     for (const auto& f : fatigue) {
@@ -274,7 +274,8 @@ TEST(SpringReport, CodesOutsideTheirLists)
     const struct {
         double tolerance;
         const char* line;
-    } angles[] = {{1e12, "两钩环相对角度公差  2147483647°"}, {-1e12, "两钩环相对角度公差  -2147483648°"},
+    } angles[] = {{1e12, "两钩环相对角度公差  2147483647°"},
+                  {-1e12, "两钩环相对角度公差  -2147483648°"},
                   {-7.9, "两钩环相对角度公差  -7°"}};
     for (const auto& a : angles) {
         x.m_hookAngleTol = a.tolerance;

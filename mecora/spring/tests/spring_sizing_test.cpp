@@ -58,7 +58,12 @@ TEST(SpringSizing, ActiveCoilsRoundToHalvesOrWholeCoils)
     const struct {
         double n, compression, extension;
     } cases[] = {
-        {5.29, 5.0, 5}, {5.2999999, 5.0, 5}, {5.35, 5.5, 5}, {5.79, 5.5, 5}, {5.85, 6.0, 6}, {3.0, 3.0, 3},
+        {5.29, 5.0, 5},
+        {5.2999999, 5.0, 5},
+        {5.35, 5.5, 5},
+        {5.79, 5.5, 5},
+        {5.85, 6.0, 6},
+        {3.0, 3.0, 3},
         // 5.3 itself is stored a hair below 5.3, yet 5.3 + 0.2 comes out as exactly 5.5.
         {5.3, 5.5, 5},
     };
@@ -152,8 +157,8 @@ TEST(SpringSizing, DesignByMeanDiameterSnapsAndKeepsTheDiameter)
     // 65Mn rolled stock, class 2 (549 MPa). Ties between two series values go up.
     const struct {
         double required, F2, D2, d;
-    } cases[] = {{100, 3000, 100, 16}, {100.5, 3000, 100, 16}, {105, 3000, 110, 16},
-                 {42.5, 300, 45, 6},    {27, 300, 25, 3.5}};
+    } cases[] = {
+        {100, 3000, 100, 16}, {100.5, 3000, 100, 16}, {105, 3000, 110, 16}, {42.5, 300, 45, 6}, {27, 300, 25, 3.5}};
     for (const auto& c : cases) {
         CSpring s = conditions(29, CSpring::kCompression, 2, c.F2, 40);
         ASSERT_TRUE(s.DesignByMeanDiameter(c.required)) << c.required;
@@ -271,8 +276,8 @@ TEST(SpringSizing, FirstSizingWithoutInitialTensionForgetsAnOldInitialStress)
     const struct {
         int kind;
         double D2r;  // 0: by load
-    } cases[] = {{CSpring::kExtension, 0}, {CSpring::kExtension, 30}, {CSpring::kCompression, 0},
-                 {CSpring::kCompression, 30}};
+    } cases[] = {
+        {CSpring::kExtension, 0}, {CSpring::kExtension, 30}, {CSpring::kCompression, 0}, {CSpring::kCompression, 30}};
     for (const auto& c : cases) {
         CSpring s = conditions(16, c.kind, 2, 80, 30);
         s.m_tauO = 120;
@@ -337,9 +342,12 @@ TEST(SpringSizing, TolerancesByGrade)
         double Ho, D2, C, n;
         double HoTol, DTol, loadTol;
     } cases[] = {
-        {2, 20, 10, 5, 5, 1.2, 0.3, 0.10},       {2, 20.01, 10, 5, 5, 1.5, 0.3, 0.10},
-        {2, 700, 100, 9, 12, 10.5, 2.0, 0.08},   {1, 50, 5, 5, 3, 1.0, 0.2, 0.08},
-        {1, 600, 60, 8, 10, 5.5, 0.9, 0.05},     {3, 450, 60, 7, 4, 12.0, 1.2, 0.15},
+        {2, 20, 10, 5, 5, 1.2, 0.3, 0.10},
+        {2, 20.01, 10, 5, 5, 1.5, 0.3, 0.10},
+        {2, 700, 100, 9, 12, 10.5, 2.0, 0.08},
+        {1, 50, 5, 5, 3, 1.0, 0.2, 0.08},
+        {1, 600, 60, 8, 10, 5.5, 0.9, 0.05},
+        {3, 450, 60, 7, 4, 12.0, 1.2, 0.15},
         {3, 601, 30, 7, 9.5, 0.025 * 601, 0.6, 0.15},
     };
     for (const Case& c : cases) {

@@ -22,9 +22,9 @@ void finishSpringDesign(CMecoraDoc& doc, const std::vector<std::string>& keys)
     doc.EndSpringDesign(true);
 }
 
-const std::vector<std::string> kExtension = {"material=8", "kind=extension", "use=valve", "class=1", "condition=2",
-                                             "F2=500", "lambda2=40", "F1=200", "lambda1=10", "fatigue=100000",
-                                             "static=1", "hook=1", "nur=50"};
+const std::vector<std::string> kExtension = {
+    "material=8", "kind=extension", "use=valve",      "class=1",  "condition=2", "F2=500", "lambda2=40",
+    "F1=200",     "lambda1=10",     "fatigue=100000", "static=1", "hook=1",      "nur=50"};
 
 }  // namespace
 
