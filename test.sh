@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless:
-#   ./test.sh              every test, ending with CTest's summary
+#   ./test.sh              every test, ending with CTest's summary; fails too on a source file
+#                          that does not match .clang-format
 #   ./test.sh --sanitize   the pure code and its tests under AddressSanitizer and UBSan
 #   ./test.sh --bench      the benchmarks
 #   ./test.sh --fuzz [SECONDS]  every fuzz target for SECONDS each (60), stopping at a finding
@@ -29,9 +30,12 @@ case "${1:-}" in
   "")
     build="$SUITE_ROOT/build"
     suite_setup "$build"
+    # The sources keep one layout; a file that strays fails the run after the tests.
+    "$SUITE_ROOT/scripts/check-format.sh" || format_status=1
     ;;
   *) echo "usage: ./test.sh [--sanitize|--bench|--fuzz [SECONDS]]" >&2; exit 2 ;;
 esac
 
 # --no-tests=error: a build that registered no test is a failure, not a pass.
-exec ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" || exit $?
+exit "${format_status:-0}"
