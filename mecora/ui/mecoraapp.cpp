@@ -23,8 +23,8 @@ const QString kCaption = QStringLiteral("Mecora");
 
 // The one kind of document, as its seven newline-separated fields: window title (none),
 // base name of new documents, type name, file-dialog filter (none), extension (none, so a
-// saved name gets none added), file-type id and file-type name. The file type is never
-// registered with the desktop, so only the base name is used.
+// saved name gets none added), file-type id and file-type name. The program itself registers
+// nothing with the desktop (the installed MIME type does that), so only the base name is used.
 const QString kDocTemplate = QStringLiteral("\nMecora\nMecora\n\n\nMecora.Document\nMecora Document");
 const QString kNewDocumentBaseName = kDocTemplate.section(u'\n', 1, 1);
 
