@@ -1,0 +1,51 @@
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/testing/scripted_toolkit.h"
+#include "common/ui/app.h"
+#include "common/ui/toolkit.h"
+#include "mecora/key/ui/keycheckresult.h"
+
+using namespace mecora;
+
+namespace {
+
+QString text(QDialog& d, const char* id) { return d.findChild<QLabel*>(QString::fromUtf8(id))->text(); }
+bool shown(QDialog& d, const char* id) { return !d.findChild<QLabel*>(QString::fromUtf8(id))->isHidden(); }
+
+}  // namespace
+
+TEST(KeyCheckResultDialog, ShowsTheStressesOfItsKindAndTheVerdict)
+{
+    JIAN key;
+    key.m_nSigmaP = 100;
+    key.m_nTauP = 90;
+    key.m_dSigma = 31.4144736842105;
+    key.m_dTau = 7.5;
+
+    key.m_nKeyKind = kKindFlat;
+    KeyCheckResultDialog pass(key, 1);
+    EXPECT_EQ(pass.windowTitle(), QStringLiteral("        平键校核"));
+    EXPECT_EQ(text(pass, "IDC_1022"), QStringLiteral("[σ]jY = 100"));
+    EXPECT_EQ(text(pass, "IDC_1024"), QStringLiteral("[τ] = 90"));
+    EXPECT_EQ(text(pass, "IDC_1017"), QStringLiteral("σ = 31.41"));
+    EXPECT_EQ(text(pass, "IDC_1018"), QStringLiteral("τ = 7.50"));
+    EXPECT_EQ(text(pass, "IDC_1019"), QStringLiteral("强度符合要求!"));
+    EXPECT_TRUE(shown(pass, "IDC_1024") && shown(pass, "IDC_1018"));
+    EXPECT_TRUE(pass.showsPass());
+    tk::saveScreenshot(&pass, QStringLiteral("mecora_Dialog132_pass"));
+
+    key.m_nKeyKind = kKindTangential;
+    KeyCheckResultDialog fail(key, 0);
+    EXPECT_FALSE(shown(fail, "IDC_1024") || shown(fail, "IDC_1018"));
+    EXPECT_EQ(text(fail, "IDC_1019"), QStringLiteral("警告: 强度不符合要求!"));
+    EXPECT_FALSE(fail.showsPass());
+    tk::saveScreenshot(&fail, QStringLiteral("mecora_Dialog132_fail"));
+
+    // 确 定 closes it, as a modal run through the toolkit sees.
+    testing_support::ScriptedToolkit script;
+    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });
+    EXPECT_EQ(tk::runModal(&fail), QDialog::Accepted);
+    EXPECT_EQ(script.modalDialogs, QStringList{QStringLiteral("Dialog132")});
+}
