@@ -1,11 +1,14 @@
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/testing/scripted_toolkit.h"
 #include "common/ui/app.h"
 #include "common/ui/toolkit.h"
+#include "mecora/key/keys.h"
 #include "mecora/key/ui/keycheckresult.h"
+#include "mecora/key/ui/keypreviewdialog.h"
 
 using namespace mecora;
 
@@ -48,4 +51,30 @@ TEST(KeyCheckResultDialog, ShowsTheStressesOfItsKindAndTheVerdict)
     script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });
     EXPECT_EQ(tk::runModal(&fail), QDialog::Accepted);
     EXPECT_EQ(script.modalDialogs, QStringList{QStringLiteral("Dialog132")});
+}
+
+TEST(KeyPreviewDialog, ListsThePreviewInOrderAndEndsWithOkOrBack)
+{
+    std::unique_ptr<JIAN> key = createKey(kKindGuide);
+    ASSERT_EQ(key->DesignKey(60, 100, 1), 1);
+    const std::vector<std::string> lines = keyPreviewLines(*key);
+
+    KeyPreviewDialog dialog(*key);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("                    键尺寸预览对话框"));
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("IDC_1031"));
+    ASSERT_EQ(list->count(), static_cast<int>(lines.size()));
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->item(i)->text().toStdString(), lines[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::NoSelection);
+
+    testing_support::ScriptedToolkit script;
+    script.onModal([](QDialog* d) {
+        d->findChild<QPushButton*>(QStringLiteral("IDC_1032"))->click();  // no action
+        d->findChild<QPushButton*>(QStringLiteral("IDC_1030"))->click();  // no action
+        EXPECT_TRUE(d->isVisible());
+        d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    });
+    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click(); });
+    EXPECT_EQ(tk::runModal(&dialog), QDialog::Accepted);
+    EXPECT_EQ(tk::runModal(&dialog), QDialog::Rejected);
 }

@@ -1,0 +1,60 @@
+#include "keypreviewdialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/ui/dialogunits.h"
+#include "mecora/key/keypreview.h"
+
+namespace mecora {
+
+namespace {
+
+QPushButton* button(const QString& text, const char* id, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(id));
+    return b;
+}
+
+}  // namespace
+
+KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Dialog135"));
+    setWindowTitle(QStringLiteral("                    键尺寸预览对话框"));
+
+    auto* caption = new QLabel(QStringLiteral("该键设计尺寸如下 ：( mm )"), this);
+    auto* list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("IDC_1031"));
+    // The list is for reading: its lines keep the order they were added in and none can be chosen.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    for (const std::string& line : keyPreviewLines(key))
+        list->addItem(QString::fromStdString(line));
+    caption->setBuddy(list);
+
+    auto* finish = button(QStringLiteral("完成"), "IDOK", this);
+    finish->setDefault(true);
+    auto* back = button(QStringLiteral("上一步"), "IDCANCEL", this);
+    // Two buttons of the original dialog that never did anything; they stay for its look.
+    auto* drawing = button(QStringLiteral("关于该键的国标图例\n及尺寸标注"), "IDC_1032", this);
+    auto* tolerances = button(QStringLiteral("键与键槽尺寸\n公差带"), "IDC_1030", this);
+    connect(finish, &QPushButton::clicked, this, &QDialog::accept);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(list, 1, 0, 5, 1);
+    grid->addWidget(finish, 1, 1);
+    grid->addWidget(back, 2, 1);
+    grid->addWidget(drawing, 3, 1);
+    grid->addWidget(tolerances, 4, 1);
+    grid->setRowStretch(5, 1);
+    grid->setColumnStretch(0, 1);
+    resize(tk::DialogUnits::of(font()).size(192, 161).expandedTo(sizeHint()));
+}
+
+}  // namespace mecora
