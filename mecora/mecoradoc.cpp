@@ -56,6 +56,34 @@ void CMecoraDoc::EndKeyDesign(bool committed)
     }
 }
 
+KeyConditions CMecoraDoc::RememberedKeyConditions() const
+{
+    return {m_nKeyMaterial,      m_nKeyJoint,    m_nKeyLoad,        m_dKeyPower, m_dKeySpeed,
+            m_bKeyOwnSigma != 0, m_nKeyOwnSigma, m_bKeyOwnTau != 0, m_nKeyOwnTau};
+}
+
+void CMecoraDoc::RememberKeyConditions(const KeyConditions& c)
+{
+    m_dKeyPower = c.power;
+    m_dKeySpeed = c.speed;
+    m_nKeyLoad = c.load;
+    m_nKeyJoint = c.joint;
+    m_nKeyMaterial = c.material;
+    m_bKeyOwnSigma = c.ownSigmaOn;
+    m_nKeyOwnSigma = c.ownSigma;
+    m_bKeyOwnTau = c.ownTauOn;
+    m_nKeyOwnTau = c.ownTau;
+}
+
+void CMecoraDoc::RememberConditionsOf(const JIAN& key)
+{
+    m_dKeyPower = key.m_dPower;
+    m_dKeySpeed = key.m_dSpeed;
+    m_nKeyLoad = key.m_nLoad;
+    m_nKeyJoint = key.m_nJoint;
+    m_nKeyMaterial = key.m_nMaterial;
+}
+
 void CMecoraDoc::BeginSpringDesign()
 {
     m_bKeyMode = 0;

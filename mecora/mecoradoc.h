@@ -14,6 +14,7 @@
 #include <string>
 
 #include "mecora/designrecord.h"
+#include "mecora/key/keywizard.h"
 
 namespace common {
 class Archive;
@@ -76,6 +77,13 @@ public:
     // Changed since it was made, opened or last saved: closing it asks whether to save.
     bool IsModified() const { return m_bModified; }
     void SetModified(bool modified = true) { m_bModified = modified; }
+
+    // The key design conditions that the wizard offers again in its next run on this
+    // document (they are not saved in the file). A new run first takes the committed key's
+    // power, speed, load, connection and material.
+    KeyConditions RememberedKeyConditions() const;
+    void RememberKeyConditions(const KeyConditions& conditions);
+    void RememberConditionsOf(const JIAN& key);
 
     double m_dKeyPower = 0;
     double m_dKeySpeed = 0;

@@ -129,12 +129,8 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
     };
 
     // The design input.
-    if (const StepResult stop = checkDesignInput(request.kind, request.d, request.L))
-        return refused(stop->text);
-    std::unique_ptr<JIAN> key = createKey(request.kind);
-    if (request.kind == kKindWoodruff)
-        key->m_nKeyForm = kUseTorque + request.use;
-    if (const StepResult stop = sizeKey(*key, request.d, request.L, request.fit))
+    std::unique_ptr<JIAN> key;
+    if (const StepResult stop = startKeyDesign({request.kind, request.d, request.L, request.fit, request.use}, key))
         return refused(stop->text);
 
     // The design conditions.

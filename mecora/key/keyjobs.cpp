@@ -25,12 +25,7 @@ int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream&, 
     // The document as the wizard leaves it after its final step.
     CMecoraDoc doc;
     doc.BeginKeyDesign();
-    const KeyConditions& c = request->conditions;
-    doc.m_dKeyPower = c.power;
-    doc.m_dKeySpeed = c.speed;
-    doc.m_nKeyMaterial = c.material;
-    doc.m_nKeyJoint = c.joint;
-    doc.m_nKeyLoad = c.load;
+    doc.RememberKeyConditions(request->conditions);
     doc.SetWorkKey(std::move(result.key));
     doc.EndKeyDesign(true);
     if (!saveDocument(doc, request->savePath)) {

@@ -60,4 +60,13 @@ struct ShortEntry {
 };
 ShortEntry readShortEntry(std::string_view text, std::string_view field);
 
+// A real number typed into an entry of the key dialogs, read as strictly: blanks around it,
+// then a plain decimal number ("12", "-0.5", "1e3"); anything else is refused, naming the
+// entry, so that a slip of the keyboard never becomes a power of 0.
+struct RealEntry {
+    std::optional<double> value;
+    std::string refusal;
+};
+RealEntry readRealEntry(std::string_view text, std::string_view field);
+
 }  // namespace mecora

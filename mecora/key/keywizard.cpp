@@ -45,6 +45,34 @@ StepResult sizeKey(JIAN& key, std::int16_t d, std::int16_t L, std::int32_t fit)
     return StepMessage{messages.empty() ? "" : keyMessageText(messages.front()), "", false, key_input_entry::kHubL};
 }
 
+KeyDesignInput designInputOf(const JIAN* committed)
+{
+    KeyDesignInput input;
+    if (!committed || !isKnownKind(committed->m_nKeyKind))
+        return input;
+    input.kind = committed->m_nKeyKind;
+    input.d = committed->m_nShaftD;
+    input.L = committed->m_nHubL;
+    // A fit or use outside the codes (a damaged file) would leave no radio button chosen.
+    if (committed->m_nFit >= kFitLoose && committed->m_nFit <= kFitTight)
+        input.fit = committed->m_nFit;
+    input.use = committed->m_nKeyForm == kUseLocating ? 1 : 0;
+    return input;
+}
+
+StepResult startKeyDesign(const KeyDesignInput& input, std::unique_ptr<JIAN>& key)
+{
+    if (StepResult stop = checkDesignInput(input.kind, input.d, input.L))
+        return stop;
+    std::unique_ptr<JIAN> sized = createKey(input.kind);
+    if (input.kind == kKindWoodruff)
+        sized->m_nKeyForm = kUseTorque + input.use;
+    if (StepResult stop = sizeKey(*sized, input.d, input.L, input.fit))
+        return stop;
+    key = std::move(sized);
+    return std::nullopt;
+}
+
 StepResult checkKeyConditions(const KeyConditions& c)
 {
     namespace entry = key_conditions_entry;

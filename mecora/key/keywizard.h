@@ -4,6 +4,7 @@
 // order the user meets them), and how a chosen key length and end form change the key.
 // The dialogs and `mecora --design-key` share them.
 
+#include <memory>
 #include <optional>
 
 #include "mecora/key/jian.h"
@@ -26,6 +27,21 @@ inline constexpr int kOwnSigma = 1013;
 inline constexpr int kOwnTau = 1014;
 }  // namespace key_conditions_entry
 
+// The entries of the design input step: the kind, shaft diameter d and hub length L, the fit
+// (0 loose, 1 normal, 2 tight) and, for a Woodruff key, its use (0 transmits torque, 1 locates).
+struct KeyDesignInput {
+    std::int32_t kind = kKindFlat;
+    std::int16_t d = 0;
+    std::int16_t L = 0;
+    std::int32_t fit = kFitLoose;
+    std::int32_t use = 0;
+    bool operator==(const KeyDesignInput&) const = default;
+};
+
+// What the design input step offers when it opens: the committed key's entries, so that a
+// second run starts from the design the document holds, or an empty form.
+KeyDesignInput designInputOf(const JIAN* committed);
+
 // Shaft diameter d and hub length L as typed for a key kind (5000 … 5007): the message
 // that refuses them, pointing at the entry it is about. A Woodruff key uses no hub length:
 // it counts as 1.
@@ -34,6 +50,10 @@ StepResult checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L);
 // Sizes a key whose input passed checkDesignInput: the refusal of the tables (a hub not
 // longer than the key is wide) points at the hub length.
 StepResult sizeKey(JIAN& key, std::int16_t d, std::int16_t L, std::int32_t fit);
+
+// "下一步" of the design input step: the entries checked, then a new key of the kind, sized.
+// On a refusal `key` is left as it was.
+StepResult startKeyDesign(const KeyDesignInput& input, std::unique_ptr<JIAN>& key);
 
 // The design conditions: part material, connection and load as codes, power and speed,
 // and the user's own allowed stresses with their switches.

@@ -149,7 +149,7 @@ TEST_F(ShellTest, GreysWhatNobodyCanHandleNow)
         {kViewToolBar, true, true}, {kWindowNew, true, false},        {kAppAbout, true, true},
         {kEditUndo, false, false},  {kEditCut, false, false},         {kEditCopy, false, false},
         {kEditPaste, false, false}, {kSplineDesign, false, false},    {kRecentFileFirst, false, false},
-        {kNextPane, false, false},  {kPreviousPane, false, false},
+        {kNextPane, false, false},  {kPreviousPane, false, false},    {kKeyDesign, true, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(enabled(c.id), c.withDocument) << c.id << " with a document";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mecora/key/ui/keydesign.h"
 #include "mecora/key/ui/keyexport.h"
 #include "mecora/spring/ui/springexport.h"
 #include "mecora/ui/childframe.h"
@@ -68,7 +69,7 @@ const Command kCommands[] = {
      [](CommandContext& c) { c.frame.OnWindowArrange(); }},
     // The view's part-design and report commands: the key and spring designs plug their
     // handlers in here. Without a handler a command stays greyed.
-    {kKeyDesign, "键设计", "", "", "", T::View},
+    {kKeyDesign, "键设计", "", "", "", T::View, [](CommandContext& c) { OnKeyDesign(c.view); }},
     {kKeyCheck, "键校核", "", "", "", T::View},
     {kSpringDesign, "弹簧设计", "", "", "", T::View},
     {kSplineDesign, "花键设计", "", "", ""},

@@ -212,3 +212,42 @@ TEST(KeyWizard, SettingTheKeyLength)
     EXPECT_EQ(tangential.m_nSlotL, 150);
     EXPECT_EQ(tangential.m_tolL, (Deviation{1, 2}));
 }
+
+TEST(KeyWizardInput, ANewRunOffersTheCommittedKeysEntries)
+{
+    EXPECT_EQ(designInputOf(nullptr), KeyDesignInput{});
+
+    std::unique_ptr<JIAN> woodruff = createKey(kKindWoodruff);
+    woodruff->m_nKeyForm = kUseLocating;
+    ASSERT_EQ(woodruff->DesignKey(20, 1, kFitTight), 1);
+    EXPECT_EQ(designInputOf(woodruff.get()), (KeyDesignInput{kKindWoodruff, 20, 0, kFitTight, 1}));
+
+    // A record from a damaged file offers what the dialog can show.
+    JIAN odd;
+    odd.m_nKeyKind = kKindFlat;
+    odd.m_nFit = 7;
+    odd.m_nKeyForm = kFormB;
+    EXPECT_EQ(designInputOf(&odd).fit, kFitLoose);
+    EXPECT_EQ(designInputOf(&odd).use, 0);
+    odd.m_nKeyKind = 42;
+    EXPECT_EQ(designInputOf(&odd), KeyDesignInput{});
+}
+
+TEST(KeyWizardInput, StartsASizedKeyOrLeavesTheOldOne)
+{
+    std::unique_ptr<JIAN> key;
+    ASSERT_FALSE(startKeyDesign({kKindWoodruff, 20, 0, kFitNormal, 1}, key));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->m_nKeyKind, kKindWoodruff);
+    EXPECT_EQ(key->m_nKeyForm, kUseLocating);
+    EXPECT_EQ(key->m_nShaftD, 20);
+
+    JIAN* before = key.get();
+    const StepResult tooShort = startKeyDesign({kKindTaper, 40, 3, kFitLoose, 0}, key);
+    ASSERT_TRUE(tooShort);
+    EXPECT_EQ(tooShort->text, "轴径和轮毂厚度不匹配!");
+    EXPECT_EQ(tooShort->focus, key_input_entry::kHubL);
+    EXPECT_EQ(key.get(), before);
+    ASSERT_TRUE(startKeyDesign({kKindFlat, 5, 50, kFitLoose, 0}, key));
+    EXPECT_EQ(key.get(), before);
+}

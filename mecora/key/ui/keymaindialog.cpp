@@ -6,6 +6,7 @@
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
 #include "mecora/key/jian.h"
+#include "mecora/key/keywizard.h"
 #include "mecora/key/ui/keypreviewdialog.h"
 
 namespace mecora {
@@ -28,6 +29,7 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     buttons->addWidget(next);
     buttons->addWidget(back);
     resize(tk::DialogUnits::of(font()).size(271, 140).expandedTo(sizeHint()));
+    checkKeyStrength(key_);
 }
 
 // The size preview runs in this dialog's place; its "上一步" brings this one back.

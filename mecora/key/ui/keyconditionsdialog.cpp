@@ -1,0 +1,202 @@
+#include "keyconditionsdialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/numtext.h"
+#include "common/ui/dialogunits.h"
+#include "common/ui/toolkit.h"
+#include "mecora/key/keypreview.h"
+#include "mecora/key/keywizard.h"
+#include "mecora/key/ui/keymaindialog.h"
+#include "mecora/key/ui/keywidgets.h"
+#include "mecora/mecoradoc.h"
+
+namespace mecora {
+
+namespace {
+
+QString realText(double x) { return QString::fromStdString(common::generalForm(x)); }
+
+}  // namespace
+
+KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* parent)
+    : QDialog(parent), doc_(doc), key_(key)
+{
+    setObjectName(QStringLiteral("Dialog131"));
+    setWindowTitle(QStringLiteral("                           键设计条件对话框"));
+
+    auto* materialBox = new QGroupBox(QStringLiteral("零件材料"), this);
+    material_ = radioGroup(materialBox, {{"IDC_1002", "钢"}, {"IDC_1003", "铸铁"}});
+    auto* jointBox = new QGroupBox(QStringLiteral("联接方式"), this);
+    joint_ = radioGroup(jointBox, {{"IDC_1004", "静连结"}, {"IDC_1005", "动连结"}});
+    auto* loadBox = new QGroupBox(QStringLiteral("载荷性质"), this);
+    load_ = radioGroup(loadBox, {{"IDC_1009", "静载"}, {"IDC_1011", "轻微冲击"}, {"IDC_1012", "冲击"}});
+
+    auto* values = new QGroupBox(QStringLiteral("设计校核参数"), this);
+    power_ = keyEdit("IDC_1006", values);
+    speed_ = keyEdit("IDC_1008", values);
+    ownSigmaOn_ = new QCheckBox(values);
+    ownSigmaOn_->setObjectName(QStringLiteral("IDC_1000"));
+    ownSigma_ = keyEdit("IDC_1013", values);
+    ownTauOn_ = new QCheckBox(values);
+    ownTauOn_->setObjectName(QStringLiteral("IDC_1010"));
+    ownTau_ = keyEdit("IDC_1014", values);
+    auto* grid = new QGridLayout(values);
+    const auto row = [&](int r, QCheckBox* box, const char* caption, QLineEdit* edit) {
+        auto* label = new QLabel(QString::fromUtf8(caption), values);
+        label->setBuddy(edit);
+        if (box) {
+            grid->addWidget(box, r, 0);
+            box->setAccessibleName(label->text());
+        }
+        grid->addWidget(label, r, 1);
+        grid->addWidget(edit, r, 2);
+    };
+    row(0, nullptr, "传递功率 P （kw）:", power_);
+    row(1, nullptr, "转速 n （r/min）:", speed_);
+    row(2, ownSigmaOn_, "自定义的 [σ]jy  (MPa):", ownSigma_);
+    row(3, ownTauOn_, "自定义的 [τ]  (MPa):", ownTau_);
+    grid->setColumnStretch(2, 1);
+    connect(ownSigmaOn_, &QCheckBox::clicked, this, [this] { ownValueSwitched(ownSigmaOn_, ownSigma_); });
+    connect(ownTauOn_, &QCheckBox::clicked, this, [this] { ownValueSwitched(ownTauOn_, ownTau_); });
+
+    auto* next = keyButton(QStringLiteral("下一步"), "IDOK", this);
+    next->setDefault(true);
+    auto* back = keyButton(QStringLiteral("上一步"), "IDCANCEL", this);
+    auto* about = keyButton(QStringLiteral("说明"), "IDC_1025", this);
+    about->setEnabled(false);  // there never was anything behind it
+    connect(next, &QPushButton::clicked, this, &KeyConditionsDialog::next);
+    connect(back, &QPushButton::clicked, this, &KeyConditionsDialog::reject);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(materialBox);
+    choices->addWidget(jointBox);
+    choices->addWidget(loadBox);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(about);
+    buttons->addStretch();
+    buttons->addWidget(next);
+    buttons->addWidget(back);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(values);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    show(doc_.RememberedKeyConditions());
+    resize(tk::DialogUnits::of(font()).size(198, 145).expandedTo(sizeHint()));
+}
+
+void KeyConditionsDialog::show(const KeyConditions& c)
+{
+    // Codes outside the tables (never set by this dialog) leave no radio button chosen.
+    const auto choose = [](QButtonGroup* group, int position) {
+        if (QAbstractButton* b = group->button(position))
+            b->setChecked(true);
+    };
+    choose(material_, c.material - kMaterialSteel);
+    choose(joint_, c.joint - kJointStatic);
+    choose(load_, c.load - kLoadSteady);
+    power_->setText(realText(c.power));
+    speed_->setText(realText(c.speed));
+    ownSigmaOn_->setChecked(c.ownSigmaOn);
+    ownSigma_->setText(QString::number(c.ownSigma));
+    ownSigma_->setEnabled(c.ownSigmaOn);
+    ownTauOn_->setChecked(c.ownTauOn);
+    ownTau_->setText(QString::number(c.ownTau));
+    ownTau_->setEnabled(c.ownTauOn);
+}
+
+// Switching an own value off forgets it; switching it on opens its entry.
+void KeyConditionsDialog::ownValueSwitched(QCheckBox* box, QLineEdit* edit)
+{
+    edit->setEnabled(box->isChecked());
+    if (box->isChecked()) {
+        edit->setFocus();
+        edit->selectAll();
+    } else {
+        edit->setText(QStringLiteral("0"));
+    }
+}
+
+KeyConditions KeyConditionsDialog::entriesAsTheyStand() const
+{
+    KeyConditions c = doc_.RememberedKeyConditions();
+    c.material = kMaterialSteel + material_->checkedId();
+    c.joint = kJointStatic + joint_->checkedId();
+    c.load = kLoadSteady + load_->checkedId();
+    if (const RealEntry p = readRealEntry(power_->text().toStdString(), ""); p.value)
+        c.power = *p.value;
+    if (const RealEntry n = readRealEntry(speed_->text().toStdString(), ""); n.value)
+        c.speed = *n.value;
+    c.ownSigmaOn = ownSigmaOn_->isChecked();
+    c.ownTauOn = ownTauOn_->isChecked();
+    if (const ShortEntry s = readShortEntry(ownSigma_->text().toStdString(), ""); s.value)
+        c.ownSigma = *s.value;
+    if (const ShortEntry t = readShortEntry(ownTau_->text().toStdString(), ""); t.value)
+        c.ownTau = *t.value;
+    return c;
+}
+
+void KeyConditionsDialog::reject()
+{
+    doc_.RememberKeyConditions(entriesAsTheyStand());
+    QDialog::reject();
+}
+
+void KeyConditionsDialog::next()
+{
+    KeyConditions c;
+    c.material = kMaterialSteel + material_->checkedId();
+    c.joint = kJointStatic + joint_->checkedId();
+    c.load = kLoadSteady + load_->checkedId();
+    const std::optional<double> power = readRealEdit(this, power_, "传递功率 P");
+    if (!power)
+        return;
+    const std::optional<double> speed = readRealEdit(this, speed_, "转速 n");
+    if (!speed)
+        return;
+    c.power = *power;
+    c.speed = *speed;
+    c.ownSigmaOn = ownSigmaOn_->isChecked();
+    c.ownTauOn = ownTauOn_->isChecked();
+    // An entry that is switched off holds 0 and is not read.
+    if (c.ownSigmaOn) {
+        const std::optional<std::int16_t> own = readShortEdit(this, ownSigma_, "自定义的 [σ]jy");
+        if (!own)
+            return;
+        c.ownSigma = *own;
+    }
+    if (c.ownTauOn) {
+        const std::optional<std::int16_t> own = readShortEdit(this, ownTau_, "自定义的 [τ]");
+        if (!own)
+            return;
+        c.ownTau = *own;
+    }
+    if (const StepResult stop = checkKeyConditions(c)) {
+        refuse(this, *stop);
+        return;
+    }
+    KeyMessages messages;
+    applyKeyConditions(key_, c, &messages);
+    for (KeyMessage m : messages)
+        tk::message(this, QString::fromUtf8(keyMessageText(m)));
+    doc_.RememberKeyConditions(c);
+
+    hide();
+    KeyMainDimensionsDialog dimensions(key_, parentWidget());
+    if (tk::runModal(&dimensions) == QDialog::Accepted) {
+        QDialog::accept();
+        return;
+    }
+    QDialog::show();
+}
+
+}  // namespace mecora

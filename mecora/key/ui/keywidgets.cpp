@@ -1,0 +1,83 @@
+#include "keywidgets.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/ui/toolkit.h"
+#include "mecora/key/keypreview.h"
+
+namespace mecora {
+
+namespace {
+
+void focusEntry(QWidget* widget)
+{
+    widget->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+}
+
+}  // namespace
+
+QLineEdit* keyEdit(const char* id, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromUtf8(id));
+    return edit;
+}
+
+QPushButton* keyButton(const QString& text, const char* id, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromUtf8(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<const char*, const char*>> radios)
+{
+    auto* group = new QButtonGroup(box);
+    auto* column = new QVBoxLayout(box);
+    int position = 0;
+    for (const auto& [id, caption] : radios) {
+        auto* radio = new QRadioButton(QString::fromUtf8(caption), box);
+        radio->setObjectName(QString::fromUtf8(id));
+        group->addButton(radio, position++);
+        column->addWidget(radio);
+    }
+    return group;
+}
+
+void refuse(QWidget* dialog, const StepMessage& refusal)
+{
+    tk::message(dialog, QString::fromStdString(refusal.text), QString::fromStdString(refusal.caption));
+    if (refusal.focus == 0)
+        return;
+    if (auto* entry = dialog->findChild<QWidget*>(QStringLiteral("IDC_%1").arg(refusal.focus)))
+        focusEntry(entry);
+}
+
+std::optional<std::int16_t> readShortEdit(QWidget* dialog, QLineEdit* edit, const char* field)
+{
+    const ShortEntry entry = readShortEntry(edit->text().toStdString(), field);
+    if (!entry.value) {
+        tk::message(dialog, QString::fromStdString(entry.refusal));
+        focusEntry(edit);
+    }
+    return entry.value;
+}
+
+std::optional<double> readRealEdit(QWidget* dialog, QLineEdit* edit, const char* field)
+{
+    const RealEntry entry = readRealEntry(edit->text().toStdString(), field);
+    if (!entry.value) {
+        tk::message(dialog, QString::fromStdString(entry.refusal));
+        focusEntry(edit);
+    }
+    return entry.value;
+}
+
+}  // namespace mecora

@@ -1,0 +1,36 @@
+#pragma once
+// What the key dialogs build their controls from and how they refuse an entry: every control
+// carries the name of its id (IDC_1001), and a refusal is a message box after which the
+// entry it is about has the focus, with its text selected for typing over.
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "mecora/step.h"
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace mecora {
+
+QLineEdit* keyEdit(const char* id, QWidget* parent);
+QPushButton* keyButton(const QString& text, const char* id, QWidget* parent);
+
+// Radio buttons (id, caption) laid out one under another in `box`, in a group whose ids are
+// their positions.
+QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<const char*, const char*>> radios);
+
+// Shows the refusal and gives the focus to the control it names, if `dialog` has it.
+void refuse(QWidget* dialog, const StepMessage& refusal);
+
+// An entry's number, or nothing after the message that names the entry (`field`) has been
+// shown and the entry focused.
+std::optional<std::int16_t> readShortEdit(QWidget* dialog, QLineEdit* edit, const char* field);
+std::optional<double> readRealEdit(QWidget* dialog, QLineEdit* edit, const char* field);
+
+}  // namespace mecora
