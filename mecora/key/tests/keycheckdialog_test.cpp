@@ -219,6 +219,10 @@ TEST(KeyCheckDialog, ChecksShowTheirResultAndReplaceTheRecord)
         click(d, "IDC_1004");
         ASSERT_TRUE(self->lastCheckedKey());
         EXPECT_EQ(self->lastCheckedKey()->m_nL, 50);
+        type(d, "IDC_1023", "12.5.");  // refused: the last record stays
+        click(d, "IDC_1004");
+        ASSERT_TRUE(self->lastCheckedKey());
+        EXPECT_EQ(self->lastCheckedKey()->m_nL, 50);
 
         type(d, "IDC_1023", "12");  // no working length for A型
         click(d, "IDC_1004");
@@ -261,7 +265,8 @@ TEST(KeyCheckDialog, ChecksShowTheirResultAndReplaceTheRecord)
                          "警告: 强度不符合要求!",
                      }));
     // The mismatch is told before its result is shown.
-    EXPECT_EQ(script.askedBy("Dialog134"), (QStringList{"Dialog132", "键长度和宽度不匹配!", "Dialog132", "Dialog132"}));
+    EXPECT_EQ(script.askedBy("Dialog134"), (QStringList{"Dialog132", "“L”应为一个数 (如 12 或 2.5)!",
+                                                        "键长度和宽度不匹配!", "Dialog132", "Dialog132"}));
 }
 
 // A key so much stronger than needed that its safety factor cannot be shown is told so, and no
