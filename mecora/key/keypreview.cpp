@@ -210,7 +210,7 @@ RealEntry readRealEntry(std::string_view text, std::string_view field)
 {
     if (const common::ArgumentNumber number = common::readArgumentNumber(trimBlanks(text)))
         return {number.value, {}};
-    return {std::nullopt, "“" + std::string(field) + "”应为一个数!"};
+    return {std::nullopt, "“" + std::string(field) + "”应为一个数 (如 12 或 2.5)!"};
 }
 
 }  // namespace mecora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mecora/key/ui/keycheckdialog.h"
 #include "mecora/key/ui/keydesign.h"
 #include "mecora/key/ui/keyexport.h"
 #include "mecora/spring/ui/springexport.h"
@@ -70,7 +71,7 @@ const Command kCommands[] = {
     // The view's part-design and report commands: the key and spring designs plug their
     // handlers in here. Without a handler a command stays greyed.
     {kKeyDesign, "键设计", "", "", "", T::View, [](CommandContext& c) { OnKeyDesign(c.view); }},
-    {kKeyCheck, "键校核", "", "", "", T::View},
+    {kKeyCheck, "键校核", "", "", "", T::View, [](CommandContext& c) { OnKeyCheck(c.view); }},
     {kSpringDesign, "弹簧设计", "", "", "", T::View},
     {kSplineDesign, "花键设计", "", "", ""},
     {kKeyReport, "生成键设计报告", "", "", "", T::View,

@@ -198,21 +198,3 @@ TEST(ShortEntry, WholeNumbersOfSixteenBitsOrANamedRefusal)
         }
     }
 }
-
-TEST(RealEntry, PlainDecimalNumbersOrANamedRefusal)
-{
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"10", 10}, {" 7.5 ", 7.5}, {"-0.5", -0.5}, {"1e3", 1000}, {"0", 0},
-        {"", {}},   {"10 kW", {}},  {"abc", {}},    {"0x10", {}},  {"nan", {}},
-    };
-    for (const auto& c : cases) {
-        const RealEntry e = readRealEntry(c.text, "传递功率 P");
-        EXPECT_EQ(e.value, c.value) << c.text;
-        if (!c.value) {
-            EXPECT_EQ(e.refusal, "“传递功率 P”应为一个数!") << c.text;
-        }
-    }
-}

@@ -223,9 +223,9 @@ TEST_F(KeyWizardRoad, TheDesignConditionsRefuseInOrderAndGoBackRemembered)
         back(d);
     });
     run();
-    EXPECT_EQ(script.askedBy("Dialog131"),
-              (QStringList{"缺少所需的[σ]jY或[τ]!", "没有所需参数!", "没有所需参数!", "“传递功率 P”应为一个数!",
-                           "功率或转速数值太大!", "动联接时材料不宜用铸铁!"}));
+    EXPECT_EQ(script.askedBy("Dialog131"), (QStringList{"缺少所需的[σ]jY或[τ]!", "没有所需参数!", "没有所需参数!",
+                                                        "“传递功率 P”应为一个数 (如 12 或 2.5)!", "功率或转速数值太大!",
+                                                        "动联接时材料不宜用铸铁!"}));
     // "上一步" remembers the entries as they stand, untested.
     EXPECT_EQ(doc().m_dKeyPower, 10);
     EXPECT_EQ(doc().m_dKeySpeed, 1000);

@@ -186,8 +186,7 @@ void KeyConditionsDialog::next()
     }
     KeyMessages messages;
     applyKeyConditions(key_, c, &messages);
-    for (KeyMessage m : messages)
-        tk::message(this, QString::fromUtf8(keyMessageText(m)));
+    tell(this, messages);
     doc_.RememberKeyConditions(c);
 
     hide();

@@ -53,18 +53,25 @@ QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<const cha
 
 void refuse(QWidget* dialog, const StepMessage& refusal)
 {
-    tk::message(dialog, QString::fromStdString(refusal.text), QString::fromStdString(refusal.caption));
+    tk::message(dialog, QString::fromStdString(refusal.text), QString::fromStdString(refusal.caption),
+                tk::Icon::Warning);
     if (refusal.focus == 0)
         return;
     if (auto* entry = dialog->findChild<QWidget*>(QStringLiteral("IDC_%1").arg(refusal.focus)))
         focusEntry(entry);
 }
 
+void tell(QWidget* dialog, const KeyMessages& messages)
+{
+    for (KeyMessage m : messages)
+        tk::message(dialog, QString::fromUtf8(keyMessageText(m)), {}, tk::Icon::Warning);
+}
+
 std::optional<std::int16_t> readShortEdit(QWidget* dialog, QLineEdit* edit, const char* field)
 {
     const ShortEntry entry = readShortEntry(edit->text().toStdString(), field);
     if (!entry.value) {
-        tk::message(dialog, QString::fromStdString(entry.refusal));
+        tk::message(dialog, QString::fromStdString(entry.refusal), {}, tk::Icon::Warning);
         focusEntry(edit);
     }
     return entry.value;
@@ -74,7 +81,7 @@ std::optional<double> readRealEdit(QWidget* dialog, QLineEdit* edit, const char*
 {
     const RealEntry entry = readRealEntry(edit->text().toStdString(), field);
     if (!entry.value) {
-        tk::message(dialog, QString::fromStdString(entry.refusal));
+        tk::message(dialog, QString::fromStdString(entry.refusal), {}, tk::Icon::Warning);
         focusEntry(edit);
     }
     return entry.value;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "mecora/key/jian.h"
 #include "mecora/step.h"
 
 class QButtonGroup;
@@ -27,6 +28,9 @@ QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<const cha
 
 // Shows the refusal and gives the focus to the control it names, if `dialog` has it.
 void refuse(QWidget* dialog, const StepMessage& refusal);
+
+// Shows what a sizing or a check had to tell the user, one box each.
+void tell(QWidget* dialog, const KeyMessages& messages);
 
 // An entry's number, or nothing after the message that names the entry (`field`) has been
 // shown and the entry focused.

@@ -1,0 +1,271 @@
+#include "keycheckdialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/ui/dialogunits.h"
+#include "common/ui/toolkit.h"
+#include "mecora/key/keypreview.h"
+#include "mecora/key/ui/keycheckresult.h"
+#include "mecora/key/ui/keywidgets.h"
+
+namespace mecora {
+
+namespace {
+
+QString idName(int id) { return QStringLiteral("IDC_%1").arg(id); }
+
+template <class W> W* named(W* widget, int id)
+{
+    widget->setObjectName(idName(id));
+    return widget;
+}
+
+QLineEdit* numberEdit(int id, QWidget* parent)
+{
+    auto* edit = named(new QLineEdit(QStringLiteral("0"), parent), id);
+    // Room for a few digits; the layout widens it when there is space.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    return edit;
+}
+
+QComboBox* combo(int id, std::initializer_list<const char*> items, QWidget* parent)
+{
+    auto* box = named(new QComboBox(parent), id);
+    for (const char* item : items)
+        box->addItem(QString::fromUtf8(item));
+    return box;
+}
+
+// A label that names the control beside it, for the keyboard and screen readers alike.
+QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A check box without a caption that switches the entry beside it on; its name says so.
+QCheckBox* switchFor(int id, const char* name, QWidget* parent)
+{
+    auto* box = named(new QCheckBox(parent), id);
+    box->setToolTip(QString::fromUtf8(name));
+    box->setAccessibleName(QString::fromUtf8(name));
+    return box;
+}
+
+// Labelled controls of a group box, three to a column, the columns side by side; the controls
+// take the width the labels leave.
+struct Labelled {
+    const char* label;
+    QWidget* control;
+};
+void inColumnsOfThree(QGroupBox* group, std::initializer_list<Labelled> items)
+{
+    auto* grid = new QGridLayout(group);
+    int i = 0;
+    for (const Labelled& item : items) {
+        const int row = i % 3, column = i / 3 * 2;
+        grid->addWidget(labelFor(item.label, item.control, group), row, column);
+        grid->addWidget(item.control, row, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+        ++i;
+    }
+}
+
+QPushButton* button(const char* text, int id, QWidget* parent)
+{
+    return named(new QPushButton(QString::fromUtf8(text), parent), id);
+}
+
+std::string typed(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+}  // namespace
+
+KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Dialog134"));
+    setWindowTitle(QStringLiteral("                       键 强 度 校 核 对 话 框"));
+
+    kinds_ = named(new QListWidget(this), 1028);
+    for (std::int32_t kind = kKindFlat; kind < kKindFlat + kKeyKindCount; ++kind)
+        kinds_->addItem(QString::fromUtf8(keyKindListText(kind)));
+    // As wide and tall as its eight names, not the list's usual large default.
+    kinds_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    auto* kindLabel = labelFor("键的类型选择", kinds_, this);
+
+    auto* sizes = new QGroupBox(QStringLiteral("键尺寸 (mm)"), this);
+    b_ = numberEdit(1020, sizes);
+    h_ = numberEdit(1021, sizes);
+    L_ = numberEdit(1023, sizes);
+    t_ = numberEdit(1025, sizes);
+    c_ = numberEdit(1026, sizes);
+    f_ = numberEdit(1027, sizes);
+    inColumnsOfThree(sizes, {{"b:", b_}, {"h:", h_}, {"L:", L_}, {"t:", t_}, {"c:", c_}, {"f:", f_}});
+
+    auto* formBox = new QGroupBox(QStringLiteral("类型"), this);
+    forms_ = new QButtonGroup(this);
+    auto* formRow = new QHBoxLayout(formBox);
+    const struct {
+        const char* text;
+        int id;
+    } formRadios[] = {{" A 型", 1018}, {" B 型", 1051}, {" C 型", 1052}};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = named(new QRadioButton(QString::fromUtf8(formRadios[i].text), formBox), formRadios[i].id);
+        forms_->addButton(radio, i);
+        formRow->addWidget(radio);
+    }
+    forms_->button(0)->setChecked(true);
+
+    auto* conditions = new QGroupBox(QStringLiteral("校核条件 :"), this);
+    power_ = numberEdit(1006, conditions);
+    speed_ = numberEdit(1008, conditions);
+    shaftD_ = numberEdit(1001, conditions);
+    load_ = combo(1016, {"静载", "轻微冲击", "冲击"}, conditions);
+    material_ = combo(1017, {"钢", "铸铁"}, conditions);
+    joint_ = combo(1019, {"静联接", "动联接"}, conditions);
+    inColumnsOfThree(conditions, {{"功率 P (kw):", power_},
+                                  {"转速 n (r/min):", speed_},
+                                  {"轴直径 d (mm):", shaftD_},
+                                  {"载荷性质", load_},
+                                  {"零件材料", material_},
+                                  {"联接方式", joint_}});
+
+    ownSigmaOn_ = switchFor(1000, "使用自定义的 [σjy]", this);
+    ownSigma_ = numberEdit(1022, this);
+    ownTauOn_ = switchFor(1010, "使用自定义的 [τ]", this);
+    ownTau_ = numberEdit(1024, this);
+    ownSigma_->setEnabled(false);
+    ownTau_->setEnabled(false);
+    auto* ownGrid = new QGridLayout;
+    ownGrid->addWidget(ownSigmaOn_, 0, 0);
+    ownGrid->addWidget(labelFor("自定义的 [σjy]  (MPa):", ownSigma_, this), 0, 1);
+    ownGrid->addWidget(ownSigma_, 0, 2);
+    ownGrid->addWidget(ownTauOn_, 1, 0);
+    ownGrid->addWidget(labelFor("自定义的 [τ]  (MPa):", ownTau_, this), 1, 1);
+    ownGrid->addWidget(ownTau_, 1, 2);
+    ownGrid->setColumnStretch(2, 1);
+
+    auto* checkButton = button("校核", 1004, this);
+    checkButton->setDefault(true);
+    auto* quit = button("退出", 1005, this);
+    // The original dialog's 说明 never did anything; it stays for its look.
+    auto* about = button("说明", 1003, this);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(checkButton);
+    buttons->addWidget(quit);
+    buttons->addWidget(about);
+    buttons->addStretch();
+
+    auto* kindColumn = new QVBoxLayout;
+    kindColumn->addWidget(kindLabel);
+    kindColumn->addWidget(kinds_, 1);
+    auto* sizeColumn = new QVBoxLayout;
+    sizeColumn->addWidget(sizes);
+    sizeColumn->addWidget(formBox);
+    auto* top = new QHBoxLayout;
+    top->addLayout(kindColumn, 1);
+    top->addLayout(sizeColumn, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(ownGrid, 1);
+    bottom->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(conditions);
+    layout->addLayout(bottom);
+
+    connect(kinds_, &QListWidget::currentRowChanged, this, &KeyCheckDialog::chooseKind);
+    connect(ownSigmaOn_, &QCheckBox::toggled, ownSigma_, &QWidget::setEnabled);
+    connect(ownTauOn_, &QCheckBox::toggled, ownTau_, &QWidget::setEnabled);
+    connect(checkButton, &QPushButton::clicked, this, &KeyCheckDialog::check);
+    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+
+    kinds_->setCurrentRow(0);
+    resize(tk::DialogUnits::of(font()).size(212, 205).expandedTo(sizeHint()));
+}
+
+KeyCheckDialog::~KeyCheckDialog() = default;
+
+void KeyCheckDialog::done(int result)
+{
+    key_.reset();
+    QDialog::done(result);
+}
+
+void KeyCheckDialog::chooseKind(int row)
+{
+    if (row < 0)
+        return;
+    kind_ = kKindFlat + row;
+    const KeyCheckEnables open = keyCheckEnables(kind_);
+    t_->setEnabled(open.t);
+    f_->setEnabled(open.f);
+    c_->setEnabled(open.c);
+    b_->setEnabled(open.b);
+    h_->setEnabled(open.h);
+    forms_->button(0)->setEnabled(open.formA);
+    forms_->button(1)->setEnabled(open.formB);
+    forms_->button(2)->setEnabled(open.formC);
+    if (open.selectsFormA)
+        forms_->button(0)->setChecked(true);
+}
+
+KeyCheckEntries KeyCheckDialog::entries() const
+{
+    KeyCheckEntries e;
+    e.kind = kind_;
+    e.b = typed(b_);
+    e.h = typed(h_);
+    e.L = typed(L_);
+    e.t = typed(t_);
+    e.c = typed(c_);
+    e.f = typed(f_);
+    e.form = forms_->checkedId();
+    e.power = typed(power_);
+    e.speed = typed(speed_);
+    e.shaftD = typed(shaftD_);
+    e.load = load_->currentIndex();
+    e.material = material_->currentIndex();
+    e.joint = joint_->currentIndex();
+    e.ownSigmaOn = ownSigmaOn_->isChecked();
+    e.ownSigma = typed(ownSigma_);
+    e.ownTauOn = ownTauOn_->isChecked();
+    e.ownTau = typed(ownTau_);
+    return e;
+}
+
+void KeyCheckDialog::check()
+{
+    KeyCheckRun run = checkTypedKey(entries());
+    if (run.refusal) {
+        refuse(this, *run.refusal);
+        return;
+    }
+    if (!run.key)
+        return;
+    const bool showsResult = run.showsResult();
+    key_ = std::move(run.key);
+    tell(this, run.messages);
+    if (!showsResult)
+        return;
+    KeyCheckResultDialog result(*key_, run.result, this);
+    tk::runModal(&result);
+}
+
+void OnKeyCheck(QWidget* parent)
+{
+    KeyCheckDialog dialog(parent);
+    tk::runModal(&dialog);
+}
+
+}  // namespace mecora

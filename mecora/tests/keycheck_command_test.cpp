@@ -1,0 +1,54 @@
+// 键校核 from the menu: the check dialog runs over the document's window and leaves the
+// document as it was, whatever it checks.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "mecora/key/keys.h"
+#include "shell_fixture.h"
+
+TEST_F(ShellTest, KeyCheckRunsTheCheckDialogAndLeavesTheDocumentAlone)
+{
+    using namespace mecora;
+    start();
+    CMecoraDoc& doc = activeDocument()->doc();
+    std::unique_ptr<JIAN> designed = createKey(kKindFlat);
+    ASSERT_EQ(designed->DesignKey(40, 60, kFitNormal), 1);
+    doc.BeginKeyDesign();
+    doc.SetWorkKey(std::move(designed));
+    doc.EndKeyDesign(true);
+    doc.SetModified(false);
+    const JIAN* committed = doc.m_pKey();
+    const JIAN before = *committed;
+
+    ASSERT_TRUE(enabled(kKeyCheck));
+    script.onModal([](QDialog* d) {
+        const struct {
+            const char* id;
+            const char* text;
+        } entries[] = {{"IDC_1020", "12"}, {"IDC_1021", "8"},    {"IDC_1023", "50"},
+                       {"IDC_1006", "10"}, {"IDC_1008", "1000"}, {"IDC_1001", "40"}};
+        for (const auto& e : entries)
+            d->findChild<QLineEdit*>(QString::fromUtf8(e.id))->setText(QString::fromUtf8(e.text));
+        d->findChild<QPushButton*>(QStringLiteral("IDC_1004"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("IDC_1005"))->click();
+    });
+    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });
+    ASSERT_TRUE(frame().route(kKeyCheck));
+    settle();
+    EXPECT_EQ(script.modalDialogs, (QStringList{"Dialog134", "Dialog132"}));
+    EXPECT_EQ(script.askedBy(QStringLiteral("Dialog134")), QStringList{"Dialog132"});
+
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_pKey(), committed);
+    EXPECT_EQ(doc.m_pWorkKey(), committed);
+    EXPECT_TRUE(*doc.m_pKey() == before);
+    EXPECT_EQ(doc.m_dKeyPower, 0);  // the conditions the wizard remembers stay untouched too
+    EXPECT_EQ(doc.m_bKeyMode, 1);
+
+    // It checks a key typed in, not the document's: without a document there is no view to run it.
+    frame().route(kFileClose);
+    settle();
+    EXPECT_FALSE(enabled(kKeyCheck));
+}
