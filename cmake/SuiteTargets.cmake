@@ -22,6 +22,21 @@ function(suite_test name)
     PROPERTIES TIMEOUT 120)
 endfunction()
 
+# suite_test_at_scale(<name> <factor>)
+# Runs a UI test program once more as a whole, with Qt scaling every window by <factor>: its
+# dialogs must stay usable when they grow, and their pictures land in a folder of their own
+# (screenshots/scale-<factor>) beside those at the default scale.
+function(suite_test_at_scale name factor)
+  if(SUITE_FUZZ)
+    return()
+  endif()
+  add_test(NAME ${name}_at_scale_${factor} COMMAND ${name})
+  set_tests_properties(${name}_at_scale_${factor} PROPERTIES
+    TIMEOUT 300
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    ENVIRONMENT "QT_SCALE_FACTOR=${factor};SUITE_SCREENSHOT_DIR=${SUITE_SCREENSHOT_DIR}/scale-${factor}")
+endfunction()
+
 # suite_benchmark(<name> SOURCES <files...> LIBS <targets...>)
 # A Google Benchmark program; `cmake --build build --target bench` (./test.sh --bench) runs them all.
 function(suite_benchmark name)
