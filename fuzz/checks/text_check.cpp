@@ -8,6 +8,7 @@
 #include "common/argnumber.h"
 #include "common/gbk.h"
 #include "common/numtext.h"
+#include "mecora/key/keypreview.h"
 
 namespace fuzzing {
 namespace {
@@ -84,6 +85,17 @@ std::string checkNumbers(std::string_view bytes)
         if (prefix.size() != bytes.size())
             return "a batch argument takes a text that is not all number";
     }
+
+    // The key dialogs' entries: read or refused with the entry's name, never both; a whole
+    // number reads the same as a real one.
+    const mecora::ShortEntry whole = mecora::readShortEntry(bytes, "d");
+    const mecora::RealEntry real = mecora::readRealEntry(bytes, "P");
+    if (whole.value.has_value() == !whole.refusal.empty() || real.value.has_value() == !real.refusal.empty())
+        return "an entry is both read and refused, or neither";
+    if (real.value && !std::isfinite(*real.value))
+        return "a real entry reads as a number that is not finite";
+    if (whole.value && (!real.value || *real.value != *whole.value))
+        return "a whole entry reads differently as a real one";
 
     // The first eight bytes as a double, special values included, in every form.
     if (bytes.size() < sizeof(double))
