@@ -421,6 +421,10 @@ DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, int command)
 
 DynamicChange chartClick(CSpring& s, DynamicDesignState& st, double C, double d)
 {
+    // A point off the chart's meaningful part (no wire, an index the formulas cannot take)
+    // is no design; the click does nothing.
+    if (!std::isfinite(C) || !std::isfinite(d) || C <= 1 || d <= 0)
+        return {};
     // The clicked wire and the present one must both suit the material.
     StepResult refusal = wireLimitRefusal(s.m_nMaterial, d);
     if (!refusal)

@@ -565,6 +565,13 @@ TEST(DynamicDesignChanges, ChartClickResizesOrRefusesWithTheStopIcon)
     EXPECT_EQ(st.sliderPos, sliderPosition(6.3));
     EXPECT_EQ(st.wirePosition, 41);  // "2.2"
 
+    // A point the formulas cannot take changes nothing.
+    const CSpring clicked = s;
+    for (const auto& [C, d] : {std::pair{6.0, 0.0}, {6.0, -0.05}, {1.0, 3.0}, {std::nan(""), 3.0}}) {
+        EXPECT_FALSE(chartClick(s, st, C, d).refusal);
+        EXPECT_EQ(s, clicked) << C << " " << d;
+    }
+
     // For a carbon wire both the clicked and the present wire must stay within the limit.
     for (double present : {4.0, 7.0}) {
         CSpring c = sized(kRowCarbonWireI);
