@@ -1,10 +1,11 @@
 #include "dynamicdesign.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <span>
+#include <string_view>
 
 #include "common/strformat.h"
 #include "materials.h"
@@ -183,7 +184,11 @@ double wireListValue(int position)
 {
     if (position < 0 || position >= kWireListCount)
         return 0;
-    return std::strtod(kWireListItems[static_cast<std::size_t>(position)], nullptr);
+    // Read with from_chars: a desktop locale with a decimal comma must not turn "0.45" into 0.
+    const std::string_view item = kWireListItems[static_cast<std::size_t>(position)];
+    double d = 0;
+    std::from_chars(item.data(), item.data() + item.size(), d);
+    return d;
 }
 
 int openingWirePosition(double d)
@@ -321,11 +326,14 @@ DynamicDesignState openDynamicDesign(CSpring& s, const SpringWizardState& limits
 {
     DynamicDesignState st;
     st.limits = limits;
-    // The drop-downs show the record's own ends and support (a later design keeps them from
-    // the committed one), and the two inactive coils that sizing gives.
+    // The drop-downs show the record's own ends, support and inactive coils (a later design
+    // keeps its ends and support from the committed one; sizing gives two inactive coils).
     st.endType = s.m_nEndType >= 0 && s.m_nEndType <= 4 ? s.m_nEndType : 0;
     st.support = s.m_nSupport >= 0 && s.m_nSupport <= 2 ? s.m_nSupport : 0;
     st.n2Position = 1;
+    for (int i = 0; i < 3; ++i)
+        if (s.m_n2 == inactiveCoils(i))
+            st.n2Position = i;
     st.range = openingSliderRange(s.m_d);
     showIndex(s, st);
     st.parameters = parameterList(s);
