@@ -73,6 +73,9 @@ public:
     bool RoundMeanDiameter(int direction);
     void SetEndCoils(double n2, short endType);
     void ComputeTolerances();
+    // Pre-set or shot-peened springs (the option on): the user's raised τp when it beats the
+    // catalogue's of the class, else 1.2 times the catalogue's. Nothing with the option off.
+    void ApplyRaisedTauP();
     // Active coils from 3 upwards: compression springs to half coils, extension springs to
     // whole coils; a fraction of .8 goes up, one of .3 to the half. Works on the double as
     // it is, so a value computed as 5.3 may lie a hair below it and round down.
@@ -92,7 +95,6 @@ public:
     static double Interpolate3(const double* x, const double* y, int n, double v);
 
 private:
-    void ApplyRaisedTauP();
     double AllowableStress(double d, double previous) const;
     bool StiffnessStep();
     void ActiveCoilsStep(bool raiseBelowThree);

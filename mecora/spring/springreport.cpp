@@ -112,6 +112,15 @@ void extensionSpring(Lines& l, const CSpring& s)
         l.add(true, "端部结构                   未知代号 %d", nullptr, int{s.m_nEndType});
 }
 
+const MaterialLineFormats kScreenMaterial = {
+    "        τp = %.2f (MPa)", "        τp = %.1fσb",     "          许用弯曲应力略", "        σBP = %.2f (MPa)",
+    "         σBP = %.2fσb",   "         G = %.1f (GPa)", "         E = %.1f (GPa)",  "        %d～%d",
+    "        ------------",    "        %d～%d"};
+const MaterialLineFormats kFileMaterial = {"      τp = %.2f (MPa)",  "      τp = %.1fσb",  "      许用弯曲应力略",
+                                           "      σBP = %.2f (MPa)", "      σBP = %.2fσb", "      G = %.1f (GPa)",
+                                           "      E = %.1f (GPa)",   "      %d～%d",       "      ------------",
+                                           "       %d～%d"};
+
 void parametersAndMaterial(Lines& l, const CSpring& s)
 {
     l.add(true, "", " ");
@@ -131,19 +140,10 @@ void parametersAndMaterial(Lines& l, const CSpring& s)
     l.add(s.m_bHotCoiled != 0, "加工方法:                   热卷", "加工方法：          热卷");
     l.add(true, " ", " ");
     l.add(true, "弹簧材料", "弹簧材料");
-    l.add(true, "牌号  %s", "牌号  %s", s.m_strMaterial.c_str());
-    l.add(s.m_tauP > 1, "        τp = %.2f (MPa)", "      τp = %.2f (MPa)", s.m_tauP);
-    l.add(s.m_tauP <= 1, "        τp = %.1fσb", "      τp = %.1fσb", s.m_tauP);
-    l.add(s.m_nClass < 2, "          许用弯曲应力略", "      许用弯曲应力略");
-    l.add(s.m_nClass >= 2 && s.m_sigmaBP > 1, "        σBP = %.2f (MPa)", "      σBP = %.2f (MPa)", s.m_sigmaBP);
-    l.add(s.m_nClass >= 2 && s.m_sigmaBP <= 1, "         σBP = %.2fσb", "      σBP = %.2fσb", s.m_sigmaBP);
-    l.add(true, "         G = %.1f (GPa)", "      G = %.1f (GPa)", s.m_G);
-    l.add(true, "         E = %.1f (GPa)", "      E = %.1f (GPa)", s.m_E);
-    l.add(true, "推荐硬度范围 %s", "推荐硬度范围 %s", s.m_strHardnessUnit.c_str());
-    l.add(s.m_nHardnessMax != 0, "        %d～%d", "      %d～%d", int{s.m_nHardnessMin}, int{s.m_nHardnessMax});
-    l.add(s.m_nHardnessMax == 0, "        ------------", "      ------------");
-    l.add(true, "推荐使用温度 ( ℃ )", "推荐使用温度 ( ℃ )");
-    l.add(true, "        %d～%d", "       %d～%d", int{s.m_nTempMin}, int{s.m_nTempMax});
+    const std::vector<std::string> screen = materialLines(s, kScreenMaterial);
+    const std::vector<std::string> file = materialLines(s, kFileMaterial);
+    for (std::size_t i = 0; i < screen.size(); ++i)
+        l.add(true, screen[i].c_str(), file[i].c_str());
     l.add(true, " ", " ");
     l.add(true, "弹簧校核", "弹簧校核");
 }
@@ -267,6 +267,28 @@ void hooks(Lines& l, const CSpring& s)
 }
 
 }  // namespace
+
+std::vector<std::string> materialLines(const CSpring& s, const MaterialLineFormats& f)
+{
+    Lines l;
+    l.add(true, "牌号  %s", nullptr, s.m_strMaterial.c_str());
+    l.add(s.m_tauP > 1, f.tauP, nullptr, s.m_tauP);
+    l.add(s.m_tauP <= 1, f.tauPFraction, nullptr, s.m_tauP);
+    l.add(s.m_nClass < 2, f.noBending, nullptr);
+    l.add(s.m_nClass >= 2 && s.m_sigmaBP > 1, f.sigmaBP, nullptr, s.m_sigmaBP);
+    l.add(s.m_nClass >= 2 && s.m_sigmaBP <= 1, f.sigmaBPFraction, nullptr, s.m_sigmaBP);
+    l.add(true, f.G, nullptr, s.m_G);
+    l.add(true, f.E, nullptr, s.m_E);
+    l.add(true, "推荐硬度范围 %s", nullptr, s.m_strHardnessUnit.c_str());
+    l.add(s.m_nHardnessMax != 0, f.hardnessRange, nullptr, int{s.m_nHardnessMin}, int{s.m_nHardnessMax});
+    l.add(s.m_nHardnessMax == 0, f.noHardness, nullptr);
+    l.add(true, "推荐使用温度 ( ℃ )", nullptr);
+    l.add(true, f.temperatureRange, nullptr, int{s.m_nTempMin}, int{s.m_nTempMax});
+    std::vector<std::string> lines;
+    for (ReportLine& line : l.takeScreen())
+        lines.push_back(std::move(line.text));
+    return lines;
+}
 
 SpringReport springReport(const CSpring& s)
 {

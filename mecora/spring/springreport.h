@@ -3,6 +3,7 @@
 // the text file that 生成弹簧设计报告 writes.
 
 #include <string>
+#include <vector>
 
 #include "mecora/report.h"
 
@@ -14,6 +15,24 @@ struct SpringReport {
     ScreenReport screen;
     FileReport file;
 };
+
+// The texts of the material block in one of its forms (the report's screen and file, the
+// design step's parameter list): they differ only in their indents.
+struct MaterialLineFormats {
+    const char* tauP;             // τp in MPa
+    const char* tauPFraction;     // τp as a fraction of σb
+    const char* noBending;        // class 1: no allowable bending stress
+    const char* sigmaBP;          // σBP in MPa
+    const char* sigmaBPFraction;  // σBP as a fraction of σb
+    const char* G;
+    const char* E;
+    const char* hardnessRange;     // "%d～%d"
+    const char* noHardness;        // no recommended hardness
+    const char* temperatureRange;  // "%d～%d"
+};
+
+// The material block from the grade to the temperature range, filled in for the record.
+std::vector<std::string> materialLines(const CSpring& spring, const MaterialLineFormats& form);
 
 // Both forms at once.
 SpringReport springReport(const CSpring& spring);

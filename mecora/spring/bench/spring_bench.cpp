@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "mecora/spring/dynamicdesign.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
 #include "mecora/spring/springdesign.h"
@@ -51,5 +52,38 @@ void SliderMoveWithChecks(benchmark::State& state)
     }
 }
 BENCHMARK(SliderMoveWithChecks);
+
+// One step of the fine-tuning dialog as the slider drags: resize, the chosen inactive coils
+// again, the dimension lines, the checks and the warning list with every limit set.
+void FineTuningSliderStep(benchmark::State& state)
+{
+    CSpring s = conditions(8);
+    s.DesignByLoad();
+    DynamicDesignState st = openDynamicDesign(s, {40, 20, 150, 30});
+    chooseInactiveCoils(s, st, 2);
+    int position = 500;
+    for (auto _ : state) {
+        position = position >= 900 ? 500 : position + 1;
+        moveSlider(s, st, position);
+        benchmark::DoNotOptimize(st.warnings.data());
+    }
+}
+BENCHMARK(FineTuningSliderStep);
+
+// A material change rewrites the material part of the list as well; the whole list is built
+// here too, as the step does when it opens.
+void FineTuningMaterialStep(benchmark::State& state)
+{
+    CSpring s = conditions(8);
+    s.DesignByLoad();
+    DynamicDesignState st = openDynamicDesign(s, {40, 20, 150, 30});
+    int row = kRow60Si2Mn;
+    for (auto _ : state) {
+        row = row == kRow60Si2Mn ? kRow50CrVA : kRow60Si2Mn;
+        chooseMaterial(s, st, row);
+        benchmark::DoNotOptimize(parameterList(s).data());
+    }
+}
+BENCHMARK(FineTuningMaterialStep);
 
 }  // namespace

@@ -1,0 +1,137 @@
+#pragma once
+// The decisions of the compression spring's fine-tuning step (dialog 148), apart from its
+// window: the slider's ranges, the wire list, the parameter and warning lists, the checks
+// that follow every change, and the changes themselves with their refusals. The dialog only
+// shows what these return and hands back what the user picked. The C–d chart and the marks
+// of the material list live in cdchart.h.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "mecora/step.h"
+#include "spring.h"
+#include "springdesign.h"
+
+namespace mecora::spring {
+
+// ---- the spring index slider ----
+
+// The slider's range (spring index × 100) and the labels under its two ends.
+struct SliderRange {
+    int low = 0;
+    int high = 0;
+    const char* lowLabel = "";
+    const char* highLabel = "";
+    bool operator==(const SliderRange& o) const;
+};
+
+// The three places that set the range by the wire diameter each have their own bands, and
+// they do not agree between the listed values (0.45 is in none of the wire list's bands).
+SliderRange openingSliderRange(double d);
+SliderRange wireListSliderRange(double d);
+SliderRange chartSliderRange(double d);
+
+// The slider position of an index (C × 100, cut towards zero) and the index it shows.
+int sliderPosition(double C);
+std::string indexText(double C);
+
+// ---- the wire list ----
+
+// The wire list's items in the order it shows them: the standard series first, then the
+// second-choice diameters.
+inline constexpr int kWireListCount = 60;
+extern const std::array<const char*, kWireListCount> kWireListItems;
+
+// The diameter of an item (0 outside the list).
+double wireListValue(int position);
+// The item selected when the step opens: d's place in the standard series, or "80" (35)
+// when d is not a series value.
+int openingWirePosition(double d);
+// The item showing d among all 60, or -1 when none does.
+int wireListPosition(double d);
+
+// The refusal of the wire list for a carbon or special wire thicker than its row allows
+// (caption "警告"), or nothing.
+StepResult wireListRefusal(int row, double d);
+// The refusal of a chart click or a material change for the same limits, with its own text
+// (caption "警告!", shown with the stop icon), or nothing.
+StepResult wireLimitRefusal(int row, double d);
+
+// ---- the parameter list ----
+
+// The lines of the parameter list: the kind, the thirteen dimensions (lines 3 to 15), the
+// design loads, the class and the material.
+std::vector<std::string> parameterList(const CSpring& s);
+// Writes the current dimensions over lines 3 to 15, leaving the others as they are.
+void refreshDimensionLines(std::vector<std::string>& lines, const CSpring& s);
+// Writes the material part (from the grade on) anew after a material change.
+void rewriteMaterialLines(std::vector<std::string>& lines, const CSpring& s);
+
+// ---- the warnings ----
+
+// The document's warning flags for the dimensional limits.
+struct SpringWarnFlags {
+    bool D = false;      // outside diameter above its limit
+    bool D1 = false;     // inside diameter below its limit
+    bool HoMax = false;  // free height above its limit
+    bool HoMin = false;  // free height below its limit
+    bool operator==(const SpringWarnFlags&) const = default;
+};
+
+struct SpringWarnings {
+    std::vector<std::string> lines;
+    SpringWarnFlags flags;
+};
+
+// The warning list and the flags it sets, from the record as the checks left it and the
+// limits the constraints step stored (0 = none).
+SpringWarnings warningList(const CSpring& s, const SpringWizardState& limits);
+
+// ---- the step's state and its changes ----
+
+// What the step shows beside the record and keeps of the user's own choices.
+struct DynamicDesignState {
+    SpringWizardState limits;  // the document's limits, read when the step opens
+    SpringWarnFlags flags;     // to be written back into the document after every change
+    SliderRange range;
+    int sliderPos = 0;
+    std::string indexText;  // beside the slider
+    int wirePosition = 0;   // item of the wire list, -1: d is none of them
+    int n2Position = 1;     // 0 "1.5", 1 "2", 2 "2.5"
+    int endType = 0;        // 0..4
+    int support = 0;        // 0..2
+    std::vector<std::string> parameters;
+    std::vector<std::string> warnings;
+};
+
+// What one change asks the dialog to do besides showing the state again.
+struct DynamicChange {
+    StepResult refusal;     // set: show this box; the record and the state are as they were
+    bool stopIcon = false;  // the box shows the stop icon
+    bool redrawChart = false;
+};
+
+// The inactive coils of a position of their list.
+double inactiveCoils(int position);
+
+// Opens the step on a sized record: the slider, the wire list, the drop-downs, the
+// parameter list, then the checks and the warnings.
+DynamicDesignState openDynamicDesign(CSpring& s, const SpringWizardState& limits);
+
+// The checks of every change: fatigue and static when requested, resonance for class 1,
+// stability, then the warning list and flags.
+void recheck(CSpring& s, DynamicDesignState& st);
+
+// The changes, one per control of the step.
+DynamicChange moveSlider(CSpring& s, DynamicDesignState& st, int position);
+DynamicChange chooseWire(CSpring& s, DynamicDesignState& st, int position);
+DynamicChange chooseInactiveCoils(CSpring& s, DynamicDesignState& st, int position);
+DynamicChange chooseEndType(CSpring& s, DynamicDesignState& st, int endType);
+DynamicChange chooseSupport(CSpring& s, DynamicDesignState& st, int support);
+// One of the six rounding commands of the menus of D2, d and Ho (RoundingCommandId).
+DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, int command);
+DynamicChange chartClick(CSpring& s, DynamicDesignState& st, double C, double d);
+DynamicChange chooseMaterial(CSpring& s, DynamicDesignState& st, int row);
+
+}  // namespace mecora::spring
