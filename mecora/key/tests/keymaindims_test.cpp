@@ -3,28 +3,9 @@
 #include "mecora/key/keymaindims.h"
 #include "mecora/key/keys.h"
 #include "mecora/key/keywizard.h"
+#include "mecora/key/tests/wizardkey.h"
 
 using namespace mecora;
-
-namespace {
-
-// A key as the two earlier steps leave it: sized for d and the hub, under a load of P kW at
-// n r/min, static, steel, steady (allowed [σ]jy 125, [τ] 120). 40 kW at 955 r/min is a
-// torque of 400000 N·mm: a flat key 12 × 8 on d 40 with end form A then fails below 52 mm.
-std::unique_ptr<JIAN> sizedKey(std::int32_t kind, std::int16_t d, std::int16_t hub, double P = 40, double n = 955,
-                               std::int32_t form = kFormA)
-{
-    std::unique_ptr<JIAN> key = createKey(kind);
-    key->m_nKeyForm = kind == kKindWoodruff ? kUseTorque : form;
-    EXPECT_EQ(key->DesignKey(d, hub, kFitNormal), 1) << kind << " " << d << " " << hub;
-    KeyConditions conditions;
-    conditions.power = P;
-    conditions.speed = n;
-    applyKeyConditions(*key, conditions);
-    return key;
-}
-
-}  // namespace
 
 TEST(KeyMainDimensions, TrackBarRangeAndEndTextsByKindAndForm)
 {
@@ -47,7 +28,7 @@ TEST(KeyMainDimensions, TrackBarRangeAndEndTextsByKindAndForm)
         {kKindTangential, 60, 50, kFormA, "6", 6},  // up to twice the hub
     };
     for (const auto& c : cases) {
-        auto key = sizedKey(c.kind, c.d, c.hub, 40, 955, c.form);
+        auto key = wizardKey(c.kind, c.d, c.hub, 40, 955, c.form);
         KeyMainState state(*key);
         const KeyMainView v = openMainDimensions(state);
         EXPECT_EQ(v.minText, c.minText) << c.kind << " d " << c.d << " form " << c.form;
@@ -57,14 +38,14 @@ TEST(KeyMainDimensions, TrackBarRangeAndEndTextsByKindAndForm)
         EXPECT_EQ(v.position, key->m_nL);
         EXPECT_TRUE(v.lengthEnabled && v.trackBarEnabled);
     }
-    EXPECT_EQ(sizedKey(kKindTangential, 60, 50)->m_nLMax, 100);
+    EXPECT_EQ(wizardKey(kKindTangential, 60, 50)->m_nLMax, 100);
 }
 
 // The gib-head key for the thinnest shafts has no standard length at all: the bar would
 // run from 14 down to 0. It stands still at the key's length and says why.
 TEST(KeyMainDimensions, GibHeadKeyWithoutStandardLengthsKeepsItsLength)
 {
-    auto key = sizedKey(kKindGibHead, 8, 30, 0.1, 1000);
+    auto key = wizardKey(kKindGibHead, 8, 30, 0.1, 1000);
     ASSERT_EQ(key->m_nLMax, 0);
     KeyMainState state(*key);
     const KeyMainView v = openMainDimensions(state);
@@ -112,7 +93,7 @@ TEST(KeyMainDimensions, WhatEachKindUses)
          "注：摩擦系数 f =0.12."},
     };
     for (const auto& c : cases) {
-        auto key = sizedKey(c.kind, c.d, c.hub);
+        auto key = wizardKey(c.kind, c.d, c.hub);
         KeyMainState state(*key);
         const KeyMainView v = openMainDimensions(state);
         EXPECT_EQ(v.lengthEnabled, c.length) << c.kind;
@@ -133,7 +114,7 @@ TEST(KeyMainDimensions, WhatEachKindUses)
 
 TEST(KeyMainDimensions, ValueTextsByKind)
 {
-    auto flat = sizedKey(kKindFlat, 40, 60);
+    auto flat = wizardKey(kKindFlat, 40, 60);
     KeyMainState flatState(*flat);
     KeyMainView v = openMainDimensions(flatState);
     EXPECT_EQ(v.lengthText, "56");
@@ -143,7 +124,7 @@ TEST(KeyMainDimensions, ValueTextsByKind)
     EXPECT_EQ(v.hubText, "60");
     EXPECT_EQ(v.lengthNote, "");
 
-    auto woodruff = sizedKey(kKindWoodruff, 20, 0, 0.5, 1000);
+    auto woodruff = wizardKey(kKindWoodruff, 20, 0, 0.5, 1000);
     woodruff->m_dWoodL = 24.5;
     woodruff->m_dWoodB = 6;
     woodruff->m_dWoodH = 7.5;
@@ -156,7 +137,7 @@ TEST(KeyMainDimensions, ValueTextsByKind)
     EXPECT_EQ(v.maxText, "");
     EXPECT_EQ(v.lengthNote, "");
 
-    auto tangential = sizedKey(kKindTangential, 60, 50);
+    auto tangential = wizardKey(kKindTangential, 60, 50);
     tangential->m_dTanB = 19.3;
     tangential->m_dT = 7.9;  // a thickness is shown cut to whole millimetres
     KeyMainState tangentialState(*tangential);
@@ -171,14 +152,14 @@ TEST(KeyMainDimensions, ValueTextsByKind)
 
 TEST(KeyMainDimensions, NoteWhenTheKeyIsLongerThanTheHub)
 {
-    auto key = sizedKey(kKindFlat, 40, 50);
+    auto key = wizardKey(kKindFlat, 40, 50);
     KeyMainState state(*key);
     EXPECT_EQ(openMainDimensions(state).lengthNote, "");
     KeyMainView v = moveTrackBar(state, 56);
     EXPECT_EQ(v.lengthText, "56");
     EXPECT_EQ(v.lengthNote, "注意：键长度已超过轮毂长度!");
     EXPECT_EQ(moveTrackBar(state, 50).lengthNote, "");
-    auto gibHead = sizedKey(kKindGibHead, 40, 50);
+    auto gibHead = wizardKey(kKindGibHead, 40, 50);
     KeyMainState gibHeadState(*gibHead);
     openMainDimensions(gibHeadState);
     EXPECT_EQ(moveTrackBar(gibHeadState, 51).lengthNote, "注意：键长度已超过轮毂长度!");
@@ -188,7 +169,7 @@ TEST(KeyMainDimensions, NoteWhenTheKeyIsLongerThanTheHub)
 // the first length that passes lifts that floor.
 TEST(KeyMainDimensions, FloorFollowsFailingLengths)
 {
-    auto key = sizedKey(kKindFlat, 40, 40);  // key 36, σ 166.7
+    auto key = wizardKey(kKindFlat, 40, 40);  // key 36, σ 208.33
     KeyMainState state(*key);
     KeyMainView v = openMainDimensions(state);
     EXPECT_EQ(key->m_nL, 36);
@@ -223,7 +204,7 @@ TEST(KeyMainDimensions, FloorFollowsFailingLengths)
 // while τ 50.51 and a2 2.38 hold.
 TEST(KeyMainDimensions, FailingValuesAreRed)
 {
-    auto key = sizedKey(kKindFlat, 40, 60);
+    auto key = wizardKey(kKindFlat, 40, 60);
     KeyMainState state(*key);
     openMainDimensions(state);
     KeyMainView v = moveTrackBar(state, 45);
@@ -244,7 +225,7 @@ TEST(KeyMainDimensions, FailingValuesAreRed)
 
 TEST(KeyMainDimensions, EndFormChangeRechecksButSetsNoFloor)
 {
-    auto key = sizedKey(kKindFlat, 40, 60, 40, 955, kFormB);
+    auto key = wizardKey(kKindFlat, 40, 60, 40, 955, kFormB);
     KeyMainState state(*key);
     openMainDimensions(state);
     KeyMainView v = moveTrackBar(state, 50);  // B: the whole 50 mm bear, σ 100
@@ -269,7 +250,7 @@ TEST(KeyMainDimensions, EndFormChangeRechecksButSetsNoFloor)
     EXPECT_EQ(state.floor, -1);
 
     // A form the kind does not have changes nothing.
-    auto guide = sizedKey(kKindGuide, 40, 100);
+    auto guide = wizardKey(kKindGuide, 40, 100);
     KeyMainState guideState(*guide);
     openMainDimensions(guideState);
     chooseEndForm(guideState, kFormC);
@@ -280,7 +261,7 @@ TEST(KeyMainDimensions, EndFormChangeRechecksButSetsNoFloor)
 // and the values of the earlier length are not shown as if they were this one's.
 TEST(KeyMainDimensions, LengthWidthMismatchShowsNoStaleValues)
 {
-    auto key = sizedKey(kKindFlat, 40, 60, 0.1, 1000, kFormB);
+    auto key = wizardKey(kKindFlat, 40, 60, 0.1, 1000, kFormB);
     KeyMainState state(*key);
     openMainDimensions(state);
     KeyMainView v = moveTrackBar(state, 10);
@@ -306,7 +287,7 @@ TEST(KeyMainDimensions, LengthWidthMismatchShowsNoStaleValues)
 // floor, no red values; the verdict line says what the batch mode says.
 TEST(KeyMainDimensions, KeyTooStrongToShowItsFactors)
 {
-    auto key = sizedKey(kKindFlat, 40, 60, 1e-300, 1);
+    auto key = wizardKey(kKindFlat, 40, 60, 1e-300, 1);
     KeyMainState state(*key);
     KeyMainView v = openMainDimensions(state);
     EXPECT_EQ(v.messages, KeyMessages{KeyMessage::SafetyTooLarge});
@@ -328,7 +309,7 @@ TEST(KeyMainDimensions, GuideKeySnapsToItsSeries)
         {60, 100, 59, 56}, {60, 100, 56, 56}, {60, 100, 20, 25}, {200, 450, 450, 450}, {200, 450, 449, 400},
     };
     for (const auto& c : cases) {
-        auto key = sizedKey(kKindGuide, c.d, c.hub, 0.1, 1000, kFormB);
+        auto key = wizardKey(kKindGuide, c.d, c.hub, 0.1, 1000, kFormB);
         KeyMainState state(*key);
         openMainDimensions(state);
         const KeyMainView v = moveTrackBar(state, c.position);
@@ -340,7 +321,7 @@ TEST(KeyMainDimensions, GuideKeySnapsToItsSeries)
 
 TEST(KeyMainDimensions, HubMarkerPlace)
 {
-    auto flat = sizedKey(kKindFlat, 40, 50);  // A: bar 13 … 140
+    auto flat = wizardKey(kKindFlat, 40, 50);  // A: bar 13 … 140
     ASSERT_EQ(flat->m_nLMax, 140);
     EXPECT_EQ(hubMarkerX(*flat, 200), 3 + (50 - 13) * 190 / 127);
     EXPECT_EQ(hubMarkerX(*flat, 200), 58);
@@ -351,8 +332,8 @@ TEST(KeyMainDimensions, HubMarkerPlace)
     EXPECT_FALSE(hubMarkerX(*flat, 200));
     flat->m_nHubL = 5;  // left of the bar
     EXPECT_FALSE(hubMarkerX(*flat, 200));
-    EXPECT_FALSE(hubMarkerX(*sizedKey(kKindWoodruff, 20, 0, 0.1, 1000), 200));
-    auto tangential = sizedKey(kKindTangential, 60, 50);  // bar 6 … 100
+    EXPECT_FALSE(hubMarkerX(*wizardKey(kKindWoodruff, 20, 0, 0.1, 1000), 200));
+    auto tangential = wizardKey(kKindTangential, 60, 50);  // bar 6 … 100
     EXPECT_EQ(hubMarkerX(*tangential, 400), 3 + 44 * 390 / 94);
 
     // The label stays above the bar; the number beside the line where there is room.
