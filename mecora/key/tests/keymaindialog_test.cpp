@@ -112,6 +112,13 @@ TEST(KeyMainDimensionsDialog, EndFormsSetTheShortestLength)
         EXPECT_EQ(trackBar(dialog)->minimum(), c.rangeMin) << c.d << c.radio;
         EXPECT_TRUE(control<QRadioButton>(dialog, c.radio)->isChecked());
     }
+
+    // A radio checked without a click (arrow keys, an accessibility tool) chooses as well.
+    auto key = wizardKey(kKindFlat, 40, 60, 0.1, 1000, kFormA);
+    KeyMainDimensionsDialog dialog(*key);
+    control<QRadioButton>(dialog, "IDC_1051")->setChecked(true);
+    EXPECT_EQ(key->m_nKeyForm, kFormB);
+    EXPECT_EQ(text(dialog, "IDC_1027"), QStringLiteral("6"));
 }
 
 TEST(KeyMainDimensionsDialog, WoodruffAndTangentialKeys)

@@ -145,7 +145,12 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
         forms_[i]->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         formsLayout->addWidget(forms_[i]);
         const std::int32_t form = kFormA + static_cast<std::int32_t>(i);
-        connect(forms_[i], &QRadioButton::clicked, this, [this, form] { formChosen(form); });
+        // Any way of choosing counts (mouse, arrow keys, accessibility tools); the dialog's
+        // own setting of the radios while it shows a state does not.
+        connect(forms_[i], &QRadioButton::toggled, this, [this, form](bool on) {
+            if (on && !showing_)
+                formChosen(form);
+        });
     }
     formsLayout->addStretch();
 
