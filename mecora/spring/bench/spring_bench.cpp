@@ -1,8 +1,10 @@
 // Sizing and resizing run on every slider movement of the design dialogs; they must stay
-// far below a frame's time.
+// far below a frame's time. One step of the compression spring's index slider reruns the
+// resize, the checks, the 41 trial sizings of the material list and the C–d chart.
 
 #include <benchmark/benchmark.h>
 
+#include "mecora/spring/cdchart.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
 #include "mecora/spring/springdesign.h"
@@ -51,5 +53,55 @@ void SliderMoveWithChecks(benchmark::State& state)
     }
 }
 BENCHMARK(SliderMoveWithChecks);
+
+SpringWizardState allLimits()
+{
+    SpringWizardState limits;
+    limits.dMaxD = 40;
+    limits.dMinD1 = 20;
+    limits.dMaxHo = 120;
+    limits.dMinHo = 60;
+    return limits;
+}
+
+CSpring sizedForChart()
+{
+    CSpring s = conditions(kRow60Si2Mn);
+    s.DesignByMeanDiameter(30);
+    return s;
+}
+
+void CdChartAlone(benchmark::State& state)
+{
+    const CdInputs in = cdInputs(sizedForChart(), allLimits());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cdChart(in, 360, 240));
+}
+BENCHMARK(CdChartAlone);
+
+void MaterialMarksAlone(benchmark::State& state)
+{
+    const CSpring s = sizedForChart();
+    const SpringWizardState limits = allLimits();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(materialMarks(s, limits));
+}
+BENCHMARK(MaterialMarksAlone);
+
+// Resize, recheck, marks and chart: what a slider drag costs per step.
+void CompressionSliderStep(benchmark::State& state)
+{
+    CSpring s = sizedForChart();
+    const SpringWizardState limits = allLimits();
+    double C = 4;
+    for (auto _ : state) {
+        C = C >= 9 ? 4 : C + 0.01;
+        s.ResizeForIndex(C);
+        runChecks(s);
+        benchmark::DoNotOptimize(materialMarks(s, limits));
+        benchmark::DoNotOptimize(cdChart(cdInputs(s, limits), 360, 240));
+    }
+}
+BENCHMARK(CompressionSliderStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
