@@ -1,8 +1,10 @@
 // Sizing and resizing run on every slider movement of the design dialogs; they must stay
-// far below a frame's time.
+// far below a frame's time. One step of the compression spring's index slider reruns the
+// resize, the checks, the 41 trial sizings of the material list and the C–d chart.
 
 #include <benchmark/benchmark.h>
 
+#include "mecora/spring/cdchart.h"
 #include "mecora/spring/dynamicdesign.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
@@ -85,5 +87,55 @@ void FineTuningMaterialStep(benchmark::State& state)
     }
 }
 BENCHMARK(FineTuningMaterialStep);
+SpringWizardState allLimits()
+{
+    SpringWizardState limits;
+    limits.dMaxD = 40;
+    limits.dMinD1 = 20;
+    limits.dMaxHo = 120;
+    limits.dMinHo = 60;
+    return limits;
+}
+
+CSpring sizedForChart()
+{
+    CSpring s = conditions(kRow60Si2Mn);
+    s.DesignByMeanDiameter(30);
+    return s;
+}
+
+void CdChartAlone(benchmark::State& state)
+{
+    const CdInputs in = cdInputs(sizedForChart(), allLimits());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cdChart(in, 360, 240));
+}
+BENCHMARK(CdChartAlone);
+
+void MaterialMarksAlone(benchmark::State& state)
+{
+    const CSpring s = sizedForChart();
+    const SpringWizardState limits = allLimits();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(materialMarks(s, limits));
+}
+BENCHMARK(MaterialMarksAlone);
+
+// The whole step of a slider drag: the resize with the dialog's recheck and lists, the
+// material marks and the chart.
+void CompressionSliderStep(benchmark::State& state)
+{
+    CSpring s = sizedForChart();
+    const SpringWizardState limits = allLimits();
+    DynamicDesignState st = openDynamicDesign(s, limits);
+    int position = 400;
+    for (auto _ : state) {
+        position = position >= 900 ? 400 : position + 1;
+        moveSlider(s, st, position);
+        benchmark::DoNotOptimize(materialMarks(s, limits));
+        benchmark::DoNotOptimize(cdChart(cdInputs(s, limits), 360, 240));
+    }
+}
+BENCHMARK(CompressionSliderStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
