@@ -16,6 +16,7 @@
 #include "common/testing/process.h"
 #include "common/testing/scripted_toolkit.h"
 #include "common/textfile.h"
+#include "common/ui/app.h"
 #include "common/ui/toolkit.h"
 #include "mecora/docfile.h"
 #include "mecora/mecoradoc.h"
@@ -228,6 +229,8 @@ TEST(SpringMaterialDialog, TreeLinesAndChoices)
     EXPECT_TRUE(enabled(&d, 1037) && enabled(&d, 1035));
     EXPECT_EQ(text(&d, 1035), QStringLiteral("( HB )"));
     EXPECT_EQ(text(&d, 1026), QStringLiteral("90～100"));
+    control<QTreeWidget>(&d, 1036)->expandAll();
+    tk::saveScreenshot(&d, QStringLiteral("mecora_Dialog147_picked"));
 }
 
 // The same entries through the dialogs and through the batch mode make the same document.
