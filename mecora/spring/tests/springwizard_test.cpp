@@ -1,14 +1,17 @@
 // The spring wizard walked headless: the material, the condition class, the design
 // conditions and the constraints, each dialog scripted through the toolkit.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -603,4 +606,32 @@ TEST(SpringWizard, CancelKeepsTheCommittedDesignAndTheNextRunStartsFromIt)
     });
     EXPECT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Rejected);
     EXPECT_EQ(*doc.m_pSpring(), committed);
+}
+
+// In real modal loops (the Qt toolkit's exec, not the script's), a step that the next one
+// sends back is still running: hiding it while the next one runs must not end its loop.
+TEST(SpringWizard, GoingBackInRealModalLoopsBringsTheStepBack)
+{
+    CMecoraDoc doc;
+    mecora::SpringMaterialDialog materials(doc);
+    QPointer<QDialog> first(&materials);
+    bool backAtMaterials = false;
+    QTimer::singleShot(0, &materials, [&] {
+        pick(&materials, QStringLiteral("钢丝"), QStringLiteral("60Si2Mn"));
+        // Runs inside the class dialog's loop.
+        QTimer::singleShot(0, &materials, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Dialog154") && w->isVisible())
+                    back(static_cast<QDialog*>(w));
+            // Runs in the material dialog's loop if it still goes on.
+            QTimer::singleShot(0, &materials, [&] {
+                backAtMaterials = first && first->isVisible();
+                back(&materials);
+            });
+        });
+        click(&materials, 1000);
+    });
+    EXPECT_EQ(tk::runModal(&materials), QDialog::Rejected);
+    EXPECT_TRUE(backAtMaterials);
+    EXPECT_EQ(doc.m_pWorkSpring()->m_strMaterial, "60Si2Mn");
 }

@@ -65,7 +65,9 @@ void layOutStep(QDialog* dialog, QLayout* left, QLayout* right, QPushButton* nex
 
 void runInPlace(QDialog* dialog, const std::function<int()>& run)
 {
-    dialog->hide();
+    // Only the window goes: QDialog's own hide() also ends the dialog's modal loop as soon as
+    // control returns to it, so a step the next one sent back would close at once.
+    dialog->QWidget::setVisible(false);
     if (run() == QDialog::Accepted) {
         dialog->accept();
         return;
