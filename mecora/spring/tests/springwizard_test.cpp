@@ -635,3 +635,54 @@ TEST(SpringWizard, GoingBackInRealModalLoopsBringsTheStepBack)
     EXPECT_TRUE(backAtMaterials);
     EXPECT_EQ(doc.m_pWorkSpring()->m_strMaterial, "60Si2Mn");
 }
+
+// The diameter radios reach the sizing as the batch mode's keys do: D2 given, both limits,
+// only the outside limit, or none.
+TEST(SpringWizard, DiameterChoicesSizeAsTheBatchMode)
+{
+    struct Case {
+        const char* D2;  // empty: 无约束条件
+        const char* DMax;
+        const char* D1Min;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"30", "40", "10", {"D2=30", "Dmax=40", "D1min=10"}},
+        {"", "50", "30", {"Dmax=50", "D1min=30"}},
+        {"", "50", "", {"Dmax=50"}},
+        {"", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        CMecoraDoc doc;
+        ScriptedToolkit script;
+        script.onModal([](QDialog* d) {
+            pick(d, QStringLiteral("钢丝"), QStringLiteral("60Si2Mn"));
+            click(d, 1000);
+        });
+        script.onModal([](QDialog* d) { click(d, 1); });
+        script.onModal([](QDialog* d) {
+            type(d, 1053, QStringLiteral("500"));
+            type(d, 1054, QStringLiteral("40"));
+            click(d, 1);
+        });
+        script.onModal([&c](QDialog* d) {
+            const std::pair<const char*, std::pair<int, int>> diameters[] = {
+                {c.D2, {1039, 1017}}, {c.DMax, {1040, 1043}}, {c.D1Min, {1041, 1045}}};
+            for (const auto& [value, ids] : diameters) {
+                if (*value)
+                    type(d, ids.first, QString::fromUtf8(value));
+                else
+                    click(d, ids.second);
+            }
+            click(d, 1);
+        });
+        ASSERT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Accepted) << c.DMax;
+        std::vector<std::string> keys = {"material=8", "F2=500", "lambda2=40"};
+        keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+        const auto batch = mecora::spring::designSpringFromArguments(keys);
+        ASSERT_EQ(batch.status, 0) << batch.message;
+        EXPECT_EQ(*doc.m_pSpring(), *batch.spring) << c.DMax;
+        EXPECT_EQ(doc.m_dMaxD, batch.state.dMaxD);
+        EXPECT_EQ(doc.m_dMinD1, batch.state.dMinD1);
+    }
+}
