@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 
+#include "materialchoice.h"
 #include "materials.h"
 #include "mecora/batchargs.h"
 
@@ -146,11 +147,13 @@ SpringBatchResult designSpringFromArguments(const std::vector<std::string>& keyV
     if (!p.error.empty())
         return refuse(1, p.error);
 
-    CSpring s(kSpringMaterials[static_cast<std::size_t>(row)].name, kind, hand);
-    applyMaterial(s, row);
-    s.m_nUse = use;
-    s.m_bHotCoiled = hot;
-    s.m_nGrade = grade;
+    MaterialOptions options;
+    options.kindRadio = kind - CSpring::kCompression;
+    options.handRadio = hand - CSpring::kRightHand;
+    options.coilingRadio = hot;
+    options.gradeIndex = grade - 1;
+    options.useIndex = use;
+    CSpring s = materialRecord(nullptr, row, options);
 
     // The design-conditions step: fields the class does not ask for hold -1, the others
     // 0 until given.

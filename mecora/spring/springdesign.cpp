@@ -33,7 +33,9 @@ DesignConditions initialConditions(const CSpring& spring, int conditionClass)
 {
     const ConditionFields shown = conditionFields(spring.m_nKind, conditionClass);
     DesignConditions c;
-    c.classIndex = spring.m_nClass >= 1 && spring.m_nClass <= 3 ? spring.m_nClass - 1 : 0;
+    // A record without a class yet (a new design) opens on 三类弹簧, the class that asks for
+    // no resonance data; the batch mode takes the same class when none is given.
+    c.classIndex = spring.m_nClass >= 1 && spring.m_nClass <= 3 ? spring.m_nClass - 1 : 2;
     c.F2 = spring.m_F2;
     c.F1 = shown.F1 ? spring.m_F1 : -1;
     c.lambda2 = shown.lambda2 ? 0 : -1;

@@ -576,3 +576,25 @@ TEST(SpringBatchDesign, RunsTheRequestedChecks)
     EXPECT_EQ(p.state.dMaxHo, 200);
     EXPECT_EQ(c.m_bUnstable, c.CheckStability() ? 0 : 1);
 }
+
+TEST(SpringConditions, OpeningEntriesOfTheStep)
+{
+    // A new design opens on class 3; a record with a class opens on its own.
+    CSpring s = chosen(8, CSpring::kCompression);
+    s.m_F2 = 100;
+    s.m_F1 = 40;
+    DesignConditions c = initialConditions(s, 0);
+    EXPECT_EQ(c.classIndex, 2);
+    EXPECT_EQ(c.F2, 100);
+    // Fields the class does not show hold -1.
+    EXPECT_EQ(c.F1, -1);
+    EXPECT_EQ(c.lambda1, -1);
+    EXPECT_EQ(c.stroke, -1);
+    EXPECT_EQ(c.lambda2, 0);
+    s.m_nClass = 1;
+    c = initialConditions(s, 1);
+    EXPECT_EQ(c.classIndex, 0);
+    EXPECT_EQ(c.F1, 40);
+    EXPECT_EQ(c.lambda2, -1);
+    EXPECT_EQ(c.stroke, 0);
+}

@@ -1,0 +1,208 @@
+#include "constraintsdialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/ui/dialogunits.h"
+#include "common/ui/toolkit.h"
+#include "mecora/mecoradoc.h"
+#include "mecora/spring/conditioncontrols.h"
+#include "mecora/spring/springdesign.h"
+#include "mecora/spring/springjobs.h"
+#include "mecora/spring/ui/dynamicstep.h"
+#include "mecora/spring/ui/stepcontrols.h"
+
+namespace mecora {
+
+namespace {
+
+// A diameter: "given" with its edit on the first line, "无约束条件" below; given at first.
+QGroupBox* diameterGroup(const char* title, QButtonGroup*& group, int givenId, const char* given, int freeId,
+                         QLineEdit* edit, QWidget* parent)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    group = new QButtonGroup(box);
+    auto* givenButton = withId(new QRadioButton(QString::fromUtf8(given), box), givenId);
+    auto* freeButton = withId(new QRadioButton(QStringLiteral("         无约束条件"), box), freeId);
+    group->addButton(givenButton, 0);
+    group->addButton(freeButton, 1);
+    givenButton->setChecked(true);
+    edit->setParent(box);
+    edit->setAccessibleName(QString::fromUtf8(title) + QLatin1Char(' ') + QString::fromUtf8(given));
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(givenButton, 0, 0);
+    grid->addWidget(edit, 0, 1);
+    grid->addWidget(freeButton, 1, 0, 1, 2);
+    return box;
+}
+
+QCheckBox* checkWithEdit(QGridLayout* grid, int row, int checkId, const char* text, QLineEdit* edit, QWidget* parent)
+{
+    auto* check = withId(new QCheckBox(QString::fromUtf8(text), parent), checkId);
+    edit->setAccessibleName(check->text());
+    grid->addWidget(check, row, 0);
+    grid->addWidget(edit, row, 1);
+    return check;
+}
+
+}  // namespace
+
+ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* parent)
+    : QDialog(parent), doc_(doc), spring_(spring)
+{
+    namespace entry = spring::constraints_entry;
+    setObjectName(QStringLiteral("Dialog138"));
+    setWindowTitle(QStringLiteral("                    弹簧约束条件对话框"));
+    const spring::DesignConstraints opening;
+
+    D2_ = numberEdit(entry::kD2, opening.D2, this);
+    DMax_ = numberEdit(entry::kDMax, opening.DMax, this);
+    D1Min_ = numberEdit(entry::kD1Min, opening.D1Min, this);
+    auto* D2Box = diameterGroup("弹簧中径 D2 ( mm )", D2Given_, 1042, "D2 ≈", 1017, D2_, this);
+    auto* DBox = diameterGroup("弹簧外径 D ( mm )", DMaxGiven_, 1055, "D  ≤", 1043, DMax_, this);
+    auto* D1Box = diameterGroup("弹簧内径 D1 ( mm )", D1MinGiven_, 1044, "D1 ≥", 1045, D1Min_, this);
+
+    auto* HoBox = new QGroupBox(QStringLiteral("自由高度 Ho ( mm )"), this);
+    auto* HoGrid = new QGridLayout(HoBox);
+    HoMin_ = numberEdit(entry::kHoMin, opening.HoMin, HoBox);
+    HoMax_ = numberEdit(entry::kHoMax, opening.HoMax, HoBox);
+    HoMinGiven_ = checkWithEdit(HoGrid, 0, 1046, "Ho ≥", HoMin_, HoBox);
+    HoMaxGiven_ = checkWithEdit(HoGrid, 1, 1048, "Ho ≤", HoMax_, HoBox);
+
+    auto* checks = new QGroupBox(QStringLiteral("强度验算条件"), this);
+    auto* checkGrid = new QGridLayout(checks);
+    fatigue_ = withId(new QCheckBox(QStringLiteral("疲劳强度验算"), checks), 1093);
+    static_ = withId(new QCheckBox(QStringLiteral("静强度验算"), checks), 1094);
+    checkGrid->addWidget(fatigue_, 0, 0);
+    checkGrid->addWidget(static_, 0, 1);
+    cycles_ = withId(new QComboBox(checks), 1056);
+    cycles_->setEditable(true);
+    cycles_->addItems(
+        {QStringLiteral("10000"), QStringLiteral("100000"), QStringLiteral("1000000"), QStringLiteral("10000000")});
+    cycles_->setCurrentText(QString::fromStdString(opening.cycles));
+    cyclesLabel_ = withId(labelFor(QStringLiteral("变载荷作用次数 N "), cycles_, checks), 1095);
+    checkGrid->addWidget(cyclesLabel_, 1, 0);
+    checkGrid->addWidget(cycles_, 1, 1);
+    tau0_ = numberEdit(entry::kTau0, opening.tau0, checks);
+    ownTau0_ = checkWithEdit(checkGrid, 2, 1072, "自定义脉动疲劳极限τ0 (MPa)", tau0_, checks);
+    Sp_ = numberEdit(entry::kSp, opening.Sp, checks);
+    ownSp_ = checkWithEdit(checkGrid, 3, 1050, "自定义安全系数Sp", Sp_, checks);
+    wireGroup_ = withId(new QComboBox(checks), 1110);
+    wireGroup_->addItems({QStringLiteral("A组(类)"), QStringLiteral("B组(类)"), QStringLiteral("C组(类)")});
+    wireGroup_->setCurrentIndex(opening.wireGroup);
+    groupLabel_ = withId(labelFor(QStringLiteral("钢丝组( 类 )别"), wireGroup_, checks), 1111);
+    checkGrid->addWidget(groupLabel_, 4, 0);
+    checkGrid->addWidget(wireGroup_, 4, 1);
+
+    auto* resonance = withId(new QGroupBox(QStringLiteral("共振验算条件"), this), 1092);
+    resonance_ = resonance;
+    auto* resonanceGrid = new QGridLayout(resonance);
+    nuR_ = numberEdit(entry::kNuR, opening.nuR, resonance);
+    W_ = numberEdit(entry::kW, opening.W, resonance);
+    nuRLabel_ = withId(labelFor(QStringLiteral("机械振动频率νr  ( HZ )"), nuR_, resonance), 1066);
+    WLabel_ = withId(labelFor(QStringLiteral("载荷 W ( N )"), W_, resonance), 1067);
+    resonanceGrid->addWidget(nuRLabel_, 0, 0);
+    resonanceGrid->addWidget(nuR_, 0, 1);
+    resonanceGrid->addWidget(WLabel_, 1, 0);
+    resonanceGrid->addWidget(W_, 1, 1);
+
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(HoMinGiven_), static_cast<QAbstractButton*>(HoMaxGiven_),
+          static_cast<QAbstractButton*>(fatigue_), static_cast<QAbstractButton*>(static_),
+          static_cast<QAbstractButton*>(ownTau0_), static_cast<QAbstractButton*>(ownSp_)})
+        connect(button, &QAbstractButton::toggled, this, &ConstraintsDialog::updateEnabled);
+    for (QButtonGroup* group : {D2Given_, DMaxGiven_, D1MinGiven_})
+        connect(group, &QButtonGroup::idToggled, this, &ConstraintsDialog::updateEnabled);
+    updateEnabled();
+
+    auto* next = nextButton(1, this);
+    auto* back = backButton(QStringLiteral("上一步"), this);
+    connect(next, &QPushButton::clicked, this, &ConstraintsDialog::next);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* left = new QVBoxLayout;
+    for (QWidget* box : {static_cast<QWidget*>(D2Box), static_cast<QWidget*>(DBox), static_cast<QWidget*>(D1Box),
+                         static_cast<QWidget*>(HoBox)})
+        left->addWidget(box);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(checks);
+    right->addWidget(resonance);
+    right->addStretch();
+    layOutStep(this, left, right, next, back);
+    resize(tk::DialogUnits::of(font()).size(320, 230).expandedTo(sizeHint()));
+}
+
+spring::DesignConstraints ConstraintsDialog::entries() const
+{
+    spring::DesignConstraints e;
+    e.D2Given = D2Given_->checkedId() == 0;
+    e.D2 = typedNumber(D2_);
+    e.DMaxGiven = DMaxGiven_->checkedId() == 0;
+    e.DMax = typedNumber(DMax_);
+    e.D1MinGiven = D1MinGiven_->checkedId() == 0;
+    e.D1Min = typedNumber(D1Min_);
+    e.HoMinGiven = HoMinGiven_->isChecked();
+    e.HoMin = typedNumber(HoMin_);
+    e.HoMaxGiven = HoMaxGiven_->isChecked();
+    e.HoMax = typedNumber(HoMax_);
+    e.fatigue = fatigue_->isChecked();
+    e.cycles = cycles_->currentText().toStdString();
+    e.ownTau0 = ownTau0_->isChecked();
+    e.tau0 = typedNumber(tau0_);
+    e.ownSp = ownSp_->isChecked();
+    e.Sp = typedNumber(Sp_);
+    e.staticCheck = static_->isChecked();
+    e.wireGroup = wireGroup_->currentIndex();
+    e.nuR = typedNumber(nuR_);
+    e.W = typedNumber(W_);
+    return e;
+}
+
+void ConstraintsDialog::updateEnabled()
+{
+    const spring::ConstraintControls open = spring::constraintControls(entries(), spring_.m_nClass, spring_.m_nUse);
+    const std::pair<QWidget*, bool> rules[] = {{D2_, open.D2},
+                                               {DMax_, open.DMax},
+                                               {D1Min_, open.D1Min},
+                                               {HoMin_, open.HoMin},
+                                               {HoMax_, open.HoMax},
+                                               {cyclesLabel_, open.cycles},
+                                               {cycles_, open.cycles},
+                                               {ownTau0_, open.cycles},
+                                               {tau0_, open.tau0},
+                                               {ownSp_, open.checkData},
+                                               {Sp_, open.Sp},
+                                               {groupLabel_, open.checkData},
+                                               {wireGroup_, open.checkData},
+                                               {resonance_, open.resonance},
+                                               {nuRLabel_, open.resonance},
+                                               {nuR_, open.resonance},
+                                               {WLabel_, open.W},
+                                               {W_, open.W}};
+    for (const auto& [widget, enabled] : rules)
+        widget->setEnabled(enabled);
+}
+
+void ConstraintsDialog::next()
+{
+    spring::SpringWizardState state = wizardStateOf(doc_);
+    const StepResult refused = spring::applyConstraints(spring_, state, entries());
+    storeWizardState(doc_, state);
+    if (refused) {
+        showRefusal(this, *refused);
+        return;
+    }
+    runInPlace(this, [this] { return runDynamicDesign(doc_, spring_, parentWidget()); });
+}
+
+}  // namespace mecora

@@ -1,0 +1,64 @@
+#pragma once
+// 弹簧约束条件对话框 (138): the limits of the diameters and the free height, the strength
+// checks wanted with their data, and the resonance data of a class-1 spring. "下一步"
+// checks them, sizes the spring and hands it to its fine-tuning step.
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace mecora {
+
+class CMecoraDoc;
+class CSpring;
+
+namespace spring {
+struct DesignConstraints;
+}
+
+class ConstraintsDialog : public QDialog {
+public:
+    static constexpr int kId = 138;
+
+    ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* parent = nullptr);
+
+    // The entries as the controls hold them now.
+    spring::DesignConstraints entries() const;
+
+private:
+    void updateEnabled();
+    void next();
+
+    CMecoraDoc& doc_;
+    CSpring& spring_;
+    QButtonGroup* D2Given_;
+    QLineEdit* D2_;
+    QButtonGroup* DMaxGiven_;
+    QLineEdit* DMax_;
+    QButtonGroup* D1MinGiven_;
+    QLineEdit* D1Min_;
+    QCheckBox* HoMinGiven_;
+    QLineEdit* HoMin_;
+    QCheckBox* HoMaxGiven_;
+    QLineEdit* HoMax_;
+    QCheckBox* fatigue_;
+    QCheckBox* static_;
+    QWidget* cyclesLabel_;
+    QComboBox* cycles_;
+    QCheckBox* ownTau0_;
+    QLineEdit* tau0_;
+    QCheckBox* ownSp_;
+    QLineEdit* Sp_;
+    QWidget* groupLabel_;
+    QComboBox* wireGroup_;
+    QWidget* resonance_;
+    QWidget* nuRLabel_;
+    QLineEdit* nuR_;
+    QWidget* WLabel_;
+    QLineEdit* W_;
+};
+
+}  // namespace mecora

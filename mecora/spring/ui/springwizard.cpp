@@ -1,0 +1,19 @@
+#include "springwizard.h"
+
+#include "common/ui/toolkit.h"
+#include "mecora/mecoradoc.h"
+#include "mecora/spring/ui/materialdialog.h"
+
+namespace mecora {
+
+int runSpringWizard(CMecoraDoc& doc, QWidget* view)
+{
+    doc.BeginSpringDesign();
+    SpringMaterialDialog materials(doc, view);
+    const int result = tk::runModal(&materials);
+    // Only a run that made a record of its own has something to commit.
+    doc.EndSpringDesign(result == QDialog::Accepted && doc.m_pWorkSpring() != doc.m_pSpring());
+    return result;
+}
+
+}  // namespace mecora

@@ -1,0 +1,16 @@
+#pragma once
+// 弹簧设计 (command 32773): the spring design wizard on a document, from the material to
+// the sized spring. The document is about its spring from the start; the design the wizard
+// ends with is committed, and a cancelled wizard leaves the committed design as it was.
+
+class QWidget;
+
+namespace mecora {
+
+class CMecoraDoc;
+
+// Runs the wizard modally over `view` and returns the material dialog's result
+// (QDialog::Accepted when a design was committed). The caller redraws the view.
+int runSpringWizard(CMecoraDoc& doc, QWidget* view);
+
+}  // namespace mecora
