@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -14,7 +13,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -238,30 +236,7 @@ std::optional<QString> QtToolkit::openFileName(QWidget* parent, const FileDialog
     return runFileDialog(parent, dialog, QFileDialog::AcceptOpen);
 }
 
-// A wizard step hides itself while the next step runs in its place and shows itself again
-// when that one ends. QDialog::exec ends its loop as soon as the dialog is hidden, which would
-// end the step under the user's hands; this loop ends only when the dialog is done.
-int QtToolkit::runModal(QDialog* dialog)
-{
-    const QPointer<QDialog> guard(dialog);
-    const bool deleteOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    const Qt::WindowModality modality = dialog->windowModality();
-    dialog->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    QObject::connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
-    dialog->setResult(QDialog::Rejected);
-    dialog->show();
-    loop.exec(QEventLoop::DialogExec);
-    if (!guard)
-        return QDialog::Rejected;
-    const int result = dialog->result();
-    dialog->setWindowModality(modality);
-    if (deleteOnClose)
-        dialog->deleteLater();
-    return result;
-}
+int QtToolkit::runModal(QDialog* dialog) { return dialog->exec(); }
 
 QAction* QtToolkit::popupMenu(QMenu* menu, const QPoint& globalPos) { return menu->exec(globalPos); }
 

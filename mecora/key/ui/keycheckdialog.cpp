@@ -248,7 +248,7 @@ void KeyCheckDialog::check()
 {
     KeyCheckRun run = checkTypedKey(entries());
     if (run.refusal) {
-        refuse(this, *run.refusal);
+        showRefusal(this, *run.refusal);
         return;
     }
     if (!run.key)

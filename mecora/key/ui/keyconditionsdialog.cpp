@@ -181,7 +181,7 @@ void KeyConditionsDialog::next()
         c.ownTau = *own;
     }
     if (const StepResult stop = checkKeyConditions(c)) {
-        refuse(this, *stop);
+        showRefusal(this, *stop);
         return;
     }
     KeyMessages messages;
@@ -189,13 +189,10 @@ void KeyConditionsDialog::next()
     tell(this, messages);
     doc_.RememberKeyConditions(c);
 
-    hide();
-    KeyMainDimensionsDialog dimensions(key_, parentWidget());
-    if (tk::runModal(&dimensions) == QDialog::Accepted) {
-        QDialog::accept();
-        return;
-    }
-    QDialog::show();
+    runInPlace(this, [this] {
+        KeyMainDimensionsDialog dimensions(key_, parentWidget());
+        return tk::runModal(&dimensions);
+    });
 }
 
 }  // namespace mecora

@@ -120,18 +120,15 @@ void KeyDesignInputDialog::next()
 
     std::unique_ptr<JIAN> key;
     if (const StepResult stop = startKeyDesign(input, key)) {
-        refuse(this, *stop);
+        showRefusal(this, *stop);
         return;
     }
     doc_.SetWorkKey(std::move(key));
 
-    hide();
-    KeyConditionsDialog conditions(doc_, *doc_.m_pWorkKey(), parentWidget());
-    if (tk::runModal(&conditions) == QDialog::Accepted) {
-        accept();
-        return;
-    }
-    QDialog::show();
+    runInPlace(this, [this] {
+        KeyConditionsDialog conditions(doc_, *doc_.m_pWorkKey(), parentWidget());
+        return tk::runModal(&conditions);
+    });
 }
 
 }  // namespace mecora

@@ -337,13 +337,10 @@ void KeyMainDimensionsDialog::showEvent(QShowEvent* event)
 // The size preview runs in this dialog's place; its "上一步" brings this one back.
 void KeyMainDimensionsDialog::next()
 {
-    hide();
-    KeyPreviewDialog preview(key_, parentWidget());
-    if (tk::runModal(&preview) == QDialog::Accepted) {
-        accept();
-        return;
-    }
-    show();
+    runInPlace(this, [this] {
+        KeyPreviewDialog preview(key_, parentWidget());
+        return tk::runModal(&preview);
+    });
 }
 
 }  // namespace mecora

@@ -51,16 +51,6 @@ QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<const cha
     return group;
 }
 
-void refuse(QWidget* dialog, const StepMessage& refusal)
-{
-    tk::message(dialog, QString::fromStdString(refusal.text), QString::fromStdString(refusal.caption),
-                tk::Icon::Warning);
-    if (refusal.focus == 0)
-        return;
-    if (auto* entry = dialog->findChild<QWidget*>(QStringLiteral("IDC_%1").arg(refusal.focus)))
-        focusEntry(entry);
-}
-
 void tell(QWidget* dialog, const KeyMessages& messages)
 {
     for (KeyMessage m : messages)

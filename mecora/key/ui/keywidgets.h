@@ -1,7 +1,9 @@
 #pragma once
-// What the key dialogs build their controls from and how they refuse an entry: every control
-// carries the name of its id (IDC_1001), and a refusal is a message box after which the
-// entry it is about has the focus, with its text selected for typing over.
+// What the key dialogs build their controls from and how they refuse an entry that is not a
+// number: every control carries the name of its id (IDC_1001), and a refusal is a message box
+// after which the entry has the focus, with its text selected for typing over. What both
+// wizards share (running a step in another's place, showing a refused step) is in
+// mecora/ui/wizardstep.h.
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +12,7 @@
 #include <utility>
 
 #include "mecora/key/jian.h"
-#include "mecora/step.h"
+#include "mecora/ui/wizardstep.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -25,9 +27,6 @@ QPushButton* keyButton(const QString& text, const char* id, QWidget* parent);
 // Radio buttons (id, caption) laid out one under another in `box`, in a group whose ids are
 // their positions.
 QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<const char*, const char*>> radios);
-
-// Shows the refusal and gives the focus to the control it names, if `dialog` has it.
-void refuse(QWidget* dialog, const StepMessage& refusal);
 
 // Shows what a sizing or a check had to tell the user, one box each.
 void tell(QWidget* dialog, const KeyMessages& messages);
