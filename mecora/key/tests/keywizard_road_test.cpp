@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <sstream>
 
 #include "mecora/commandids.h"
@@ -235,6 +236,8 @@ TEST_F(KeyWizardRoad, TheDesignConditionsRefuseInOrderAndGoBackRemembered)
     EXPECT_EQ(doc().m_pKey(), nullptr);
 }
 
+// Going back from the main dimensions and forward again: the allowed stresses follow the
+// new load, the key length chosen on the track bar stays.
 TEST_F(KeyWizardRoad, BackAndForwardTheAllowedStressesFollowANewLoad)
 {
     script.onModal(input(kKindFlat, "40", "80"));
@@ -246,17 +249,22 @@ TEST_F(KeyWizardRoad, BackAndForwardTheAllowedStressesFollowANewLoad)
     script.onModal([this](QDialog* d) {
         EXPECT_EQ(doc().m_pWorkKey()->m_nSigmaP, 125);
         EXPECT_EQ(doc().m_pWorkKey()->m_nTauP, 120);
+        control<QSlider>(d, "IDC_1026")->setValue(100);
+        EXPECT_EQ(doc().m_pWorkKey()->m_nL, 100);
         back(d);
     });
     script.onModal([this](QDialog* d) {
         EXPECT_EQ(doc().m_pWorkKey()->m_nSigmaP, 60);
         EXPECT_EQ(doc().m_pWorkKey()->m_nTauP, 60);
+        EXPECT_EQ(control<QSlider>(d, "IDC_1026")->value(), 100);
+        EXPECT_EQ(doc().m_pWorkKey()->m_nL, 100);
         next(d);
     });
     script.onModal(next);
     run();
     ASSERT_NE(doc().m_pKey(), nullptr);
     EXPECT_EQ(doc().m_pKey()->m_nLoad, kLoadShock);
+    EXPECT_EQ(doc().m_pKey()->m_nL, 100);
 }
 
 TEST_F(KeyWizardRoad, ASecondRunOffersTheCommittedKeyAndCancellingKeepsIt)
