@@ -6,9 +6,9 @@
 
 #include "checks.h"
 #include "common/argnumber.h"
+#include "common/entrynumber.h"
 #include "common/gbk.h"
 #include "common/numtext.h"
-#include "mecora/key/keypreview.h"
 
 namespace fuzzing {
 namespace {
@@ -86,10 +86,10 @@ std::string checkNumbers(std::string_view bytes)
             return "a batch argument takes a text that is not all number";
     }
 
-    // The key dialogs' entries: read or refused with the entry's name, never both; a whole
+    // The wizards' entries: read or refused with the entry's name, never both; a whole
     // number reads the same as a real one.
-    const mecora::ShortEntry whole = mecora::readShortEntry(bytes, "d");
-    const mecora::RealEntry real = mecora::readRealEntry(bytes, "P");
+    const common::ShortEntry whole = common::readShortEntry(bytes, "d");
+    const common::RealEntry real = common::readRealEntry(bytes, "P");
     if (whole.value.has_value() == !whole.refusal.empty() || real.value.has_value() == !real.refusal.empty())
         return "an entry is both read and refused, or neither";
     if (real.value && !std::isfinite(*real.value))

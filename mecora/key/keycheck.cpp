@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/entrynumber.h"
 #include "keypreview.h"
 #include "keys.h"
 #include "mecora/report.h"
@@ -85,7 +86,7 @@ StepResult readEntries(const KeyCheckEntries& e, Values& v)
     for (const Real& r : reals) {
         if (!r.open)
             continue;
-        const RealEntry read = readRealEntry(r.text, r.field);
+        const common::RealEntry read = common::readRealEntry(r.text, r.field);
         if (!read.value)
             return refused(read.refusal, r.id);
         if (r.dimension && (*read.value < -32768 || *read.value > 32767))
@@ -107,7 +108,7 @@ StepResult readEntries(const KeyCheckEntries& e, Values& v)
     for (const Whole& w : wholes) {
         if (!w.open)
             continue;
-        const ShortEntry read = readShortEntry(w.text, w.field);
+        const common::ShortEntry read = common::readShortEntry(w.text, w.field);
         if (!read.value)
             return refused(read.refusal, w.id);
         w.value = *read.value;

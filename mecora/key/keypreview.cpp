@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "common/argnumber.h"
 #include "common/strformat.h"
 
 namespace mecora {
@@ -179,38 +178,6 @@ KeyCheckTexts keyCheckTexts(const JIAN& key, int result)
     texts.passed = result == 1;
     texts.verdict = texts.passed ? "强度符合要求!" : "警告: 强度不符合要求!";
     return texts;
-}
-
-namespace {
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
-
-ShortEntry readShortEntry(std::string_view text, std::string_view field)
-{
-    text = trimBlanks(text);
-    long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (!text.empty() && ec == std::errc() && ptr == end && value >= INT16_MIN && value <= INT16_MAX)
-        return {static_cast<std::int16_t>(value), {}};
-    return {std::nullopt, "“" + std::string(field) + "”应为 -32768 到 32767 之间的整数!"};
-}
-
-RealEntry readRealEntry(std::string_view text, std::string_view field)
-{
-    if (const common::ArgumentNumber number = common::readArgumentNumber(trimBlanks(text)))
-        return {number.value, {}};
-    return {std::nullopt, "“" + std::string(field) + "”应为一个数 (如 12 或 2.5)!"};
 }
 
 }  // namespace mecora

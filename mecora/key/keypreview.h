@@ -51,22 +51,4 @@ struct KeyCheckTexts {
 };
 KeyCheckTexts keyCheckTexts(const JIAN& key, int result);
 
-// A 16-bit whole number typed into an entry of the key dialogs: its value, or the message
-// that refuses it, naming the entry. Blanks around the number are allowed; anything else
-// that is not a whole number from -32768 to 32767 is refused.
-struct ShortEntry {
-    std::optional<std::int16_t> value;
-    std::string refusal;
-};
-ShortEntry readShortEntry(std::string_view text, std::string_view field);
-
-// A real number typed into an entry of the key dialogs, read as strictly: blanks around it,
-// then a plain decimal number ("12", "-0.5", "1e3"); anything else is refused, naming the
-// entry, so that a slip of the keyboard never becomes a power of 0.
-struct RealEntry {
-    std::optional<double> value;
-    std::string refusal;
-};
-RealEntry readRealEntry(std::string_view text, std::string_view field);
-
 }  // namespace mecora

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/entrynumber.h"
 #include "common/ui/toolkit.h"
 
 namespace mecora {
@@ -64,6 +65,36 @@ void showRefusal(QDialog* dialog, const StepMessage& message)
     control->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
+}
+
+namespace {
+
+// What the user calls an entry: its label without the mnemonic mark, else its accessible name.
+QString entryName(QDialog* dialog, QLineEdit* edit)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == edit)
+            return label->text().remove(QLatin1Char('&')).trimmed();
+    return edit->accessibleName().trimmed();
+}
+
+}  // namespace
+
+bool openEntriesAreNumbers(QDialog* dialog, std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* edit : edits) {
+        if (!edit->isEnabled() || edit->isHidden())
+            continue;
+        const std::string field = entryName(dialog, edit).toStdString();
+        const common::RealEntry entry = common::readRealEntry(edit->text().toStdString(), field);
+        if (entry.value)
+            continue;
+        tk::message(dialog, QString::fromStdString(entry.refusal), {}, tk::Icon::Warning);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace mecora

@@ -4,11 +4,13 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 #include "mecora/step.h"
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace mecora {
@@ -34,5 +36,10 @@ void runInPlace(QDialog* dialog, const std::function<int()>& run);
 // message went to a note of the dialog), then the focus on the control it names, with an
 // entry's text selected for typing over.
 void showRefusal(QDialog* dialog, const StepMessage& message);
+
+// Whether every entry among `edits` that the user can type into holds a plain number. The
+// first one that does not is refused, named by its label, and takes the focus: a step reads
+// its numbers only after this, so "12mm" never goes on as 12.
+bool openEntriesAreNumbers(QDialog* dialog, std::initializer_list<QLineEdit*> edits);
 
 }  // namespace mecora

@@ -284,19 +284,3 @@ TEST(KeyCheck, KeyTooStrongToShowItsSafetyIsToldSo)
     EXPECT_STREQ(keyMessageText(run.messages.front()), "安全系数太大, 无法显示! 请检查功率和转速.");
     EXPECT_FALSE(run.showsResult());
 }
-
-TEST(KeyCheck, ReadsRealEntries)
-{
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"12", 12},  {" 2.5 ", 2.5}, {"-0.5", -0.5}, {"1e3", 1000}, {".5", 0.5},  {"", {}},     {"12mm", {}},
-        {"abc", {}}, {"inf", {}},    {"nan", {}},    {"1,5", {}},   {"１２", {}}, {"0x10", {}},
-    };
-    for (const auto& c : cases) {
-        const RealEntry e = readRealEntry(c.text, "b");
-        EXPECT_EQ(e.value, c.value) << c.text;
-        EXPECT_EQ(e.refusal, c.value ? "" : "“b”应为一个数 (如 12 或 2.5)!") << c.text;
-    }
-}

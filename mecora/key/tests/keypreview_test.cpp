@@ -168,33 +168,3 @@ TEST(KeyCheckTexts, ShearLinesOnlyForKindsCheckedForShear)
         EXPECT_FALSE(t.passed);
     }
 }
-
-TEST(ShortEntry, WholeNumbersOfSixteenBitsOrANamedRefusal)
-{
-    const struct {
-        const char* text;
-        std::optional<std::int16_t> value;
-    } cases[] = {
-        {"30", 30},
-        {" 30 ", 30},
-        {"0", 0},
-        {"-32768", -32768},
-        {"32767", 32767},
-        {"32768", {}},
-        {"-32769", {}},
-        {"", {}},
-        {"30.5", {}},
-        {"3e1", {}},
-        {"abc", {}},
-        {"３０", {}},
-        {"99999999999999999999", {}},
-    };
-    for (const auto& c : cases) {
-        const ShortEntry e = readShortEntry(c.text, "轴直径 d");
-        EXPECT_EQ(e.value, c.value) << c.text;
-        EXPECT_EQ(e.refusal.empty(), c.value.has_value()) << c.text;
-        if (!c.value) {
-            EXPECT_EQ(e.refusal, "“轴直径 d”应为 -32768 到 32767 之间的整数!");
-        }
-    }
-}

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/entrynumber.h"
 #include "common/numtext.h"
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
@@ -132,15 +133,15 @@ KeyConditions KeyConditionsDialog::entriesAsTheyStand() const
     c.material = kMaterialSteel + material_->checkedId();
     c.joint = kJointStatic + joint_->checkedId();
     c.load = kLoadSteady + load_->checkedId();
-    if (const RealEntry p = readRealEntry(power_->text().toStdString(), ""); p.value)
+    if (const common::RealEntry p = common::readRealEntry(power_->text().toStdString(), ""); p.value)
         c.power = *p.value;
-    if (const RealEntry n = readRealEntry(speed_->text().toStdString(), ""); n.value)
+    if (const common::RealEntry n = common::readRealEntry(speed_->text().toStdString(), ""); n.value)
         c.speed = *n.value;
     c.ownSigmaOn = ownSigmaOn_->isChecked();
     c.ownTauOn = ownTauOn_->isChecked();
-    if (const ShortEntry s = readShortEntry(ownSigma_->text().toStdString(), ""); s.value)
+    if (const common::ShortEntry s = common::readShortEntry(ownSigma_->text().toStdString(), ""); s.value)
         c.ownSigma = *s.value;
-    if (const ShortEntry t = readShortEntry(ownTau_->text().toStdString(), ""); t.value)
+    if (const common::ShortEntry t = common::readShortEntry(ownTau_->text().toStdString(), ""); t.value)
         c.ownTau = *t.value;
     return c;
 }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/entrynumber.h"
 #include "common/ui/toolkit.h"
 #include "mecora/key/keypreview.h"
 
@@ -59,7 +60,7 @@ void tell(QWidget* dialog, const KeyMessages& messages)
 
 std::optional<std::int16_t> readShortEdit(QWidget* dialog, QLineEdit* edit, const char* field)
 {
-    const ShortEntry entry = readShortEntry(edit->text().toStdString(), field);
+    const common::ShortEntry entry = common::readShortEntry(edit->text().toStdString(), field);
     if (!entry.value) {
         tk::message(dialog, QString::fromStdString(entry.refusal), {}, tk::Icon::Warning);
         focusEntry(edit);
@@ -69,7 +70,7 @@ std::optional<std::int16_t> readShortEdit(QWidget* dialog, QLineEdit* edit, cons
 
 std::optional<double> readRealEdit(QWidget* dialog, QLineEdit* edit, const char* field)
 {
-    const RealEntry entry = readRealEntry(edit->text().toStdString(), field);
+    const common::RealEntry entry = common::readRealEntry(edit->text().toStdString(), field);
     if (!entry.value) {
         tk::message(dialog, QString::fromStdString(entry.refusal), {}, tk::Icon::Warning);
         focusEntry(edit);

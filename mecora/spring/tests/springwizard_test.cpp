@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "common/testing/process.h"
 #include "common/testing/scripted_toolkit.h"
@@ -318,12 +319,15 @@ TEST(SpringWizard, ConditionsRefuseInOrderAndHiddenFieldsHoldMinusOne)
         EXPECT_EQ(focused(d), QStringLiteral("IDC_1102"));
         type(d, 1102, QStringLiteral("1e400"));  // read as the largest number there is
         click(d, 1);
-        type(d, 1102, QStringLiteral("12mm"));  // read as 12
+        type(d, 1102, QStringLiteral("12mm"));  // not a number: refused by name
+        click(d, 1);
+        EXPECT_EQ(focused(d), QStringLiteral("IDC_1102"));
+        type(d, 1102, QStringLiteral("12"));
         EXPECT_TRUE(d->isVisible());
         click(d, 1);
         // Back from the constraints: this dialog shows itself again, as it was.
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(typed(d, 1102), QStringLiteral("12mm"));
+        EXPECT_EQ(typed(d, 1102), QStringLiteral("12"));
         back(d);
     });
     script.onModal([&doc](QDialog* d) {
@@ -340,7 +344,8 @@ TEST(SpringWizard, ConditionsRefuseInOrderAndHiddenFieldsHoldMinusOne)
         script.askedBy(QStringLiteral("Dialog137")),
         (QStringList{QStringLiteral("请输入F2!"), QStringLiteral("请输入τp!"), QStringLiteral("请输入F1!"),
                      QStringLiteral("F1不能大于F2!"), QStringLiteral("F1不能等于F2!"), QStringLiteral("请输入λ2-λ1!"),
-                     QStringLiteral("输入的数值太大, 无法计算!"), QStringLiteral("Dialog138")}));
+                     QStringLiteral("输入的数值太大, 无法计算!"),
+                     QStringLiteral("“作用行程λ2--λ1(mm)”应为一个数 (如 12 或 2.5)!"), QStringLiteral("Dialog138")}));
     // Cancelled: nothing committed, the document is about its spring without one.
     EXPECT_EQ(doc.m_pSpring(), nullptr);
     EXPECT_EQ(doc.m_pWorkSpring(), nullptr);
@@ -685,4 +690,36 @@ TEST(SpringWizard, DiameterChoicesSizeAsTheBatchMode)
         EXPECT_EQ(doc.m_dMaxD, batch.state.dMaxD);
         EXPECT_EQ(doc.m_dMinD1, batch.state.dMinD1);
     }
+}
+
+// A number typed with a slip is refused by the entry's name before the step reads anything:
+// "100N" never goes on as 100, nor "3O" as 3.
+TEST(SpringWizard, EntriesThatAreNotNumbersAreRefusedByName)
+{
+    CMecoraDoc doc;
+    ScriptedToolkit script;
+    script.onModal(wireThenCancel);
+    script.onModal(nextThenBack);
+    script.onModal([](QDialog* d) {
+        type(d, 1053, QStringLiteral("100N"));
+        type(d, 1054, QStringLiteral("20"));
+        click(d, 1);
+        EXPECT_EQ(focused(d), QStringLiteral("IDC_1053"));
+        type(d, 1053, QStringLiteral("100"));
+        click(d, 1);
+        back(d);
+    });
+    script.onModal([](QDialog* d) {
+        type(d, 1039, QStringLiteral("3O"));
+        click(d, 1);
+        EXPECT_EQ(focused(d), QStringLiteral("IDC_1039"));
+        back(d);
+    });
+    mecora::runSpringWizard(doc, nullptr);
+    EXPECT_EQ(script.askedBy(QStringLiteral("Dialog137")),
+              (QStringList{QStringLiteral("“最大工作荷载 F2 (  N  )”应为一个数 (如 12 或 2.5)!"),
+                           QStringLiteral("Dialog138")}));
+    // An entry without a label of its own is named by what its accessible name says.
+    EXPECT_EQ(script.askedBy(QStringLiteral("Dialog138")),
+              QStringList{QStringLiteral("“弹簧中径 D2 ( mm ) D2 ≈”应为一个数 (如 12 或 2.5)!")});
 }

@@ -157,6 +157,8 @@ spring::DesignConditions ConditionsDialog::entries() const
 
 void ConditionsDialog::next()
 {
+    if (!openEntriesAreNumbers(this, {F2_, lambda2_, F1_, lambda1_, stroke_, userTauP_}))
+        return;
     spring::SpringWizardState state = wizardStateOf(doc_);
     std::string note;
     const StepResult refused = spring::applyConditions(spring_, state, conditionClass_, entries(), note);

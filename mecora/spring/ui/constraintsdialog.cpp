@@ -195,6 +195,8 @@ void ConstraintsDialog::updateEnabled()
 
 void ConstraintsDialog::next()
 {
+    if (!openEntriesAreNumbers(this, {D2_, DMax_, D1Min_, HoMin_, HoMax_, tau0_, Sp_, nuR_, W_}))
+        return;
     spring::SpringWizardState state = wizardStateOf(doc_);
     const StepResult refused = spring::applyConstraints(spring_, state, entries());
     storeWizardState(doc_, state);
