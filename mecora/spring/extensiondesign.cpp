@@ -258,6 +258,13 @@ ExtensionChange followRoundedIndex(CSpring& s, ExtensionDesignState& st)
             s = trial;
     }
     afterChange(s, st, change);
+    // The record took the new index; a tension or τo it leaves outside the tests is reported
+    // as the slider would, and holds "完  成" back.
+    if (s.m_Fo != 0 && initialTensionTooLarge(s, s.m_Fo))
+        change.appended = tensionWarning("请增大C或减小τ0.");
+    else if (s.m_Fo != 0 && !initialStressInBand(s.m_C, s.m_tauO))
+        change.appended = bandWarning();
+    st.finishEnabled = change.appended.empty();
     return change;
 }
 

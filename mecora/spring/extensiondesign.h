@@ -84,8 +84,8 @@ ExtensionChange toggleHookCheck(CSpring& s, ExtensionDesignState& st);
 // The two results of the chart.
 ExtensionChange chartIndexChanged(CSpring& s, ExtensionDesignState& st, double C);
 ExtensionChange chartStressChanged(CSpring& s, ExtensionDesignState& st, double tauO);
-// After D2 was rounded to its series: the new index on the chart and in the read-outs, and
-// a tension fixed by the loads kept as it is.
+// After D2 was rounded to its series: the new index on the chart and in the read-outs, a
+// tension fixed by the loads kept as it is, and the load and band tests of the result.
 ExtensionChange followRoundedIndex(CSpring& s, ExtensionDesignState& st);
 
 }  // namespace mecora::spring

@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "mecora/spring/extensiondesign.h"
 #include "mecora/spring/materials.h"
 
@@ -21,13 +24,29 @@ CSpring extensionSpring(SpringWizardState& wizard)
     s.m_bHookCheck = 1;
     DesignConditions e{1, 300, -1, 120, -1, 40};
     std::string note;
-    applyConditions(s, wizard, 3, e, note);
+    const bool refused = applyConditions(s, wizard, 3, e, note).has_value();
     DesignConstraints limits;
     limits.D2Given = limits.DMaxGiven = limits.D1MinGiven = false;
     limits.fatigue = true;
     limits.staticCheck = true;
-    applyConstraints(s, wizard, limits);
+    // A refusal leaves no spring to tune (d = 0), and the benchmarks say so.
+    if (refused || applyConstraints(s, wizard, limits))
+        return CSpring();
     return s;
+}
+
+// Positions of the slider whose step passes both tests, so that every step measured resizes
+// and rechecks.
+std::vector<int> acceptedPositions(const CSpring& s, const ExtensionDesignState& st)
+{
+    std::vector<int> positions;
+    for (int p = 400; p <= 900; ++p) {
+        CSpring trial = s;
+        ExtensionDesignState shown = st;
+        if (moveIndexSlider(trial, shown, p).refreshParameters)
+            positions.push_back(p);
+    }
+    return positions;
 }
 
 void ExtensionSliderStep(benchmark::State& state)
@@ -35,27 +54,39 @@ void ExtensionSliderStep(benchmark::State& state)
     SpringWizardState wizard;
     CSpring s = extensionSpring(wizard);
     ExtensionDesignState st = openExtensionDesign(s, wizard, 400, 900);
-    int position = 500;
-    for (auto _ : state) {
-        position = position >= 900 ? 400 : position + 1;
-        benchmark::DoNotOptimize(moveIndexSlider(s, st, position));
+    const std::vector<int> positions = acceptedPositions(s, st);
+    if (s.m_d == 0 || positions.size() < 2) {
+        state.SkipWithError("no slider step passes the tests");
+        return;
     }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % positions.size();
+        benchmark::DoNotOptimize(moveIndexSlider(s, st, positions[i]));
+    }
+    state.counters["accepted"] = static_cast<double>(positions.size());
 }
 BENCHMARK(ExtensionSliderStep);
 
+// One mouse step of dragging the τo line: the chart's move and the dialog's step after it.
 void ExtensionStressDragStep(benchmark::State& state)
 {
     SpringWizardState wizard;
     CSpring s = extensionSpring(wizard);
     ExtensionDesignState st = openExtensionDesign(s, wizard, 400, 900);
-    pressChart(st.chart, 100, stressToY(st.chart.tauO));
-    int y = stressToY(st.chart.tauO);
-    const int top = y - 20, bottom = y + 20;
-    for (auto _ : state) {
-        y = y >= bottom ? top : y + 1;
-        if (const auto moved = moveOnChart(st.chart, 100, y))
-            benchmark::DoNotOptimize(chartStressChanged(s, st, moved->value));
+    const StressBand band = initialStressBand(st.chart.C);
+    const int top = stressToY(band.upper) + 1, bottom = stressToY(std::max(band.lower, st.chart.tauO / 2));
+    if (s.m_d == 0 || pressChart(st.chart, 100, stressToY(st.chart.tauO)) != ChartPress::DragStress || top >= bottom) {
+        state.SkipWithError("the τo line cannot be dragged");
+        return;
     }
+    int y = bottom, accepted = 0;
+    for (auto _ : state) {
+        y = y <= top ? bottom : y - 1;
+        if (const auto moved = moveOnChart(st.chart, 100, y))
+            accepted += chartStressChanged(s, st, moved->value).refreshParameters ? 1 : 0;
+    }
+    state.counters["accepted"] = benchmark::Counter(accepted, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ExtensionStressDragStep);
 

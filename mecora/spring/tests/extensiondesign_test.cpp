@@ -241,6 +241,50 @@ TEST(ExtensionDesign, SliderTestsLeaveTheRecordAlone)
     EXPECT_EQ(st.tensionText, tensionReadout(s.m_Fo));
 }
 
+// Rounding D2 down lowers C, and with τo kept the tension rises: past F1 the step says so.
+TEST(ExtensionDesign, RoundedIndexIsTested)
+{
+    Walk w = designed(3, 100, 0, 40, 30);
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    ASSERT_TRUE(moveIndexSlider(s, st, static_cast<int>(s.m_C * 100) + 37).refreshParameters);
+    const double C = s.m_C;
+    s.m_F1 = s.m_Fo * 1.0001;
+    ASSERT_TRUE(s.RoundMeanDiameter(1));
+    ASSERT_LT(s.m_C, C);
+    ExtensionChange ch = followRoundedIndex(s, st);
+    EXPECT_EQ(ch.appended, kTensionWarning);
+    EXPECT_FALSE(st.finishEnabled);
+    EXPECT_EQ(st.chart.C, s.m_C);
+    EXPECT_EQ(st.tensionText, tensionReadout(s.m_Fo));
+    EXPECT_TRUE(ch.refreshParameters && ch.refreshWarnings);
+
+    s.m_F1 = 40;
+    ASSERT_TRUE(s.RoundMeanDiameter(0));
+    ch = followRoundedIndex(s, st);
+    EXPECT_TRUE(ch.appended.empty());
+    EXPECT_TRUE(st.finishEnabled);
+}
+
+// A thinner wire under a fixed tension raises τo; out of the band the spring still takes the
+// wire and its lists follow, but "完  成" waits.
+TEST(ExtensionDesign, WireThatPutsTauOutOfTheBand)
+{
+    Walk w = designed(2, 100, 40, 40, 10);
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    const double thin = s.m_d * 0.6;
+    ASSERT_FALSE(initialStressInBand(s.m_C, initialStressFromTension(thin, s.m_C, 20)));
+    const ExtensionChange ch = chooseWireDiameter(s, st, thin);
+    EXPECT_FALSE(ch.refusal);
+    EXPECT_EQ(s.m_d, thin);
+    EXPECT_NEAR(s.m_Fo, 20, 1e-9);
+    EXPECT_EQ(ch.appended, kBandWarning);
+    EXPECT_FALSE(st.finishEnabled);
+    EXPECT_TRUE(ch.refreshParameters && ch.refreshWarnings);
+    EXPECT_EQ(st.stressText, stressReadout(s.m_tauO));
+}
+
 // At C = 4.5 the band is 82 to 174.5 MPa, limits included for the slider.
 TEST(ExtensionDesign, SliderBandLimitsAreIncluded)
 {
@@ -403,4 +447,8 @@ TEST(ExtensionDesign, HookTypeSetsTheFreeLength)
     const CSpring before = s;
     EXPECT_FALSE(chooseHookType(s, st, 8).refreshParameters);
     EXPECT_EQ(s, before);
+
+    // The list opens on the hooks the record was sized with (a later design keeps them).
+    s.m_nEndType = 5;
+    EXPECT_EQ(openExtensionDesign(s, w.wizard, 400, 900).hookType, 5);
 }
