@@ -1,0 +1,454 @@
+#include "mecora/spring/extensiondesign.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "mecora/spring/materials.h"
+
+using mecora::CSpring;
+using mecora::StepResult;
+using namespace mecora::spring;
+
+namespace {
+
+constexpr double kPi = 3.1415926;
+
+// An extension spring walked through the wizard's condition steps: the condition class
+// (0..4), the loads and deflections it needs, class 2 unless told.
+struct Walk {
+    CSpring spring;
+    SpringWizardState wizard;
+    std::string note;
+};
+
+Walk designed(int conditionClass, double F2, double lambda2, double F1, double lambda1OrStroke, int springClass = 2,
+              const CSpring* previous = nullptr, int row = 16)
+{
+    Walk w;
+    if (previous) {
+        w.spring = CSpring(CSpring::NextDesign{}, *previous);
+    } else {
+        w.spring =
+            CSpring(kSpringMaterials[static_cast<std::size_t>(row)].name, CSpring::kExtension, CSpring::kRightHand);
+        applyMaterial(w.spring, row);
+        w.spring.m_nGrade = 2;
+    }
+    const ConditionFields shown = conditionFields(CSpring::kExtension, conditionClass);
+    DesignConditions e;
+    e.classIndex = springClass - 1;
+    e.F2 = F2;
+    e.lambda2 = shown.lambda2 ? lambda2 : -1;
+    e.F1 = shown.F1 ? F1 : -1;
+    e.lambda1 = shown.lambda1 ? lambda1OrStroke : -1;
+    e.stroke = shown.stroke ? lambda1OrStroke : -1;
+    const StepResult refused = applyConditions(w.spring, w.wizard, conditionClass, e, w.note);
+    EXPECT_FALSE(refused) << refused->text;
+    DesignConstraints limits;
+    limits.D2Given = limits.DMaxGiven = limits.D1MinGiven = false;
+    limits.nuR = 100;
+    limits.W = 50;
+    const StepResult sized = applyConstraints(w.spring, w.wizard, limits);
+    EXPECT_FALSE(sized) << sized->text;
+    return w;
+}
+
+// The slider range the step would have for the record's wire (the compression spring's
+// table; only its ends reach the chart here).
+ExtensionDesignState opened(Walk& w) { return openExtensionDesign(w.spring, w.wizard, 400, 1400); }
+
+const std::vector<std::string> kTensionWarning = {"警告：初拉力太大, 已超过工作荷载!", "请增大C或减小τ0.", ""};
+const std::vector<std::string> kBandWarning = {"警告：τ0超出选择范围!", "请改变τ0.", ""};
+
+}  // namespace
+
+TEST(ExtensionDesign, HookTypesAsListed)
+{
+    const char* const expected[] = {"半圆钓钩       LⅠ", "圆钓钩         LⅡ", "圆钩环压中心   LⅢ", "偏心圆钩环     LⅣ",
+                                    "长臂半圆钩环   LⅤ", "长臂小圆钩环   LⅥ", "可调式拉簧     LⅦ", "两端有可转钩环 LⅧ"};
+    for (std::size_t i = 0; i < kHookTypes.size(); ++i)
+        EXPECT_STREQ(kHookTypes[i], expected[i]);
+}
+
+// The initial tension derived from two load points is fixed: the condition step says so,
+// the read-out shows it, and the chart refuses to move τo.
+TEST(ExtensionDesign, TensionFromTwoLoadPoints)
+{
+    Walk w = designed(2, 100, 40, 40, 10);
+    EXPECT_EQ(w.note, "★  初拉力=20.00 ( N )");
+    EXPECT_EQ(w.wizard.bFoFromLoads, 1);
+    const ExtensionDesignState st = opened(w);
+    EXPECT_EQ(st.tensionText, "★  初拉力F0=20.00 ( N )");
+    EXPECT_EQ(st.stressText, stressReadout(w.spring.m_tauO));
+    EXPECT_TRUE(st.withInitialTension);
+    EXPECT_TRUE(st.chart.fixedTension);
+    EXPECT_EQ(st.chart.fixedFo, 20);
+    EXPECT_EQ(st.chart.fixedD, w.spring.m_d);
+    EXPECT_NEAR(st.chart.tauO, 8 * w.spring.m_C * 20 / (kPi * w.spring.m_d * w.spring.m_d), 1e-9);
+    EXPECT_EQ(st.chart.C, w.spring.m_C);
+    EXPECT_EQ(st.chart.C1, 4);
+    EXPECT_EQ(st.chart.C2, 14);
+    EXPECT_TRUE(st.finishEnabled);
+
+    // The same loads on a hot-coiled spring go no further.
+    CSpring hot(kSpringMaterials[8].name, CSpring::kExtension, CSpring::kRightHand);
+    applyMaterial(hot, 8);
+    hot.m_bHotCoiled = 1;
+    SpringWizardState wizard;
+    std::string note;
+    DesignConditions e{1, 100, 40, 40, 10, -1};
+    const StepResult refused = applyConditions(hot, wizard, 2, e, note);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "热卷加工的弹簧不能有初拉力!");
+}
+
+// Every change keeps a fixed tension where the loads put it; τo follows C and d. A smaller
+// index would raise a tension that followed τo above F1, but this one does not move.
+TEST(ExtensionDesign, FixedTensionStaysThroughEveryChange)
+{
+    Walk w = designed(2, 100, 40, 40, 10);
+    ExtensionDesignState st = opened(w);
+    CSpring& s = w.spring;
+    const double C = s.m_C;
+    const int positions[] = {static_cast<int>(C * 100) + 50, static_cast<int>(C * 100 / 2) - 10};
+    for (int position : positions) {
+        SCOPED_TRACE(position);
+        const ExtensionChange ch = moveIndexSlider(s, st, position);
+        EXPECT_NE(ch.appended, kTensionWarning);
+        EXPECT_NEAR(s.m_Fo, 20, 1e-9);
+        if (ch.appended.empty()) {
+            EXPECT_NEAR(s.m_C, position * 0.01, 1e-12);
+            EXPECT_NEAR(s.m_tauO, 8 * s.m_C * 20 / (kPi * s.m_d * s.m_d), 1e-9);
+            EXPECT_EQ(st.chart.tauO, s.m_tauO);
+            EXPECT_EQ(st.tensionText, "★  初拉力F0=20.00 ( N )");
+        }
+    }
+    // An index whose τo for the fixed tension leaves the band: refused with τo untouched, or
+    // the next resizing would compute another tension from it.
+    int outOfBand = 0;
+    for (int p = 400; p <= 1400 && !outOfBand; ++p)
+        if (!initialStressInBand(p * 0.01, initialStressFromTension(s.m_d, p * 0.01, 20)))
+            outOfBand = p;
+    ASSERT_NE(outOfBand, 0);
+    const CSpring kept = s;
+    EXPECT_EQ(moveIndexSlider(s, st, outOfBand).appended, kBandWarning);
+    EXPECT_EQ(s, kept);
+    EXPECT_FALSE(st.finishEnabled);
+
+    const double d = s.m_d;
+    const ExtensionChange thicker = chooseWireDiameter(s, st, d + 0.5);
+    EXPECT_FALSE(thicker.refusal);
+    EXPECT_EQ(s.m_d, d + 0.5);
+    EXPECT_NEAR(s.m_Fo, 20, 1e-9);
+    EXPECT_EQ(st.chart.fixedD, s.m_d);  // the chart's τo of a dragged C follows the new wire
+
+    // The chart gives no τo to a fixed tension.
+    const CSpring before = s;
+    const ExtensionChange ch = chartStressChanged(s, st, s.m_tauO + 5);
+    EXPECT_TRUE(ch.appended.empty());
+    EXPECT_EQ(s, before);
+
+    // Rounding D2 keeps τo and would move the tension: the step puts it back.
+    ASSERT_TRUE(s.RoundMeanDiameter(0));
+    const ExtensionChange rounded = followRoundedIndex(s, st);
+    EXPECT_NEAR(s.m_Fo, 20, 1e-9);
+    EXPECT_EQ(st.chart.C, s.m_C);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", s.m_C);
+    EXPECT_EQ(st.indexText, shown);
+    EXPECT_TRUE(rounded.refreshParameters && rounded.refreshWarnings && rounded.redrawChart);
+}
+
+// Classes 1 and 4 have no initial tension. A next design after a spring that had one keeps
+// its τo in the record; the step must neither show it nor bring the tension back.
+TEST(ExtensionDesign, TensionlessSpringStaysTensionless)
+{
+    const Walk first = designed(0, 100, 40, 0, 0);
+    ASSERT_GT(first.spring.m_tauO, 0);
+    for (int conditionClass : {1, 4}) {
+        SCOPED_TRACE(conditionClass);
+        Walk w = designed(conditionClass, 100, 40, 40, 30, 2, &first.spring);
+        CSpring& s = w.spring;
+        ExtensionDesignState st = opened(w);
+        EXPECT_EQ(s.m_Fo, 0);
+        EXPECT_EQ(s.m_tauO, 0);
+        EXPECT_FALSE(st.withInitialTension);
+        EXPECT_EQ(st.chart.tauO, 0);
+        for (int position : {400, 700, 1400}) {
+            const ExtensionChange ch = moveIndexSlider(s, st, position);
+            EXPECT_TRUE(ch.appended.empty()) << position;
+            EXPECT_EQ(s.m_Fo, 0);
+        }
+        const ExtensionChange wire = chooseWireDiameter(s, st, s.m_d * 2);
+        EXPECT_FALSE(wire.refusal);
+        EXPECT_TRUE(wire.appended.empty());
+        EXPECT_EQ(s.m_Fo, 0);
+        EXPECT_TRUE(chartStressChanged(s, st, 100).appended.empty());
+        EXPECT_EQ(s.m_Fo, 0);
+        EXPECT_EQ(s.m_tauO, 0);
+        EXPECT_TRUE(st.finishEnabled);
+    }
+
+    // A record that reaches the step with a stale τo beside no tension loses it at opening.
+    Walk stale = designed(1, 100, 40, 0, 0);
+    stale.spring.m_tauO = 150;
+    ExtensionDesignState st = opened(stale);
+    EXPECT_EQ(stale.spring.m_tauO, 0);
+    moveIndexSlider(stale.spring, st, 600);
+    EXPECT_EQ(stale.spring.m_Fo, 0);
+}
+
+// A slider move that fails the load test or the band test leaves the record as it was,
+// adds its warning and holds "完  成" back; the next move that passes gives it back.
+TEST(ExtensionDesign, SliderTestsLeaveTheRecordAlone)
+{
+    Walk w = designed(3, 100, 0, 40, 30);  // Fo = 0.6·F1 = 24
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    ASSERT_NEAR(s.m_Fo, 24, 1e-9);
+    const CSpring before = s;
+    const ExtensionDesignState shown = st;
+
+    // A smaller index raises the tension τo gives: below 0.6·C it exceeds F1.
+    const int tooSmall = static_cast<int>(s.m_C * 60) - 10;
+    ExtensionChange ch = moveIndexSlider(s, st, tooSmall);
+    EXPECT_EQ(ch.appended, kTensionWarning);
+    EXPECT_FALSE(st.finishEnabled);
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(st.chart.C, shown.chart.C);
+    EXPECT_EQ(st.indexText, shown.indexText);
+    EXPECT_FALSE(ch.refreshParameters || ch.refreshWarnings);
+
+    // A larger index keeps τo, which leaves the band where the band falls below it.
+    int outOfBand = 0;
+    for (int p = static_cast<int>(s.m_C * 100) + 1; p <= 1400 && !outOfBand; ++p)
+        if (!initialStressInBand(p * 0.01, s.m_tauO))
+            outOfBand = p;
+    ASSERT_NE(outOfBand, 0) << "τo " << s.m_tauO;
+    ch = moveIndexSlider(s, st, outOfBand);
+    EXPECT_EQ(ch.appended, kBandWarning);
+    EXPECT_FALSE(st.finishEnabled);
+    EXPECT_EQ(s, before);
+
+    ch = moveIndexSlider(s, st, static_cast<int>(before.m_C * 100) + 1);
+    EXPECT_TRUE(ch.appended.empty());
+    EXPECT_TRUE(st.finishEnabled);
+    EXPECT_TRUE(ch.refreshParameters && ch.refreshWarnings && ch.redrawChart);
+    EXPECT_NEAR(s.m_C, before.m_C + 0.01, 0.011);
+    EXPECT_EQ(s.m_tauO, before.m_tauO);
+    EXPECT_NEAR(s.m_Fo, initialTensionFromStress(s.m_d, s.m_C, s.m_tauO), 1e-9);
+    EXPECT_EQ(st.tensionText, tensionReadout(s.m_Fo));
+}
+
+// Rounding D2 down lowers C, and with τo kept the tension rises: past F1 the step says so.
+TEST(ExtensionDesign, RoundedIndexIsTested)
+{
+    Walk w = designed(3, 100, 0, 40, 30);
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    ASSERT_TRUE(moveIndexSlider(s, st, static_cast<int>(s.m_C * 100) + 37).refreshParameters);
+    const double C = s.m_C;
+    s.m_F1 = s.m_Fo * 1.0001;
+    ASSERT_TRUE(s.RoundMeanDiameter(1));
+    ASSERT_LT(s.m_C, C);
+    ExtensionChange ch = followRoundedIndex(s, st);
+    EXPECT_EQ(ch.appended, kTensionWarning);
+    EXPECT_FALSE(st.finishEnabled);
+    EXPECT_EQ(st.chart.C, s.m_C);
+    EXPECT_EQ(st.tensionText, tensionReadout(s.m_Fo));
+    EXPECT_TRUE(ch.refreshParameters && ch.refreshWarnings);
+
+    s.m_F1 = 40;
+    ASSERT_TRUE(s.RoundMeanDiameter(0));
+    ch = followRoundedIndex(s, st);
+    EXPECT_TRUE(ch.appended.empty());
+    EXPECT_TRUE(st.finishEnabled);
+}
+
+// A thinner wire under a fixed tension raises τo; out of the band the spring still takes the
+// wire and its lists follow, but "完  成" waits.
+TEST(ExtensionDesign, WireThatPutsTauOutOfTheBand)
+{
+    Walk w = designed(2, 100, 40, 40, 10);
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    const double thin = s.m_d * 0.6;
+    ASSERT_FALSE(initialStressInBand(s.m_C, initialStressFromTension(thin, s.m_C, 20)));
+    const ExtensionChange ch = chooseWireDiameter(s, st, thin);
+    EXPECT_FALSE(ch.refusal);
+    EXPECT_EQ(s.m_d, thin);
+    EXPECT_NEAR(s.m_Fo, 20, 1e-9);
+    EXPECT_EQ(ch.appended, kBandWarning);
+    EXPECT_FALSE(st.finishEnabled);
+    EXPECT_TRUE(ch.refreshParameters && ch.refreshWarnings);
+    EXPECT_EQ(st.stressText, stressReadout(s.m_tauO));
+}
+
+// At C = 4.5 the band is 82 to 174.5 MPa, limits included for the slider.
+TEST(ExtensionDesign, SliderBandLimitsAreIncluded)
+{
+    const struct {
+        double tau;
+        bool accepted;
+    } cases[] = {{174.5, true}, {174.6, false}, {82, true}, {81.9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tau);
+        Walk w = designed(0, 100, 40, 0, 0);
+        CSpring& s = w.spring;
+        s.m_F2 = 1e6;  // the load test is not what this is about
+        s.m_tauO = c.tau;
+        s.m_Fo = initialTensionFromStress(s.m_d, s.m_C, c.tau);
+        ExtensionDesignState st = opened(w);
+        const ExtensionChange ch = moveIndexSlider(s, st, 450);
+        EXPECT_EQ(ch.appended.empty(), c.accepted);
+        EXPECT_EQ(s.m_C == 4.5, c.accepted);
+        EXPECT_EQ(st.finishEnabled, c.accepted);
+    }
+}
+
+TEST(ExtensionDesign, WireTooThickForTheLoads)
+{
+    Walk w = designed(3, 100, 0, 40, 30);  // Fo = 24, F1 = 40, F2 = 100
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    const CSpring before = s;
+    const struct {
+        double factor;  // the new wire over the old: the tension grows with its square
+        const char* refusal;
+    } cases[] = {
+        {1.5, "簧丝直径太大!\n该弹簧初拉力已超过F1\n    请重选."},  // 54 N
+        {3, "簧丝直径太大!\n该弹簧初拉力已超过F2\n    请重选."},    // 216 N
+    };
+    for (const auto& c : cases) {
+        const ExtensionChange ch = chooseWireDiameter(s, st, before.m_d * c.factor);
+        ASSERT_TRUE(ch.refusal) << c.factor;
+        EXPECT_EQ(ch.refusal->text, c.refusal);
+        EXPECT_EQ(ch.refusal->caption, "");
+        EXPECT_EQ(s, before);
+    }
+    const ExtensionChange ok = chooseWireDiameter(s, st, before.m_d * 1.1);
+    EXPECT_FALSE(ok.refusal);
+    EXPECT_TRUE(ok.refreshParameters && ok.refreshWarnings);
+    EXPECT_EQ(s.m_tauO, before.m_tauO);
+    EXPECT_NEAR(s.m_Fo, 24 * 1.21, 1e-9);
+    EXPECT_EQ(st.tensionText, tensionReadout(s.m_Fo));
+}
+
+TEST(ExtensionDesign, ChartResults)
+{
+    Walk w = designed(3, 100, 0, 40, 30);
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    const CSpring before = s;
+
+    // A τo whose tension exceeds F1: refused, the line goes back.
+    const double tooHigh = initialStressFromTension(s.m_d, s.m_C, 45);
+    st.chart.tauO = tooHigh;
+    ExtensionChange ch = chartStressChanged(s, st, tooHigh);
+    EXPECT_EQ(ch.appended, (std::vector<std::string>{"警告：初拉力太大, 已超过工作荷载!", "请减小τ0.", ""}));
+    EXPECT_FALSE(st.finishEnabled);
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(st.chart.tauO, before.m_tauO);
+
+    const double lower = initialStressFromTension(s.m_d, s.m_C, 20);
+    ch = chartStressChanged(s, st, lower);
+    EXPECT_TRUE(ch.appended.empty());
+    EXPECT_TRUE(st.finishEnabled);
+    EXPECT_EQ(s.m_tauO, lower);
+    EXPECT_NEAR(s.m_Fo, 20, 1e-9);
+    EXPECT_EQ(s.m_C, before.m_C);
+    EXPECT_EQ(st.stressText, stressReadout(lower));
+    EXPECT_EQ(st.tensionText, "★  初拉力F0=20.00 ( N )");
+
+    // A new C from the chart that fails the band test puts the C line back.
+    const CSpring now = s;
+    int outOfBand = 0;
+    for (int p = 1400; p > 100 && !outOfBand; --p)
+        if (!initialStressInBand(p * 0.01, s.m_tauO) &&
+            !initialTensionTooLarge(s, initialTensionFromStress(s.m_d, p * 0.01, s.m_tauO)))
+            outOfBand = p;
+    ASSERT_NE(outOfBand, 0);
+    st.chart.C = outOfBand * 0.01;
+    ch = chartIndexChanged(s, st, outOfBand * 0.01);
+    EXPECT_EQ(ch.appended, kBandWarning);
+    EXPECT_EQ(st.chart.C, s.m_C);
+    EXPECT_EQ(s, now);
+    EXPECT_TRUE(ch.redrawChart);
+}
+
+// The hook check box shows the record's own request, never for class 1, and the recheck
+// then judges this spring's hooks.
+TEST(ExtensionDesign, HookCheckBoxFollowsTheRecord)
+{
+    const struct {
+        int springClass;
+        int requested;
+        bool checked, enabled;
+    } cases[] = {{2, 0, false, true}, {2, 1, true, true}, {3, 1, true, true}, {1, 1, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.springClass << " " << c.requested);
+        Walk w = designed(0, 100, 40, 0, 0, c.springClass);
+        CSpring& s = w.spring;
+        s.m_bHookCheck = c.requested;
+        s.m_sigmaHook = 12345;  // left by an earlier design
+        ExtensionDesignState st = opened(w);
+        EXPECT_EQ(st.hookChecked, c.checked);
+        EXPECT_EQ(st.hookEnabled, c.enabled);
+        EXPECT_EQ(s.m_bHookCheck, c.checked ? 1 : 0);
+        EXPECT_EQ(s.m_sigmaHook != 12345, c.checked);
+
+        const ExtensionChange ch = toggleHookCheck(s, st);
+        if (c.enabled) {
+            EXPECT_EQ(st.hookChecked, !c.checked);
+            EXPECT_EQ(s.m_bHookCheck, c.checked ? 0 : 1);
+            if (c.checked) {
+                EXPECT_EQ(s.m_bHookOK, 1);
+            }
+            EXPECT_TRUE(ch.refreshWarnings);
+        } else {
+            EXPECT_FALSE(st.hookChecked);
+            EXPECT_EQ(s.m_bHookCheck, 0);
+            EXPECT_FALSE(ch.refreshWarnings);
+        }
+    }
+}
+
+TEST(ExtensionDesign, HookTypeSetsTheFreeLength)
+{
+    Walk w = designed(0, 100, 40, 0, 0);
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    const double n = s.m_n, d = s.m_d, D1 = s.m_D1;
+    const struct {
+        int type;
+        double Ho;
+        bool hooksOutside;
+    } cases[] = {{0, (n + 1) * d + D1, false}, {1, (n + 1) * d + 2 * D1, false}, {2, (n + 1.5) * d + 2 * D1, false},
+                 {3, (n + 1) * d, true},       {4, (n + 1) * d, true},           {7, (n + 1) * d, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const ExtensionChange ch = chooseHookType(s, st, c.type);
+        EXPECT_EQ(st.hookType, c.type);
+        EXPECT_EQ(s.m_nEndType, c.type);
+        EXPECT_NEAR(s.m_Ho, c.Ho, 1e-12);
+        EXPECT_NEAR(s.m_Hj, s.m_Ho + s.m_lambdaJ, 1e-12);
+        EXPECT_EQ(s.m_n, n);
+        EXPECT_TRUE(ch.refreshParameters && ch.refreshWarnings);
+        const std::string line = freeLengthLine(s);
+        EXPECT_EQ(line.ends_with(" + 两端钩环高度"), c.hooksOutside) << line;
+    }
+    // LⅣ, written out.
+    s.m_nEndType = 3;
+    s.m_Ho = 52.5;
+    EXPECT_EQ(freeLengthLine(s), "自由高度    Ho = 52.50 (mm) + 两端钩环高度");
+    s.m_nEndType = 0;
+    EXPECT_EQ(freeLengthLine(s), "自由高度    Ho = 52.50 (mm)");
+    const CSpring before = s;
+    EXPECT_FALSE(chooseHookType(s, st, 8).refreshParameters);
+    EXPECT_EQ(s, before);
+
+    // The list opens on the hooks the record was sized with (a later design keeps them).
+    s.m_nEndType = 5;
+    EXPECT_EQ(openExtensionDesign(s, w.wizard, 400, 900).hookType, 5);
+}
