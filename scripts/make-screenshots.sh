@@ -17,6 +17,10 @@ trap 'rm -rf "$work"' EXIT
 "$build/mecora/mecora" --grab "$images/mecora.png" "$work/key"
 "$build/mecora/mecora" --grab "$images/mecora-spring.png" "$work/spring"
 
+# A step of the key wizard, as the wizard's own test leaves it (run the tests first).
+wizard="$build/screenshots/KeyWizardRoad_AFlatKeyFromTheInputToTheReportInTheView_Dialog142.png"
+if [ -f "$wizard" ]; then cp "$wizard" "$images/mecora-key-wizard.png"; fi
+
 "$build/splinex/splinex" --grab "$images/splinex.png"
 "$build/splinex/splinex" --grab "$images/splinex-parameters.png" shaft
 "$build/splinex/splinex" --grab "$images/splinex-result.png" shaft 20 2 30 5 h 30
