@@ -271,6 +271,8 @@ TEST(CompressionDesignDialog, ChartRedrawnAfterAMaterialChangeOnly)
     EXPECT_NE(drawnFor(), opening);
     control<QListWidget>(&d, 1090)->setCurrentRow(12);
     EXPECT_EQ(chart->chart().labels, drawnFor());
+    // The read-out of the pointer shows above the chart.
+    QTest::mouseMove(chart, chart->origin() + QPoint(chart->chart().scale.W / 3, chart->chart().scale.B / 2));
     tk::saveScreenshot(chart, QStringLiteral("mecora_CdChart_after_material"));
 }
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 #include "common/ui/dialogunits.h"
 
@@ -71,7 +72,9 @@ QSize CdChartWidget::sizeHint() const
 
 QSize CdChartWidget::minimumSizeHint() const
 {
-    return QSize(kLeft + kRight + 160, kTop + kBelowLabels + fontMetrics().height() + 100);
+    // Wide enough for the read-out of d, which starts 300 pixels right of the chart's edge.
+    const int readout = kLeft + 300 + fontMetrics().horizontalAdvance(QStringLiteral("d=000.00"));
+    return QSize(std::max(readout, kLeft + kRight + 160), kTop + kBelowLabels + fontMetrics().height() + 100);
 }
 
 void CdChartWidget::rebuild()
