@@ -328,20 +328,22 @@ TEST(CompressionDesignDialog, TypedWireDiameter)
     CompressionDesignDialog d(sized.doc, sized.record());
     d.show();
     QApplication::processEvents();
-    QLineEdit* edit = control<QComboBox>(&d, 1002)->lineEdit();
+    // The keys go to the box, as the focus is there; it hands them to its edit.
+    auto* wire = control<QComboBox>(&d, 1002);
+    QLineEdit* edit = wire->lineEdit();
     const CSpring opening = sized.record();
 
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("7.5"));
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(wire, QStringLiteral("7.5"));
+    QTest::keyClick(wire, Qt::Key_Return);
     EXPECT_EQ(sized.record(), opening);
     EXPECT_EQ(edit->text(), QStringLiteral("6"));
 
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("9"));
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(wire, QStringLiteral("9"));
+    QTest::keyClick(wire, Qt::Key_Return);
     EXPECT_EQ(sized.record().m_d, 9);
-    EXPECT_EQ(control<QComboBox>(&d, 1002)->currentIndex(), 48);
+    EXPECT_EQ(wire->currentIndex(), 48);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.result(), 0);
 }

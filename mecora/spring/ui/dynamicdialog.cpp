@@ -93,6 +93,8 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     wire_->setMaxVisibleItems(15);
     for (const char* item : spring::kWireListItems)
         wire_->addItem(QString::fromUtf8(item));
+    // The box has the focus and hands the keys to its edit itself, past the edit's filters.
+    wire_->installEventFilter(this);
     wire_->lineEdit()->installEventFilter(this);
     coils_ = dropDown(1071, {QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("2.5")}, this);
     ends_ = dropDown(1070,
@@ -281,7 +283,7 @@ void CompressionDesignDialog::wireTyped()
 bool CompressionDesignDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter in the wire's edit takes the typed diameter; it does not end the dialog.
-    if (watched == wire_->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == wire_ || watched == wire_->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             wireTyped();
