@@ -1,5 +1,5 @@
 // The spring wizard walked headless: the material, the condition class, the design
-// conditions and the constraints, each dialog scripted through the toolkit.
+// conditions, the constraints and the fine-tuning, each dialog scripted through the toolkit.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,8 +27,10 @@
 #include "mecora/mecoradoc.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/springbatch.h"
+#include "mecora/spring/springreport.h"
 #include "mecora/spring/ui/materialdialog.h"
 #include "mecora/spring/ui/springwizard.h"
+#include "mecora/tests/shell_fixture.h"
 
 using mecora::CMecoraDoc;
 using mecora::CSpring;
@@ -160,16 +163,27 @@ void constraintsOfDesign(QDialog* d)
     click(d, 1);
 }
 
+// The fine-tuning of a compression spring, left as sized: "完  成".
+void finishAsSized(QDialog* d)
+{
+    EXPECT_EQ(d->objectName(), QStringLiteral("Dialog148"));
+    click(d, 1);
+}
+
+void conditionClassOfDesign(QDialog* d)
+{
+    click(d, 1010);
+    click(d, 1);
+}
+
 // Commits the design of kDesign through the wizard.
 void designThroughWizard(CMecoraDoc& doc, ScriptedToolkit& script)
 {
     script.onModal(materialOfDesign);
-    script.onModal([](QDialog* d) {
-        click(d, 1010);
-        click(d, 1);
-    });
+    script.onModal(conditionClassOfDesign);
     script.onModal(conditionsOfDesign);
     script.onModal(constraintsOfDesign);
+    script.onModal(finishAsSized);
     ASSERT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Accepted);
 }
 
@@ -244,8 +258,9 @@ TEST(SpringWizard, SavesTheDocumentTheBatchModeSaves)
     CMecoraDoc doc;
     ScriptedToolkit script;
     designThroughWizard(doc, script);
-    EXPECT_EQ(script.modalDialogs, (QStringList{QStringLiteral("Dialog147"), QStringLiteral("Dialog154"),
-                                                QStringLiteral("Dialog137"), QStringLiteral("Dialog138")}));
+    EXPECT_EQ(script.modalDialogs,
+              (QStringList{QStringLiteral("Dialog147"), QStringLiteral("Dialog154"), QStringLiteral("Dialog137"),
+                           QStringLiteral("Dialog138"), QStringLiteral("Dialog148")}));
     EXPECT_TRUE(script.messages.empty()) << script.messageTexts().join(QLatin1Char('|')).toStdString();
     ASSERT_NE(doc.m_pSpring(), nullptr);
     EXPECT_EQ(doc.m_pWorkSpring(), doc.m_pSpring());
@@ -681,6 +696,7 @@ TEST(SpringWizard, DiameterChoicesSizeAsTheBatchMode)
             }
             click(d, 1);
         });
+        script.onModal(finishAsSized);
         ASSERT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Accepted) << c.DMax;
         std::vector<std::string> keys = {"material=8", "F2=500", "lambda2=40"};
         keys.insert(keys.end(), c.keys.begin(), c.keys.end());
@@ -722,4 +738,43 @@ TEST(SpringWizard, EntriesThatAreNotNumbersAreRefusedByName)
     // An entry without a label of its own is named by what its accessible name says.
     EXPECT_EQ(script.askedBy(QStringLiteral("Dialog138")),
               QStringList{QStringLiteral("“弹簧中径 D2 ( mm ) D2 ≈”应为一个数 (如 12 或 2.5)!")});
+}
+
+// The road of a compression spring in the workbench: "上一步" in the fine-tuning brings the
+// constraints back, "完  成" ends the wizard with the design as tuned, and the view shows the
+// committed design's report.
+TEST_F(ShellTest, CompressionRoadEndsWithTheReportInTheView)
+{
+    start();
+    CMecoraView* view = frame().context().view;
+    CMecoraDoc& doc = *view->GetDocument();
+    script.onModal(materialOfDesign);
+    script.onModal(conditionClassOfDesign);
+    script.onModal(conditionsOfDesign);
+    script.onModal([](QDialog* d) {
+        constraintsOfDesign(d);
+        EXPECT_TRUE(d->isVisible());
+        click(d, 1);
+    });
+    script.onModal(back);
+    script.onModal([](QDialog* d) {
+        control<QSlider>(d, 1000)->setValue(650);
+        click(d, 1);
+    });
+    ASSERT_EQ(mecora::runSpringWizard(doc, view), QDialog::Accepted);
+    EXPECT_EQ(script.modalDialogs,
+              (QStringList{QStringLiteral("Dialog147"), QStringLiteral("Dialog154"), QStringLiteral("Dialog137"),
+                           QStringLiteral("Dialog138"), QStringLiteral("Dialog148"), QStringLiteral("Dialog148")}));
+    ASSERT_NE(doc.m_pSpring(), nullptr);
+    EXPECT_DOUBLE_EQ(doc.m_pSpring()->m_C, 6.5);
+    EXPECT_TRUE(doc.IsModified());
+
+    view->viewport()->update();
+    settle();
+    const mecora::ScreenReport shown = view->report();
+    const mecora::ScreenReport expected = mecora::springScreenReport(*doc.m_pSpring());
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].text, expected[i].text) << i;
+    tk::saveScreenshot(&frame(), QStringLiteral("mecora_CMecoraView_compression_spring"));
 }

@@ -2,12 +2,19 @@
 
 #include <QDialog>
 
+#include "common/ui/toolkit.h"
+#include "mecora/spring/spring.h"
 #include "mecora/spring/springdesign.h"
+#include "mecora/spring/ui/dynamicdialog.h"
 
 namespace mecora {
 
-int runDynamicDesign(CMecoraDoc&, CSpring& spring, QWidget*)
+int runDynamicDesign(CMecoraDoc& doc, CSpring& spring, QWidget* parent)
 {
+    if (spring.m_nKind == CSpring::kCompression) {
+        CompressionDesignDialog dialog(doc, spring, parent);
+        return tk::runModal(&dialog);
+    }
     spring::runChecks(spring);
     return QDialog::Accepted;
 }

@@ -3,10 +3,10 @@
 // compression spring and 149 for an extension spring. The constraints dialog calls only
 // this function, so the fine-tuning dialogs plug in here and nowhere else.
 //
-// Until those dialogs exist, this runs the checks the fine-tuning would open with (fatigue
-// and static when requested, resonance for class 1, buckling of a compression spring) and
-// returns QDialog::Accepted: the wizard then ends with the spring as sized, exactly as
-// `mecora --design-spring` leaves it.
+// A compression spring goes to dialog 148. Until dialog 149 exists, an extension spring
+// only gets the checks its fine-tuning would open with (fatigue and static when requested,
+// resonance for class 1) and QDialog::Accepted: the wizard then ends with the spring as
+// sized, exactly as `mecora --design-spring` leaves it.
 
 class QWidget;
 
