@@ -143,13 +143,14 @@ TEST_F(ShellTest, GreysWhatNobodyCanHandleNow)
         bool withDocument;
         bool withoutDocument;
     } cases[] = {
-        {kFileNew, true, true},     {kFileOpen, true, true},          {kFileClose, true, false},
-        {kFileSave, true, false},   {kFileSaveAs, true, false},       {kFilePrintSetup, true, true},
-        {kFilePrint, true, false},  {kFilePrintPreview, true, false}, {kAppExit, true, true},
-        {kViewToolBar, true, true}, {kWindowNew, true, false},        {kAppAbout, true, true},
-        {kEditUndo, false, false},  {kEditCut, false, false},         {kEditCopy, false, false},
-        {kEditPaste, false, false}, {kSplineDesign, false, false},    {kRecentFileFirst, false, false},
-        {kNextPane, false, false},  {kPreviousPane, false, false},    {kKeyDesign, true, false},
+        {kFileNew, true, true},       {kFileOpen, true, true},          {kFileClose, true, false},
+        {kFileSave, true, false},     {kFileSaveAs, true, false},       {kFilePrintSetup, true, true},
+        {kFilePrint, true, false},    {kFilePrintPreview, true, false}, {kAppExit, true, true},
+        {kViewToolBar, true, true},   {kWindowNew, true, false},        {kAppAbout, true, true},
+        {kEditUndo, false, false},    {kEditCut, false, false},         {kEditCopy, false, false},
+        {kEditPaste, false, false},   {kSplineDesign, false, false},    {kRecentFileFirst, false, false},
+        {kNextPane, false, false},    {kPreviousPane, false, false},    {kKeyDesign, true, false},
+        {kSpringDesign, true, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(enabled(c.id), c.withDocument) << c.id << " with a document";

@@ -6,6 +6,7 @@
 #include "mecora/key/ui/keydesign.h"
 #include "mecora/key/ui/keyexport.h"
 #include "mecora/spring/ui/springexport.h"
+#include "mecora/spring/ui/springwizard.h"
 #include "mecora/ui/childframe.h"
 #include "mecora/ui/mainframe.h"
 #include "mecora/ui/mecoraapp.h"
@@ -72,7 +73,7 @@ const Command kCommands[] = {
     // handlers in here. Without a handler a command stays greyed.
     {kKeyDesign, "键设计", "", "", "", T::View, [](CommandContext& c) { OnKeyDesign(c.view); }},
     {kKeyCheck, "键校核", "", "", "", T::View, [](CommandContext& c) { OnKeyCheck(c.view); }},
-    {kSpringDesign, "弹簧设计", "", "", "", T::View},
+    {kSpringDesign, "弹簧设计", "", "", "", T::View, [](CommandContext& c) { OnSpringDesign(c.view); }},
     {kSplineDesign, "花键设计", "", "", ""},
     {kKeyReport, "生成键设计报告", "", "", "", T::View,
      [](CommandContext& c) {

@@ -23,6 +23,7 @@
 #include "common/textfile.h"
 #include "common/ui/app.h"
 #include "common/ui/toolkit.h"
+#include "mecora/commandids.h"
 #include "mecora/docfile.h"
 #include "mecora/mecoradoc.h"
 #include "mecora/spring/materials.h"
@@ -740,7 +741,7 @@ TEST(SpringWizard, EntriesThatAreNotNumbersAreRefusedByName)
               QStringList{QStringLiteral("“弹簧中径 D2 ( mm ) D2 ≈”应为一个数 (如 12 或 2.5)!")});
 }
 
-// The road of a compression spring in the workbench: "上一步" in the fine-tuning brings the
+// The road of a compression spring in the workbench, from the menu: "上一步" in the fine-tuning brings the
 // constraints back, "完  成" ends the wizard with the design as tuned, and the view shows the
 // committed design's report.
 TEST_F(ShellTest, CompressionRoadEndsWithTheReportInTheView)
@@ -761,7 +762,9 @@ TEST_F(ShellTest, CompressionRoadEndsWithTheReportInTheView)
         control<QSlider>(d, 1000)->setValue(650);
         click(d, 1);
     });
-    ASSERT_EQ(mecora::runSpringWizard(doc, view), QDialog::Accepted);
+    // Through the menu: 零件设计 → 弹簧设计.
+    ASSERT_TRUE(frame().action(mecora::kSpringDesign)->isEnabled());
+    frame().action(mecora::kSpringDesign)->trigger();
     EXPECT_EQ(script.modalDialogs,
               (QStringList{QStringLiteral("Dialog147"), QStringLiteral("Dialog154"), QStringLiteral("Dialog137"),
                            QStringLiteral("Dialog138"), QStringLiteral("Dialog148"), QStringLiteral("Dialog148")}));

@@ -3,6 +3,8 @@
 #include "common/ui/toolkit.h"
 #include "mecora/mecoradoc.h"
 #include "mecora/spring/ui/materialdialog.h"
+#include "mecora/ui/mecoraview.h"
+#include "mecora/ui/opendocument.h"
 
 namespace mecora {
 
@@ -14,6 +16,15 @@ int runSpringWizard(CMecoraDoc& doc, QWidget* view)
     // Only a run that made a record of its own has something to commit.
     doc.EndSpringDesign(result == QDialog::Accepted && doc.m_pWorkSpring() != doc.m_pSpring());
     return result;
+}
+
+void OnSpringDesign(CMecoraView* view)
+{
+    OpenDocument* document = view->document();
+    if (!document)
+        return;
+    runSpringWizard(document->doc(), view);
+    document->UpdateAllViews();
 }
 
 }  // namespace mecora

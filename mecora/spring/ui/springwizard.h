@@ -8,9 +8,14 @@ class QWidget;
 namespace mecora {
 
 class CMecoraDoc;
+class CMecoraView;
 
 // Runs the wizard modally over `view` and returns the material dialog's result
 // (QDialog::Accepted when a design was committed). The caller redraws the view.
 int runSpringWizard(CMecoraDoc& doc, QWidget* view);
+
+// The command in a view: the wizard on the view's document, then every view of the document
+// shows what it holds.
+void OnSpringDesign(CMecoraView* view);
 
 }  // namespace mecora
