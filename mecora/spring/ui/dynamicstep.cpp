@@ -2,12 +2,18 @@
 
 #include <QDialog>
 
+#include "common/ui/toolkit.h"
 #include "mecora/spring/springdesign.h"
+#include "mecora/spring/ui/extensiondialog.h"
 
 namespace mecora {
 
-int runDynamicDesign(CMecoraDoc&, CSpring& spring, QWidget*)
+int runDynamicDesign(CMecoraDoc& doc, CSpring& spring, QWidget* parent)
 {
+    if (spring.m_nKind == CSpring::kExtension) {
+        ExtensionDesignDialog dialog(doc, spring, parent);
+        return tk::runModal(&dialog);
+    }
     spring::runChecks(spring);
     return QDialog::Accepted;
 }
