@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -297,6 +298,11 @@ TEST(ExtensionDialog, DraggingOnTheChart)
                 EXPECT_NEAR(s.m_Fo, initialTensionFromStress(s.m_d, s.m_C, s.m_tauO), 1e-9);
                 EXPECT_EQ(text(d, 1107), QString::asprintf("★  τ0=%.2f ( MPa )", s.m_tauO));
                 EXPECT_EQ(text(d, 1106), QString::asprintf("★  初拉力F0=%.2f ( N )", s.m_Fo));
+                // The chart alone, to look at beside the dialog's pictures.
+                const QString pictures = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
+                if (!pictures.isEmpty() && QDir().mkpath(pictures))
+                    chart->grab().save(pictures + QLatin1Char('/') + testing_support::currentTestName() +
+                                       QStringLiteral("_chart1108.png"));
                 d->reject();
             },
             script);
