@@ -382,13 +382,34 @@ void type(QDialog* d, int id, const QString& t)
 
 }  // namespace
 
-// The whole road from the window: 147, 153, 137, 138, 149 and "完  成". With no change in 149
-// the committed spring and the saved document are those of `mecora --design-spring`; with the
-// hook check switched on in 149 they are those of the batch mode's hook=1.
+// The whole road from the window for each condition class: 147, 153, 137, 138, 149 and
+// "完  成". With no change in 149 the saved document is the one `mecora --design-spring` saves
+// for the same entries; with the hook check switched on in 149 it is the batch mode's hook=1.
 TEST(ExtensionDialog, RoadToTheReportAsTheBatchMode)
 {
-    for (const bool hook : {false, true}) {
-        SCOPED_TRACE(hook);
+    struct Entry {
+        int id;
+        const char* typed;
+        const char* key;
+    };
+    const struct {
+        int conditionClass;
+        int button;  // in 153
+        std::vector<Entry> entries;
+        bool hook;
+    } cases[] = {
+        {0, 1114, {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}}, false},
+        {0, 1114, {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}}, true},
+        {1, 1017, {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}}, false},
+        {2,
+         1010,
+         {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}, {1042, "200", "F1=200"}, {1043, "10", "lambda1=10"}},
+         false},
+        {3, 1043, {{1053, "500", "F2=500"}, {1042, "200", "F1=200"}, {1102, "30", "stroke=30"}}, false},
+        {4, 1064, {{1053, "500", "F2=500"}, {1042, "200", "F1=200"}, {1102, "30", "stroke=30"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.conditionClass << " hook " << c.hook);
         QTemporaryDir dir;
         CMecoraDoc doc;
         ScriptedToolkit script;
@@ -403,14 +424,14 @@ TEST(ExtensionDialog, RoadToTheReportAsTheBatchMode)
             click(d, 1017);  // 拉伸弹簧
             click(d, 1000);
         });
-        script.onModal([](QDialog* d) {
+        script.onModal([&c](QDialog* d) {
             EXPECT_EQ(d->objectName(), QStringLiteral("Dialog153"));
-            click(d, 1114);
+            click(d, c.button);
             click(d, 1);
         });
-        script.onModal([](QDialog* d) {
-            type(d, 1053, QStringLiteral("500"));
-            type(d, 1054, QStringLiteral("40"));
+        script.onModal([&c](QDialog* d) {
+            for (const Entry& e : c.entries)
+                type(d, e.id, QString::fromUtf8(e.typed));
             click(d, 1);
         });
         script.onModal([](QDialog* d) {
@@ -419,23 +440,26 @@ TEST(ExtensionDialog, RoadToTheReportAsTheBatchMode)
             click(d, 1045);  // D1: 无约束条件
             click(d, 1);
         });
-        script.onModal([hook](QDialog* d) {
+        script.onModal([&c](QDialog* d) {
             EXPECT_EQ(d->objectName(), QStringLiteral("Dialog149"));
-            if (hook)
+            if (c.hook)
                 click(d, 1112);
             click(d, 1);
         });
         ASSERT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Accepted);
         EXPECT_EQ(script.modalDialogs.size(), 5);
+        EXPECT_TRUE(script.messages.empty());
         ASSERT_NE(doc.m_pSpring(), nullptr);
         EXPECT_EQ(doc.m_pSpring()->m_nKind, CSpring::kExtension);
-        EXPECT_EQ(doc.m_pSpring()->m_bHookCheck, hook ? 1 : 0);
+        EXPECT_EQ(doc.m_pSpring()->m_bHookCheck, c.hook ? 1 : 0);
         const auto report = mecora::springScreenReport(*doc.m_pSpring());
         ASSERT_FALSE(report.empty());
 
-        std::vector<std::string> arguments = {"--design-spring", "material=8", "kind=extension", "condition=0",
-                                              "F2=500",          "lambda2=40", "Dmax=50"};
-        if (hook)
+        std::vector<std::string> arguments = {"--design-spring", "material=8", "kind=extension",
+                                              "condition=" + std::to_string(c.conditionClass), "Dmax=50"};
+        for (const Entry& e : c.entries)
+            arguments.push_back(e.key);
+        if (c.hook)
             arguments.push_back("hook=1");
         const std::string batchPath = dir.filePath(QStringLiteral("batch.spr")).toStdString();
         const std::string wizardPath = dir.filePath(QStringLiteral("wizard.spr")).toStdString();
