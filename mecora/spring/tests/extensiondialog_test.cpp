@@ -359,6 +359,13 @@ TEST(ExtensionDialog, WireRefusalAndRoundingD2)
                       QStringList{QStringLiteral("簧丝直径太大!\n该弹簧初拉力已超过F2\n    请重选.")});
             EXPECT_EQ(wire->currentText().toDouble(), s.m_d);
 
+            // A diameter typed that is not in the list is not taken, and the box says so.
+            wire->lineEdit()->selectAll();
+            QTest::keyClicks(wire->lineEdit(), QStringLiteral("7.7"));
+            QTest::keyClick(wire->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(s, before);
+            EXPECT_EQ(wire->currentText().toDouble(), s.m_d);
+
             control<QPushButton>(d, 1001)->click();
             EXPECT_GE(s.m_D2, before.m_D2);
             EXPECT_EQ(control<QSlider>(d, 1000)->value(), sliderPosition(s.m_C));

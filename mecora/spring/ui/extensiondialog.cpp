@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -142,6 +143,12 @@ ExtensionDesignDialog::ExtensionDesignDialog(CMecoraDoc& doc, CSpring& spring, Q
 
     connect(slider_, &QSlider::valueChanged, this, &ExtensionDesignDialog::sliderMoved);
     connect(wire_, &QComboBox::activated, this, &ExtensionDesignDialog::wireChosen);
+    // Only the listed diameters can be chosen; a typed one that is none of them goes back to
+    // the wire the spring has, rather than standing in the box as if it were taken.
+    connect(wire_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (wire_->findText(wire_->currentText()) < 0)
+            showWire();
+    });
     connect(hooks_, &QComboBox::activated, this,
             [this](int position) { display(spring::chooseHookType(spring_, state_, position)); });
     connect(hookCheck_, &QCheckBox::clicked, this, [this] { display(spring::toggleHookCheck(spring_, state_)); });
