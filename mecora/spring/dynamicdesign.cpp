@@ -261,6 +261,8 @@ void refreshDimensionLines(std::vector<std::string>& lines, const CSpring& s)
     std::copy(dims.begin(), dims.end(), lines.begin() + kFirstDimensionLine);
 }
 
+std::vector<std::string> parameterMaterialLines(const CSpring& s) { return materialLines(s, kListMaterial); }
+
 void rewriteMaterialLines(std::vector<std::string>& lines, const CSpring& s)
 {
     const auto heading = std::find(lines.begin(), lines.end(), kMaterialHeading);
@@ -308,8 +310,19 @@ SpringWarnings warningList(const CSpring& s, const SpringWizardState& limits)
     warn(resonance, {"警告7：共振验算不合格", s.m_nUse == CSpring::kUseDamping
                                                   ? strprintf("νn=%.2f, 应小于%.2f*0.5", s.m_nuN, s.m_nuR)
                                                   : strprintf("νn=%.2f, 应大于%.2f*10", s.m_nuN, s.m_nuR)});
-    warn(s.m_bUnstable != 0,
-         {"警告8：弹簧高迳比太大,", "             稳定性验算不合格", "请重新选取参数，", "或设置导杆或导套"});
+    if (s.m_nKind == CSpring::kExtension) {
+        // An extension spring does not buckle; its hooks are judged instead, when asked for.
+        const bool hooks = s.m_bHookCheck != 0;
+        warn(hooks && s.m_sigmaHook > 1.25 * s.m_tauPM,
+             {"警告8：钓钩弯曲应力太大", strprintf("σB=%.2f(MPa), 应小于%.2f(MPa)", s.m_sigmaHook, 1.25 * s.m_tauPM),
+              "请增大簧丝直径d或减小工作载荷."});
+        warn(hooks && s.m_tauHook > s.m_tauPM,
+             {"警告9：钓钩切应力太大", strprintf("τ=%.2f(MPa), 应小于%.2f(MPa)", s.m_tauHook, s.m_tauPM),
+              "请增大簧丝直径d或减小工作载荷."});
+    } else {
+        warn(s.m_bUnstable != 0,
+             {"警告8：弹簧高迳比太大,", "             稳定性验算不合格", "请重新选取参数，", "或设置导杆或导套"});
+    }
     if (s.m_dCalc > s.m_d)
         append(l, {"警告：簧丝直径可能不够!", strprintf("现在簧丝直径d=%.2fmm", s.m_d),
                    strprintf("满足强度要求的d=%.2fmm", s.m_dCalc), " "});

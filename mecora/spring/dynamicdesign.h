@@ -65,6 +65,8 @@ StepResult wireLimitRefusal(int row, double d);
 std::vector<std::string> parameterList(const CSpring& s);
 // Writes the current dimensions over lines 3 to 15, leaving the others as they are.
 void refreshDimensionLines(std::vector<std::string>& lines, const CSpring& s);
+// The material part of the list, from the grade on.
+std::vector<std::string> parameterMaterialLines(const CSpring& s);
 // Writes the material part (from the grade on) anew after a material change.
 void rewriteMaterialLines(std::vector<std::string>& lines, const CSpring& s);
 
@@ -85,7 +87,8 @@ struct SpringWarnings {
 };
 
 // The warning list and the flags it sets, from the record as the checks left it and the
-// limits the constraints step stored (0 = none).
+// limits the constraints step stored (0 = none). A compression spring is warned of buckling,
+// an extension spring of its hooks' stresses when their check is on.
 SpringWarnings warningList(const CSpring& s, const SpringWizardState& limits);
 
 // ---- the step's state and its changes ----

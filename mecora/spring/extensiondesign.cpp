@@ -1,8 +1,12 @@
 #include "extensiondesign.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "common/strformat.h"
+#include "mecora/commandids.h"
 
 namespace mecora::spring {
 
@@ -15,6 +19,95 @@ std::string freeLengthLine(const CSpring& s)
 {
     return common::strprintf(
         s.m_nEndType <= 2 ? "自由高度    Ho = %.2f (mm)" : "自由高度    Ho = %.2f (mm) + 两端钩环高度", s.m_Ho);
+}
+
+namespace {
+
+constexpr double kDegrees = 57.295780490442965;
+constexpr std::size_t kFirstDimensionLine = 3;
+constexpr const char* kLambda2Line = "相应变形量       λ2=%.2f (mm)";
+constexpr const char* kLambda1Line = "相应变形量       λ1=%.2f (mm)";
+constexpr const char* kTensionLine = "初拉力           F0=%.2f (N)";
+
+// Where a line written from `format` stands in the list: the line that begins as the format
+// does up to its number.
+std::vector<std::string>::iterator lineOf(std::vector<std::string>& lines, const char* format)
+{
+    const std::string_view head(format, std::string_view(format).find('%'));
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (std::string_view(*it).starts_with(head))
+            return it;
+    return lines.end();
+}
+
+}  // namespace
+
+std::vector<std::string> extensionParameterList(const CSpring& s)
+{
+    using common::strprintf;
+    std::vector<std::string> l = {"拉伸弹簧",
+                                  "",
+                                  "弹簧尺寸  (mm)",
+                                  strprintf("簧丝直径    d  = %.2f", s.m_d),
+                                  strprintf("旋绕比        C  = %.2f", s.m_C),
+                                  strprintf("弹簧中径    D2 = %.2f", s.m_D2),
+                                  strprintf("弹簧内径    D1 = %.2f", s.m_D1),
+                                  strprintf("弹簧外径    D  = %.2f", s.m_D),
+                                  strprintf("工作圈数    n  = %.1f", s.m_n),
+                                  strprintf("节距            p  = %.2f", s.m_p),
+                                  strprintf("自由高度    Ho = %.2f", s.m_Ho),
+                                  strprintf("钢丝长度    L  = %.2f", s.m_L),
+                                  strprintf("螺旋升角    νr = %.2f°", s.m_alpha * kDegrees),
+                                  "",
+                                  "设计参数",
+                                  strprintf("最大工作载荷     F2=%.2f (N)", s.m_F2)};
+    if (s.m_lambda2 != 0)
+        l.push_back(strprintf(kLambda2Line, s.m_lambda2));
+    if (s.m_F1 != 0)
+        l.push_back(strprintf("最小工作载荷     F1=%.2f (N)", s.m_F1));
+    if (s.m_lambda1 != 0)
+        l.push_back(strprintf(kLambda1Line, s.m_lambda1));
+    if (s.m_Fo != 0)
+        l.push_back(strprintf(kTensionLine, s.m_Fo));
+    static const char* const kClasses[3] = {"Ⅰ类弹簧", "Ⅱ类弹簧", "Ⅲ类弹簧"};
+    l.push_back(" ");
+    if (s.m_nClass >= 1 && s.m_nClass <= 3)
+        l.push_back(kClasses[s.m_nClass - 1]);
+    l.insert(l.end(), {" ", "弹簧材料"});
+    // The coils of an extension spring are allowed four fifths of the material's stresses.
+    CSpring allowed = s;
+    allowed.m_tauP *= 0.8;
+    allowed.m_sigmaBP *= 0.8;
+    const std::vector<std::string> material = parameterMaterialLines(allowed);
+    l.insert(l.end(), material.begin(), material.end());
+    return l;
+}
+
+void refreshExtensionParameters(std::vector<std::string>& lines, const CSpring& s)
+{
+    using common::strprintf;
+    const std::string dims[] = {strprintf("簧丝直径    d  = %.2f (mm)", s.m_d),
+                                strprintf("旋绕比        C  = %.2f", s.m_C),
+                                strprintf("弹簧中径    D2 = %.2f (mm)", s.m_D2),
+                                strprintf("弹簧内径    D1 = %.2f (mm)", s.m_D1),
+                                strprintf("弹簧外径    D  = %.2f (mm)", s.m_D),
+                                strprintf("工作圈数    n  = %.1f", s.m_n),
+                                strprintf("节距            p  = %.2f (mm)", s.m_p),
+                                freeLengthLine(s),
+                                strprintf("钢丝长度    L  = %.2f (mm) + 钩环部分的长度", s.m_L),
+                                strprintf("螺旋升角    νr = %.2f°", s.m_alpha * kDegrees)};
+    if (lines.size() < kFirstDimensionLine + std::size(dims))
+        lines = extensionParameterList(s);
+    std::copy(std::begin(dims), std::end(dims), lines.begin() + kFirstDimensionLine);
+    // The loads' lines are found by their text: which of them the list holds depends on the
+    // design conditions, and a fixed place would overwrite the class line of some.
+    const std::pair<const char*, double> rewritten[] = {
+        {kLambda2Line, s.m_lambda2}, {kLambda1Line, s.m_F1 != 0 ? s.m_lambda1 : 0}, {kTensionLine, s.m_Fo}};
+    for (const auto& [format, value] : rewritten) {
+        const auto at = lineOf(lines, format);
+        if (value != 0 && at != lines.end())
+            *at = strprintf(format, value);
+    }
 }
 
 bool initialTensionTooLarge(const CSpring& s, double Fo)
@@ -107,6 +200,26 @@ ExtensionChange changeIndex(CSpring& s, ExtensionDesignState& st, double C, bool
 }
 
 }  // namespace
+
+ExtensionLists openExtensionLists(const CSpring& s, const SpringWizardState& limits)
+{
+    SpringWarnings w = warningList(s, limits);
+    return {extensionParameterList(s), std::move(w.lines), w.flags};
+}
+
+void showChange(ExtensionLists& lists, const ExtensionChange& change, const CSpring& s, const SpringWizardState& limits)
+{
+    if (change.refusal)
+        return;
+    if (change.refreshParameters)
+        refreshExtensionParameters(lists.parameters, s);
+    if (change.refreshWarnings) {
+        SpringWarnings w = warningList(s, limits);
+        lists.warnings = std::move(w.lines);
+        lists.flags = w.flags;
+    }
+    lists.warnings.insert(lists.warnings.end(), change.appended.begin(), change.appended.end());
+}
 
 ExtensionDesignState openExtensionDesign(CSpring& s, const SpringWizardState& wizard, int sliderLow, int sliderHigh)
 {
@@ -266,6 +379,17 @@ ExtensionChange followRoundedIndex(CSpring& s, ExtensionDesignState& st)
         change.appended = bandWarning();
     st.finishEnabled = change.appended.empty();
     return change;
+}
+
+ExtensionChange roundMeanDiameter(CSpring& s, ExtensionDesignState& st, int command)
+{
+    if (command != kRoundD2Up && command != kRoundD2Down)
+        return {};
+    CSpring trial = s;
+    if (!trial.RoundMeanDiameter(command == kRoundD2Up ? 0 : 1))
+        return {};
+    s = trial;
+    return followRoundedIndex(s, st);
 }
 
 }  // namespace mecora::spring

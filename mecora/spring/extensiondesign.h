@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dynamicdesign.h"
 #include "mecora/step.h"
 #include "spring.h"
 #include "springdesign.h"
@@ -23,6 +24,17 @@ extern const std::array<const char*, 8> kHookTypes;
 
 // The free length line of the parameter list: hooks 3 to 7 are not in the free length.
 std::string freeLengthLine(const CSpring& s);
+
+// ---- the parameter list ----
+
+// The parameter list as the step opens: the kind, the ten dimensions (lines 3 to 12), the
+// design loads (those that are not 0) with the initial tension, the class, and the material
+// with the 0.8 × τp and 0.8 × σBP the hooked ends leave for the coils.
+std::vector<std::string> extensionParameterList(const CSpring& s);
+// After a change: the dimensions over lines 3 to 12, now with their units and the free length
+// as the hooks count in it, and the deflections and the initial tension where they stand.
+// The loads, the class and the material do not change in this step.
+void refreshExtensionParameters(std::vector<std::string>& lines, const CSpring& s);
 
 // ---- the initial tension ----
 
@@ -63,6 +75,19 @@ struct ExtensionChange {
     bool redrawChart = false;
 };
 
+// The two lists of the step and the document's warning flags that go with the warnings.
+struct ExtensionLists {
+    std::vector<std::string> parameters;
+    std::vector<std::string> warnings;
+    SpringWarnFlags flags;
+};
+// The lists as the step opens, after openExtensionDesign ran the checks.
+ExtensionLists openExtensionLists(const CSpring& s, const SpringWizardState& limits);
+// The lists after a change that was not refused: refreshed as the change asks, then its
+// lines added at the end of the warnings.
+void showChange(ExtensionLists& lists, const ExtensionChange& change, const CSpring& s,
+                const SpringWizardState& limits);
+
 // Opens the step on a sized record, with the document's wizard state and the slider's range
 // (spring index × 100). A spring without initial tension has no initial stress either, the
 // hook check box shows the record's own request (never for class 1), and the checks run.
@@ -87,5 +112,7 @@ ExtensionChange chartStressChanged(CSpring& s, ExtensionDesignState& st, double 
 // After D2 was rounded to its series: the new index on the chart and in the read-outs, a
 // tension fixed by the loads kept as it is, and the load and band tests of the result.
 ExtensionChange followRoundedIndex(CSpring& s, ExtensionDesignState& st);
+// One of the two commands of the menu of D2 (kRoundD2Up, kRoundD2Down), with what follows it.
+ExtensionChange roundMeanDiameter(CSpring& s, ExtensionDesignState& st, int command);
 
 }  // namespace mecora::spring

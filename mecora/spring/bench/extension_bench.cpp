@@ -68,6 +68,28 @@ void ExtensionSliderStep(benchmark::State& state)
 }
 BENCHMARK(ExtensionSliderStep);
 
+// The same step with what the dialog then shows: the parameter list rewritten and the
+// warning list made anew.
+void ExtensionSliderStepWithLists(benchmark::State& state)
+{
+    SpringWizardState wizard;
+    CSpring s = extensionSpring(wizard);
+    ExtensionDesignState st = openExtensionDesign(s, wizard, 400, 900);
+    ExtensionLists lists = openExtensionLists(s, wizard);
+    const std::vector<int> positions = acceptedPositions(s, st);
+    if (s.m_d == 0 || positions.size() < 2) {
+        state.SkipWithError("no slider step passes the tests");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % positions.size();
+        showChange(lists, moveIndexSlider(s, st, positions[i]), s, wizard);
+        benchmark::DoNotOptimize(lists.warnings.data());
+    }
+}
+BENCHMARK(ExtensionSliderStepWithLists);
+
 // One mouse step of dragging the τo line: the chart's move and the dialog's step after it.
 void ExtensionStressDragStep(benchmark::State& state)
 {

@@ -2,57 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "common/strformat.h"
 #include "mecora/spring/materials.h"
+#include "mecora/spring/tests/extensionwalk.h"
 
 using mecora::CSpring;
 using mecora::StepResult;
 using namespace mecora::spring;
+using namespace mecora::spring::walks;
 
 namespace {
 
 constexpr double kPi = 3.1415926;
-
-// An extension spring walked through the wizard's condition steps: the condition class
-// (0..4), the loads and deflections it needs, class 2 unless told.
-struct Walk {
-    CSpring spring;
-    SpringWizardState wizard;
-    std::string note;
-};
-
-Walk designed(int conditionClass, double F2, double lambda2, double F1, double lambda1OrStroke, int springClass = 2,
-              const CSpring* previous = nullptr, int row = 16)
-{
-    Walk w;
-    if (previous) {
-        w.spring = CSpring(CSpring::NextDesign{}, *previous);
-    } else {
-        w.spring =
-            CSpring(kSpringMaterials[static_cast<std::size_t>(row)].name, CSpring::kExtension, CSpring::kRightHand);
-        applyMaterial(w.spring, row);
-        w.spring.m_nGrade = 2;
-    }
-    const ConditionFields shown = conditionFields(CSpring::kExtension, conditionClass);
-    DesignConditions e;
-    e.classIndex = springClass - 1;
-    e.F2 = F2;
-    e.lambda2 = shown.lambda2 ? lambda2 : -1;
-    e.F1 = shown.F1 ? F1 : -1;
-    e.lambda1 = shown.lambda1 ? lambda1OrStroke : -1;
-    e.stroke = shown.stroke ? lambda1OrStroke : -1;
-    const StepResult refused = applyConditions(w.spring, w.wizard, conditionClass, e, w.note);
-    EXPECT_FALSE(refused) << refused->text;
-    DesignConstraints limits;
-    limits.D2Given = limits.DMaxGiven = limits.D1MinGiven = false;
-    limits.nuR = 100;
-    limits.W = 50;
-    const StepResult sized = applyConstraints(w.spring, w.wizard, limits);
-    EXPECT_FALSE(sized) << sized->text;
-    return w;
-}
 
 // The slider range the step would have for the record's wire (the compression spring's
 // table; only its ends reach the chart here).
@@ -451,4 +416,143 @@ TEST(ExtensionDesign, HookTypeSetsTheFreeLength)
     // The list opens on the hooks the record was sized with (a later design keeps them).
     s.m_nEndType = 5;
     EXPECT_EQ(openExtensionDesign(s, w.wizard, 400, 900).hookType, 5);
+}
+
+// The parameter list opens with the lines the design conditions give (each load line only
+// when not 0, the initial tension when there is one); a change rewrites the dimensions with
+// their units and finds the deflections and the tension where they stand, so the class line
+// below them survives whatever the conditions were.
+TEST(ExtensionDesign, ParameterListFollowsTheConditions)
+{
+    const struct {
+        int conditionClass;
+        double F2, lambda2, F1, lambda1;
+        std::vector<std::string> loads;  // from "设计参数" to the class line
+    } cases[] = {
+        {0,
+         100,
+         40,
+         0,
+         0,
+         {"最大工作载荷     F2=100.00 (N)", "相应变形量       λ2=40.00 (mm)", "初拉力           F0=31.25 (N)"}},
+        {1, 100, 40, 0, 0, {"最大工作载荷     F2=100.00 (N)", "相应变形量       λ2=40.00 (mm)"}},
+        {2,
+         100,
+         40,
+         40,
+         10,
+         {"最大工作载荷     F2=100.00 (N)", "相应变形量       λ2=40.00 (mm)", "最小工作载荷     F1=40.00 (N)",
+          "相应变形量       λ1=10.00 (mm)", "初拉力           F0=20.00 (N)"}},
+        {3,
+         100,
+         0,
+         40,
+         30,
+         // The stroke gives the stiffness, and the sizing the deflections (100 − 24) / 2 and
+         // (40 − 24) / 2.
+         {"最大工作载荷     F2=100.00 (N)", "相应变形量       λ2=38.00 (mm)", "最小工作载荷     F1=40.00 (N)",
+          "相应变形量       λ1=8.00 (mm)", "初拉力           F0=24.00 (N)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.conditionClass);
+        Walk w = designed(c.conditionClass, c.F2, c.lambda2, c.F1, c.lambda1);
+        CSpring& s = w.spring;
+        ExtensionDesignState st = opened(w);
+        ExtensionLists lists = openExtensionLists(s, w.wizard);
+        std::vector<std::string>& l = lists.parameters;
+        ASSERT_GT(l.size(), 16u + c.loads.size());
+        EXPECT_EQ(l[0], "拉伸弹簧");
+        EXPECT_EQ(l[3], common::strprintf("簧丝直径    d  = %.2f", s.m_d));
+        EXPECT_EQ(l[10], common::strprintf("自由高度    Ho = %.2f", s.m_Ho));
+        EXPECT_EQ(l[12], common::strprintf("螺旋升角    νr = %.2f°", s.m_alpha * 57.295780490442965));
+        EXPECT_EQ(l[14], "设计参数");
+        const std::vector<std::string> loads(l.begin() + 15, l.begin() + 15 + static_cast<long>(c.loads.size()));
+        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(l[15 + c.loads.size()], " ");
+        EXPECT_EQ(l[16 + c.loads.size()], "Ⅱ类弹簧");
+
+        // A larger index that passes both tests.
+        const ExtensionChange ch = moveIndexSlider(s, st, sliderPosition(s.m_C) + 20);
+        ASSERT_TRUE(ch.appended.empty()) << ch.appended[0];
+        showChange(lists, ch, s, w.wizard);
+        EXPECT_EQ(l[3], common::strprintf("簧丝直径    d  = %.2f (mm)", s.m_d));
+        EXPECT_EQ(l[4], common::strprintf("旋绕比        C  = %.2f", s.m_C));
+        EXPECT_EQ(l[9], common::strprintf("节距            p  = %.2f (mm)", s.m_p));
+        EXPECT_EQ(l[10], freeLengthLine(s));
+        EXPECT_EQ(l[11], common::strprintf("钢丝长度    L  = %.2f (mm) + 钩环部分的长度", s.m_L));
+        EXPECT_EQ(l[16 + c.loads.size()], "Ⅱ类弹簧");
+        if (s.m_Fo != 0) {
+            EXPECT_EQ(l[14 + c.loads.size()], common::strprintf("初拉力           F0=%.2f (N)", s.m_Fo));
+        }
+    }
+}
+
+// The material part shows four fifths of τp and σBP; class 1 has no bending line.
+TEST(ExtensionDesign, ParameterListMaterialAllowsFourFifths)
+{
+    for (int springClass : {1, 2, 3}) {
+        SCOPED_TRACE(springClass);
+        Walk w = designed(0, 100, 40, 0, 0, springClass);
+        const CSpring& s = w.spring;
+        const std::vector<std::string> l = extensionParameterList(s);
+        const auto grade = std::find(l.begin(), l.end(), "牌号  " + s.m_strMaterial);
+        ASSERT_NE(grade, l.end());
+        ASSERT_GT(s.m_tauP, 1);
+        EXPECT_EQ(grade[1], common::strprintf("       τp = %.2f (MPa)", 0.8 * s.m_tauP));
+        if (springClass == 1)
+            EXPECT_EQ(grade[2], "           许用弯曲应力略");
+        else
+            EXPECT_EQ(grade[2], common::strprintf("       σBP = %.2f (MPa)", 0.8 * s.m_sigmaBP));
+        EXPECT_EQ(l.back(), common::strprintf("       %d～%d", int{s.m_nTempMin}, int{s.m_nTempMax}));
+    }
+}
+
+// The hooks are warned of against 1.25·τpm (bending) and τpm (shear) when their check is on;
+// an extension spring never gets the buckling warning, even from a stale flag.
+TEST(ExtensionDesign, WarningsOfTheHooks)
+{
+    Walk w = designed(0, 100, 40, 0, 0);
+    CSpring& s = w.spring;
+    s.m_bUnstable = 1;
+    s.m_dCalc = 0;
+    s.m_tauPM = 500;
+    s.m_sigmaHook = 1.3 * 500;
+    s.m_tauHook = 520;
+    const struct {
+        int hookCheck;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, {}},
+        {1,
+         {"警告8：钓钩弯曲应力太大", "σB=650.00(MPa), 应小于625.00(MPa)", "请增大簧丝直径d或减小工作载荷.", "",
+          "警告9：钓钩切应力太大", "τ=520.00(MPa), 应小于500.00(MPa)", "请增大簧丝直径d或减小工作载荷.", ""}},
+    };
+    for (const auto& c : cases) {
+        s.m_bHookCheck = c.hookCheck;
+        EXPECT_EQ(warningList(s, {}).lines, c.lines) << c.hookCheck;
+    }
+    // Below the limits, nothing; the wire note still closes the list.
+    s.m_sigmaHook = 625;
+    s.m_tauHook = 500;
+    s.m_dCalc = s.m_d + 1;
+    const std::vector<std::string> l = warningList(s, {}).lines;
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0], "警告：簧丝直径可能不够!");
+}
+
+// Rounding D2 goes through the same tests as the slider; another command changes nothing.
+TEST(ExtensionDesign, RoundingD2Commands)
+{
+    Walk w = designed(0, 100, 40, 0, 0);
+    CSpring& s = w.spring;
+    ExtensionDesignState st = opened(w);
+    const CSpring before = s;
+    const ExtensionChange none = roundMeanDiameter(s, st, 32776);
+    EXPECT_FALSE(none.refreshParameters);
+    EXPECT_EQ(s, before);
+    const ExtensionChange up = roundMeanDiameter(s, st, 32771);
+    EXPECT_TRUE(up.refreshParameters && up.refreshWarnings);
+    EXPECT_GE(s.m_D2, before.m_D2);
+    EXPECT_EQ(st.indexText, common::strprintf("%.2f", s.m_C));
+    EXPECT_EQ(st.chart.C, s.m_C);
 }

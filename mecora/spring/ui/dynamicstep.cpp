@@ -4,19 +4,19 @@
 
 #include "common/ui/toolkit.h"
 #include "mecora/spring/spring.h"
-#include "mecora/spring/springdesign.h"
 #include "mecora/spring/ui/dynamicdialog.h"
+#include "mecora/spring/ui/extensiondialog.h"
 
 namespace mecora {
 
 int runDynamicDesign(CMecoraDoc& doc, CSpring& spring, QWidget* parent)
 {
-    if (spring.m_nKind == CSpring::kCompression) {
-        CompressionDesignDialog dialog(doc, spring, parent);
+    if (spring.m_nKind == CSpring::kExtension) {
+        ExtensionDesignDialog dialog(doc, spring, parent);
         return tk::runModal(&dialog);
     }
-    spring::runChecks(spring);
-    return QDialog::Accepted;
+    CompressionDesignDialog dialog(doc, spring, parent);
+    return tk::runModal(&dialog);
 }
 
 }  // namespace mecora

@@ -3,10 +3,8 @@
 // compression spring and 149 for an extension spring. The constraints dialog calls only
 // this function, so the fine-tuning dialogs plug in here and nowhere else.
 //
-// A compression spring goes to dialog 148. Until dialog 149 exists, an extension spring
-// only gets the checks its fine-tuning would open with (fatigue and static when requested,
-// resonance for class 1) and QDialog::Accepted: the wizard then ends with the spring as
-// sized, exactly as `mecora --design-spring` leaves it.
+// Both open on the spring as sized and run the checks it was sized for, as
+// `mecora --design-spring` does, so a design finished without a change is the batch mode's.
 
 class QWidget;
 
