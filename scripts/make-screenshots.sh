@@ -17,9 +17,11 @@ trap 'rm -rf "$work"' EXIT
 "$build/mecora/mecora" --grab "$images/mecora.png" "$work/key"
 "$build/mecora/mecora" --grab "$images/mecora-spring.png" "$work/spring"
 
-# A step of the key wizard, as the wizard's own test leaves it (run the tests first).
+# Steps of the key and spring wizards, as their own tests leave them (run the tests first).
 wizard="$build/screenshots/KeyWizardRoad_AFlatKeyFromTheInputToTheReportInTheView_Dialog142.png"
 if [ -f "$wizard" ]; then cp "$wizard" "$images/mecora-key-wizard.png"; fi
+tuning="$build/screenshots/mecora_Dialog148_changed.png"
+if [ -f "$tuning" ]; then cp "$tuning" "$images/mecora-spring-wizard.png"; fi
 
 "$build/splinex/splinex" --grab "$images/splinex.png"
 "$build/splinex/splinex" --grab "$images/splinex-parameters.png" shaft
