@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -236,7 +238,31 @@ std::optional<QString> QtToolkit::openFileName(QWidget* parent, const FileDialog
     return runFileDialog(parent, dialog, QFileDialog::AcceptOpen);
 }
 
-int QtToolkit::runModal(QDialog* dialog) { return dialog->exec(); }
+// A wizard step hides itself while the next step runs in its place, and shows itself again
+// or ends when that one ends. QDialog::exec fits neither: its loop ends as soon as the dialog
+// hides, and a dialog that is done while hidden never ends it. This loop ends exactly when
+// the dialog is done (or destroyed), whether it is shown or not.
+int QtToolkit::runModal(QDialog* dialog)
+{
+    const QPointer<QDialog> guard(dialog);
+    const bool deleteOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const Qt::WindowModality modality = dialog->windowModality();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    loop.exec(QEventLoop::DialogExec);
+    if (!guard)
+        return QDialog::Rejected;
+    const int result = dialog->result();
+    dialog->setWindowModality(modality);
+    if (deleteOnClose)
+        dialog->deleteLater();
+    return result;
+}
 
 QAction* QtToolkit::popupMenu(QMenu* menu, const QPoint& globalPos) { return menu->exec(globalPos); }
 

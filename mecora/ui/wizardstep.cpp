@@ -27,9 +27,9 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 
 void runInPlace(QDialog* dialog, const std::function<int()>& run)
 {
-    // Only the window goes: QDialog's own hide() also ends the dialog's modal loop as soon as
-    // control returns to it, so a step the next one sent back would close at once.
-    dialog->QWidget::setVisible(false);
+    // The toolkit's modal run goes on while the step is hidden and ends when it is done, shown
+    // or not (see tk::QtToolkit::runModal).
+    dialog->hide();
     if (run() == QDialog::Accepted) {
         dialog->accept();
         return;

@@ -29,7 +29,7 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent);
 
 // Runs the next step (`run` runs it and returns its result) in the place of `dialog`, which
 // hides meanwhile: OK from it ends `dialog` with OK too, anything else brings `dialog` back
-// as it was.
+// as it was. `dialog` must be running through tk::runModal.
 void runInPlace(QDialog* dialog, const std::function<int()>& run);
 
 // Shows a refused step: the message box with its caption (or nothing here when the
