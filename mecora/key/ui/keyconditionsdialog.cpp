@@ -91,11 +91,11 @@ KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* pa
     layout->addStretch();
     layout->addLayout(buttons);
 
-    show(doc_.RememberedKeyConditions());
+    showEntries(doc_.RememberedKeyConditions());
     resize(tk::DialogUnits::of(font()).size(198, 145).expandedTo(sizeHint()));
 }
 
-void KeyConditionsDialog::show(const KeyConditions& c)
+void KeyConditionsDialog::showEntries(const KeyConditions& c)
 {
     // Codes outside the tables (never set by this dialog) leave no radio button chosen.
     const auto choose = [](QButtonGroup* group, int position) {

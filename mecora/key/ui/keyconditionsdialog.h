@@ -28,7 +28,7 @@ public:
     void reject() override;
 
 private:
-    void show(const KeyConditions& conditions);
+    void showEntries(const KeyConditions& conditions);
     void ownValueSwitched(QCheckBox* box, QLineEdit* edit);
     // The entries that read as numbers; those that do not keep what the document holds.
     KeyConditions entriesAsTheyStand() const;

@@ -77,11 +77,11 @@ KeyDesignInputDialog::KeyDesignInputDialog(CMecoraDoc& doc, QWidget* parent) : Q
     const JIAN* committed = doc_.m_pKey();
     if (committed && isKnownKind(committed->m_nKeyKind))
         doc_.RememberConditionsOf(*committed);
-    show(designInputOf(committed));
+    showEntries(designInputOf(committed));
     resize(tk::DialogUnits::of(font()).size(163, 138).expandedTo(sizeHint()));
 }
 
-void KeyDesignInputDialog::show(const KeyDesignInput& input)
+void KeyDesignInputDialog::showEntries(const KeyDesignInput& input)
 {
     d_->setText(QString::number(input.d));
     L_->setText(QString::number(input.L));

@@ -22,7 +22,7 @@ public:
     explicit KeyDesignInputDialog(CMecoraDoc& doc, QWidget* parent = nullptr);
 
 private:
-    void show(const KeyDesignInput& input);
+    void showEntries(const KeyDesignInput& input);
     void kindChosen();
     void next();
 
