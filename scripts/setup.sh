@@ -3,7 +3,7 @@
 #   suite_setup <build-dir> [cmake options...]
 
 SUITE_PACKAGES=(
-  cmake ninja-build g++ clang-format
+  cmake ninja-build g++ clang-format ccache
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk fonts-wqy-microhei
@@ -25,6 +25,12 @@ suite_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# The compiler cache is shared by every clone on this machine: paths under the source folder
+# are hashed relative to it, so a fresh clone elsewhere finds what another clone compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$SUITE_ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 
 suite_setup() {
   local build="$1"
