@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs the whole test suite headless:
 #   ./test.sh              every test, ending with CTest's summary; fails too on a source file
 #                          that does not match .clang-format
-#   ./test.sh --sanitize   the pure code and its tests under AddressSanitizer and UBSan
+#   ./test.sh --sanitize   the pure code and its tests under AddressSanitizer and UBSan (clang,
+#                          the same build as the fuzz targets)
 #   ./test.sh --bench      the benchmarks
 #   ./test.sh --fuzz [SECONDS]  every fuzz target for SECONDS each (60), stopping at a finding
 set -euo pipefail
@@ -12,8 +13,11 @@ export QT_QPA_PLATFORM=offscreen
 
 case "${1:-}" in
   --sanitize)
+    # One clang build serves the sanitized tests and the fuzz targets: the pure code is
+    # compiled once with the sanitizers and the fuzzer's coverage for both.
+    SUITE_PACKAGES+=("${SUITE_FUZZ_PACKAGES[@]}")
     build="$SUITE_ROOT/build-sanitize"
-    suite_setup "$build" -DSUITE_SANITIZE=ON -DSUITE_UI=OFF -DSUITE_BENCH=OFF
+    CC=clang CXX=clang++ suite_setup "$build" -DSUITE_FUZZ=ON -DSUITE_WERROR=OFF
     ;;
   --bench)
     suite_setup "$SUITE_ROOT/build"
@@ -23,7 +27,7 @@ case "${1:-}" in
     seconds="${2:-60}"
     [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: ./test.sh --fuzz [SECONDS]" >&2; exit 2; }
     SUITE_PACKAGES+=("${SUITE_FUZZ_PACKAGES[@]}")
-    build="$SUITE_ROOT/build-fuzz"
+    build="$SUITE_ROOT/build-sanitize"
     CC=clang CXX=clang++ suite_setup "$build" -DSUITE_FUZZ=ON -DSUITE_WERROR=OFF
     exec "$SUITE_ROOT/scripts/fuzz.sh" "$build" "$seconds"
     ;;

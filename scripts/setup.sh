@@ -3,7 +3,7 @@
 #   suite_setup <build-dir> [cmake options...]
 
 SUITE_PACKAGES=(
-  cmake ninja-build g++ clang-format ccache
+  cmake ninja-build g++ clang-format ccache lld
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk fonts-wqy-microhei
@@ -32,14 +32,35 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$SUITE_ROOT}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 
+# True when <build-dir> is configured and its cache holds every -DNAME=VALUE given.
+suite_configured() {
+  local build="$1" option name value
+  shift
+  [ -f "$build/build.ninja" ] || return 1
+  declare -A wanted=()
+  for option in "$@"; do
+    [[ "$option" == -D*=* ]] || continue
+    option="${option#-D}"
+    wanted["${option%%=*}"]="${option#*=}"
+  done
+  for name in "${!wanted[@]}"; do
+    value="$(sed -n "s/^${name}:[A-Z]*=//p" "$build/CMakeCache.txt")"
+    [ "$value" = "${wanted[$name]}" ] || return 1
+  done
+}
+
 suite_setup() {
   local build="$1"
   shift
   suite_install_missing || { echo "could not install the packages the suite needs" >&2; return 1; }
-  # Our own builds treat warnings as errors (a plain CMake build does not); a build folder
-  # configured by hand without them is configured again.
-  if [ ! -f "$build/build.ninja" ] || ! grep -q '^SUITE_WERROR:BOOL=ON$' "$build/CMakeCache.txt"; then
-    cmake -S "$SUITE_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON "$@" || return 1
+  # Our own builds treat warnings as errors (a plain CMake build does not). Line tables only
+  # (-g1): backtraces and profiles keep their file and line, and the compile takes about a
+  # quarter less time than with full debug information. A build folder configured by hand
+  # with other options is configured again; later options win over these defaults.
+  local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+                 -DSUITE_WERROR=ON "$@")
+  if ! suite_configured "$build" "${options[@]}"; then
+    cmake -S "$SUITE_ROOT" -B "$build" "${options[@]}" || return 1
   fi
   cmake --build "$build" || return 1
 }
