@@ -19,6 +19,60 @@ function(suite_test name)
     PROPERTIES TIMEOUT 120)
 endfunction()
 
+# suite_program_test(<name> PROGRAMS <programs...> SOURCES <files...> LIBS <targets...> [UI])
+# A test (suite_test) that runs programs of the suite: for each program its path is the
+# macro <PROGRAM>_PROGRAM (MECORA_PROGRAM), and the program is built before the test.
+function(suite_program_test name)
+  if(SUITE_FUZZ OR NOT SUITE_UI)
+    return()  # no programs without the windows
+  endif()
+  cmake_parse_arguments(ARG "UI" "" "PROGRAMS;SOURCES;LIBS" ${ARGN})
+  set(ui)
+  if(ARG_UI)
+    set(ui UI)
+  endif()
+  suite_test(${name} ${ui} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+  foreach(program IN LISTS ARG_PROGRAMS)
+    string(TOUPPER ${program} upper)
+    target_compile_definitions(${name} PRIVATE ${upper}_PROGRAM="$<TARGET_FILE:${program}>")
+    add_dependencies(${name} ${program})
+  endforeach()
+endfunction()
+
+# suite_program(<name>
+#   CORE <sources...> [CORE_TESTS <files...>] [CORE_TEST_LIBS <targets...>]
+#   UI <sources...> [UI_TESTS <files...>] [PROGRAM_TESTS <files...>])
+# One program of the suite, from its folder:
+#   <name>_core        the calculation, on common_core alone: no Qt, which its link and
+#                      <name>_core_tests (CORE_TESTS, with CORE_TEST_LIBS) check, also in the
+#                      builds without windows (sanitizers, fuzzing)
+#   <name>_ui          the windows (UI), on <name>_core and common_ui
+#   <name>             the executable, from main.cpp
+#   <name>_ui_tests    UI tests of the windows (UI_TESTS)
+#   <name>_batch_tests tests that run the program (PROGRAM_TESTS, suite_program_test)
+function(suite_program name)
+  cmake_parse_arguments(ARG "" "" "CORE;CORE_TESTS;CORE_TEST_LIBS;UI;UI_TESTS;PROGRAM_TESTS" ${ARGN})
+  add_library(${name}_core STATIC ${ARG_CORE})
+  target_link_libraries(${name}_core PUBLIC common_core)
+  if(ARG_CORE_TESTS)
+    suite_test(${name}_core_tests SOURCES ${ARG_CORE_TESTS} LIBS ${name}_core ${ARG_CORE_TEST_LIBS})
+  endif()
+
+  if(NOT SUITE_UI)
+    return()
+  endif()
+  add_library(${name}_ui STATIC ${ARG_UI})
+  target_link_libraries(${name}_ui PUBLIC ${name}_core common_ui)
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_ui)
+  if(ARG_UI_TESTS)
+    suite_test(${name}_ui_tests UI SOURCES ${ARG_UI_TESTS} LIBS ${name}_ui)
+  endif()
+  if(ARG_PROGRAM_TESTS)
+    suite_program_test(${name}_batch_tests PROGRAMS ${name} SOURCES ${ARG_PROGRAM_TESTS} LIBS ${name}_core)
+  endif()
+endfunction()
+
 # suite_test_at_scale(<name> <factor>)
 # Runs a UI test program once more as a whole, with Qt scaling every window by <factor>: its
 # dialogs must stay usable when they grow, and their pictures land in a folder of their own

@@ -49,25 +49,38 @@ std::string standardOptionsUsage(std::string_view program)
            "  另可用 Qt 的窗口选项, 如 -platform 平台名、-style 风格名、-reverse\n";
 }
 
-std::optional<int> answerStandardOptions(const std::vector<std::string>& arguments, std::string_view program,
-                                         const std::string& help, const KnownOptions& known, std::ostream& out,
-                                         std::ostream& err)
+std::optional<int> runCommandLine(const ProgramCommandLine& program, const std::vector<std::string>& arguments,
+                                  std::ostream& out, std::ostream& err)
 {
+    const auto isHelp = [](const std::string& argument) { return argument == "--help" || argument == "-h"; };
+    const auto job = [&](const std::string& option) {
+        return std::find_if(program.jobs.begin(), program.jobs.end(),
+                            [&](const BatchJob& j) { return j.option == option; });
+    };
+    const std::string& name = program.name;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            out << help;
+        if (isHelp(argument)) {
+            out << program.help();
             return 0;
         }
         if (argument == "--version") {
-            out << versionLine(program) << '\n';
+            out << versionLine(name) << '\n';
             return 0;
         }
-        if (i == 0 && contains(known.jobs, argument))
-            return std::nullopt;
-        if (argument.size() < 2 || argument[0] != '-' || isNegativeNumber(argument) || contains(known.flags, argument))
+        if (i == 0 && job(argument) != program.jobs.end()) {
+            const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+            // However a job reads its arguments, asking it for help shows the program's.
+            if (std::any_of(rest.begin(), rest.end(), isHelp)) {
+                out << program.help();
+                return 0;
+            }
+            return job(argument)->run(rest, out, err);
+        }
+        if (argument.size() < 2 || argument[0] != '-' || isNegativeNumber(argument) ||
+            contains(program.flags, argument))
             continue;
-        if (contains(known.withValue, argument)) {
+        if (argument == "--grab") {
             ++i;
             continue;
         }
@@ -84,11 +97,11 @@ std::optional<int> answerStandardOptions(const std::vector<std::string>& argumen
         }
         if (contains(kQtFlags, qt))
             continue;
-        if (contains(known.jobs, argument)) {
-            err << program << ": " << argument << " 须是第一个参数 (用 " << program << " --help 查看用法)\n";
+        if (job(argument) != program.jobs.end()) {
+            err << name << ": " << argument << " 须是第一个参数 (用 " << name << " --help 查看用法)\n";
             return 2;
         }
-        err << program << ": 不认识的选项 " << argument << " (用 " << program << " --help 查看全部选项)\n";
+        err << name << ": 不认识的选项 " << argument << " (用 " << name << " --help 查看全部选项)\n";
         return 2;
     }
     return std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
 // What every program does with its command line before it opens a window: answers --help
-// and --version, and turns away an option it does not know with a one-line message, so a
+// and --version, runs a batch job, and turns away an option it does not know with a one-line message, so a
 // mistyped option never silently opens the window.
 
-#include <initializer_list>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -21,24 +21,34 @@ std::string versionLine(std::string_view program);
 // The lines a program's --help ends with: --help, --version and Qt's own window options.
 std::string standardOptionsUsage(std::string_view program);
 
-// What a program accepts besides --help, -h and --version.
-struct KnownOptions {
-    // Options that end the scan when they come first: everything after them is theirs
-    // (--batch and Mecora's batch jobs check their own arguments).
-    std::vector<std::string> jobs;
-    // Options that take the next argument as their value (--grab FILE).
-    std::vector<std::string> withValue;
-    // Options that stand alone (Mecora's -p).
-    std::vector<std::string> flags;
+// A batch job: the option that starts it, as the first argument, and the function that does
+// it with the arguments after that option. It returns the exit status.
+struct BatchJob {
+    std::string option;  // "--batch", Mecora's "--pdf"
+    std::function<int(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)> run;
 };
 
-// Looks at the arguments (without the program's own name). Returns the exit status when
-// the program should end at once: 0 after printing `help` or the version on `out`, 2 after
-// a one-line message on `err` for an option it does not know. Returns nothing when the
-// program should go on. Qt's own window options (-platform, -style, ...) are known to all.
-// A lone "-" and a negative number are not options.
-std::optional<int> answerStandardOptions(const std::vector<std::string>& arguments, std::string_view program,
-                                         const std::string& help, const KnownOptions& known, std::ostream& out,
-                                         std::ostream& err);
+// What a program tells its command line about itself.
+struct ProgramCommandLine {
+    std::string name;                   // "keybear": the version line and the messages begin with it
+    std::function<std::string()> help;  // what --help prints (made only when it is asked for)
+    std::vector<BatchJob> jobs;
+    // Options of the window that stand alone (Mecora's -p). Every program knows --grab FILE.
+    std::vector<std::string> flags = {};
+};
+
+// Looks at the arguments (without the program's own name) and does what they ask short of
+// a window. Returns the exit status when the program should end at once:
+//   0 after printing the help or the version on `out`. --help and -h ask for the help
+//     anywhere, among a batch job's arguments too ("keybear --batch --help");
+//   2 after a one-line message on `err` for an option the program does not know, or for a
+//     batch job's option that is not the first argument;
+//   whatever the batch job returns, when the first argument names one: the job checks the
+//     rest of its arguments itself, even those that look like options.
+// Returns nothing when the program should go on to its window. Qt's own window options
+// (-platform, -style, ...) are known to all; the value of --grab is a file name, whatever it
+// looks like. A lone "-" and a negative number are not options.
+std::optional<int> runCommandLine(const ProgramCommandLine& program, const std::vector<std::string>& arguments,
+                                  std::ostream& out, std::ostream& err);
 
 }  // namespace common

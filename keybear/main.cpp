@@ -1,31 +1,11 @@
 // Keybear: checks the bearing stress of a flat key, in a window or with --batch.
 
-#include <QApplication>
-#include <iostream>
-#include <string>
-#include <vector>
-
-#include "common/cmdline.h"
 #include "common/ui/app.h"
-#include "common/ui/appicon.h"
 #include "keybear/batch.h"
 #include "keybear/ui/form1.h"
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && arguments[0] == "--batch")
-        return keybear::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
-    if (const auto status = common::answerStandardOptions(arguments, "keybear", keybear::usage(),
-                                                          {{"--batch"}, {"--grab"}, {}}, std::cout, std::cerr))
-        return *status;
-
-    QApplication app(argc, argv);
-    tk::initApplication(app, QStringLiteral("Keybear"));
-    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Keybear"));
-    keybear::Form1 window;
-    if (const auto path = tk::grabArgument(QApplication::arguments()))
-        return tk::grabAndExit(&window, *path);
-    window.show();
-    return QApplication::exec();
+    return tk::programMain(argc, argv, {"keybear", keybear::usage, {{"--batch", keybear::runBatch}}},
+                           tk::openForm<keybear::Form1>);
 }

@@ -35,10 +35,11 @@ const mecora::BatchOption kBatchOptions[] = {
      mecora::runExportSpringReportBatch},
 };
 
-int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std::vector<std::string>& arguments)
+int runBatch(int& argc, char** argv, const mecora::BatchOption& option, const std::vector<std::string>& arguments,
+             std::ostream& out, std::ostream& err)
 {
     if (!option.needsApplication)
-        return mecora::runBatchOption(kBatchOptions, option, arguments, std::cout, std::cerr);
+        return mecora::runBatchOption(kBatchOptions, option, arguments, out, err);
     // A batch job shows no window: it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,43 +53,37 @@ int runBatch(int argc, char** argv, const mecora::BatchOption& option, const std
     tk::initApplication(app, QStringLiteral("Mecora"));
     // Nobody is there to answer a window.
     tk::answerOnStandardError();
-    return mecora::runBatchOption(kBatchOptions, option, arguments, std::cout, std::cerr);
+    return mecora::runBatchOption(kBatchOptions, option, arguments, out, err);
+}
+
+// The workbench with a new document or the one the command line names, or the print switch.
+int openWorkbench(const tk::WindowStart& start)
+{
+    mecora::CMecoraApp theApp;
+    switch (theApp.InitInstance(start.arguments)) {
+    case mecora::CMecoraApp::Start::Failed: return 1;
+    case mecora::CMecoraApp::Start::Done: return 0;
+    case mecora::CMecoraApp::Start::Run: break;
+    }
+    const int status = start.run(*theApp.mainFrame());
+    theApp.ExitInstance();
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::string help = std::string("零件设计工作台: 设计并校核标准键和圆柱螺旋弹簧, 输出设计报告。\n") +
-                             mecora::batchUsage(kBatchOptions) + mecora::designKeyUsage() +
-                             mecora::spring::springBatchKeys() + common::standardOptionsUsage("mecora");
-    common::KnownOptions known{{}, {"--grab"}, {"-p"}};
+    const auto help = [] {
+        return std::string("零件设计工作台: 设计并校核标准键和圆柱螺旋弹簧, 输出设计报告。\n") +
+               mecora::batchUsage(kBatchOptions) + mecora::designKeyUsage() + mecora::spring::springBatchKeys() +
+               common::standardOptionsUsage("mecora");
+    };
+    common::ProgramCommandLine commandLine{"mecora", help, {}, {"-p"}};
     for (const mecora::BatchOption& option : kBatchOptions)
-        known.jobs.emplace_back(option.name);
-    if (const auto status = common::answerStandardOptions(arguments, "mecora", help, known, std::cout, std::cerr))
-        return *status;
-    if (!arguments.empty())
-        if (const mecora::BatchOption* option = mecora::findBatchOption(kBatchOptions, arguments[0]))
-            return runBatch(argc, argv, *option, {arguments.begin() + 1, arguments.end()});
-
-    QApplication app(argc, argv);
-    tk::initApplication(app, QStringLiteral("Mecora"));
-    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Mecora"));
-    QStringList commandLine = QApplication::arguments().mid(1);
-    const auto grab = tk::grabArgument(commandLine);
-    if (grab)
-        commandLine.remove(commandLine.indexOf(QStringLiteral("--grab")), 2);
-
-    mecora::CMecoraApp theApp;
-    switch (theApp.InitInstance(commandLine)) {
-    case mecora::CMecoraApp::Start::Failed: return 1;
-    case mecora::CMecoraApp::Start::Done: return 0;
-    case mecora::CMecoraApp::Start::Run: break;
-    }
-    if (grab)
-        return tk::grabAndExit(theApp.mainFrame(), *grab);
-    const int status = QApplication::exec();
-    theApp.ExitInstance();
-    return status;
+        commandLine.jobs.push_back(
+            {option.name, [&](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+                 return runBatch(argc, argv, option, arguments, out, err);
+             }});
+    return tk::programMain(argc, argv, commandLine, openWorkbench);
 }

@@ -1,17 +1,11 @@
 // Splinex: computes an involute spline shaft or hub, in a window or with --batch.
 
-#include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPushButton>
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "common/cmdline.h"
 #include "common/ui/app.h"
-#include "common/ui/appicon.h"
 #include "splinex/batch.h"
 #include "splinex/ui/frmparameter.h"
 #include "splinex/ui/frmsplinex.h"
@@ -20,12 +14,15 @@ namespace {
 
 // --grab FILE.png [shaft|hub [Z M ANGLE GRADE CLASS LENGTH [PIN]]]: the main window, with the
 // parameter form of that kind open, or the result form of that spline.
-int grab(splinex::frmSplinex& window, const QString& path, const std::vector<std::string>& spline)
+int grab(splinex::frmSplinex& window, const QString& path, const QStringList& arguments)
 {
     window.setWindowState(Qt::WindowNoState);
-    if (spline.empty())
+    if (arguments.isEmpty())
         return tk::grabAndExit(&window, path);
 
+    std::vector<std::string> spline;
+    for (const QString& argument : arguments)
+        spline.push_back(argument.toStdString());
     const std::uint8_t styles = spline[0] == "hub" ? splinex::kHub : splinex::kShaft;
     window.openParameterForm(styles);
     if (spline.size() > 1) {
@@ -47,27 +44,19 @@ int grab(splinex::frmSplinex& window, const QString& path, const std::vector<std
     return tk::grabAndExit(&window, path);
 }
 
+int openWindow(const tk::WindowStart& start)
+{
+    splinex::frmSplinex window;
+    if (start.grab)
+        return grab(window, *start.grab, start.arguments);
+    // Its forms open inside it: it fills the screen from the start.
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    return start.run(window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && arguments[0] == "--batch")
-        return splinex::runBatch({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
-    if (const auto status = common::answerStandardOptions(arguments, "splinex", splinex::usage(),
-                                                          {{"--batch"}, {"--grab"}, {}}, std::cout, std::cerr))
-        return *status;
-
-    QApplication app(argc, argv);
-    tk::initApplication(app, QStringLiteral("Splinex"));
-    tk::setDesktopIdentity(QStringLiteral("org.mechdesignsuite.Splinex"));
-    splinex::frmSplinex window;
-    if (const auto path = tk::grabArgument(QApplication::arguments())) {
-        std::vector<std::string> spline;
-        for (auto i = std::find(arguments.begin(), arguments.end(), "--grab") + 2; i < arguments.end(); ++i)
-            spline.push_back(*i);
-        return grab(window, *path, spline);
-    }
-    window.showMaximized();
-    return QApplication::exec();
+    return tk::programMain(argc, argv, {"splinex", splinex::usage, {{"--batch", splinex::runBatch}}}, openWindow);
 }

@@ -1,5 +1,6 @@
-// Every program answers --help and --version, and turns away an option it does not know,
-// before it opens a window (these runs have no display).
+// Every program answers its command line the same way before it opens a window (these runs
+// have no display): the help on standard output with status 0 however it is asked for, the
+// version, and a wrong use on standard error with a status that says so.
 
 #include <gtest/gtest.h>
 
@@ -10,41 +11,94 @@ using testing_support::runProgram;
 namespace {
 
 struct Program {
-    const char* name;
+    std::string name;
     const char* path;
+    // The option of a batch job, and arguments it does not take.
+    std::string job;
+    std::vector<std::string> wrongJobArguments;
 };
 
 const Program kPrograms[] = {
-    {"mecora", MECORA_PROGRAM}, {"splinex", SPLINEX_PROGRAM}, {"cogalloc", COGALLOC_PROGRAM},
-    {"tripeg", TRIPEG_PROGRAM}, {"keybear", KEYBEAR_PROGRAM},
+    {"mecora", MECORA_PROGRAM, "--report", {}},
+    {"splinex", SPLINEX_PROGRAM, "--batch", {"shaft"}},
+    {"cogalloc", COGALLOC_PROGRAM, "--batch", {"--ratio", "3"}},
+    {"tripeg", TRIPEG_PROGRAM, "--batch", {"10"}},
+    {"keybear", KEYBEAR_PROGRAM, "--batch", {"10"}},
 };
+
+std::string joined(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += ' ' + argument;
+    return line;
+}
 
 }  // namespace
 
-TEST(SuiteCommandLine, EveryProgramAnswersHelpVersionAndUnknownOptions)
+TEST(SuiteCommandLine, EveryProgramShowsItsHelpOnStandardOutputHoweverItIsAsked)
 {
     for (const Program& p : kPrograms) {
-        const std::string name = p.name;
-        const auto version = runProgram(p.path, {"--version"});
-        EXPECT_EQ(version.exitCode, 0) << name;
-        EXPECT_EQ(version.out, name + " " SUITE_VERSION "\n");
-        EXPECT_EQ(version.err, "");
-
         const auto help = runProgram(p.path, {"--help"});
-        EXPECT_EQ(help.exitCode, 0) << name;
-        EXPECT_EQ(help.err, "") << name;
-        for (const std::string option : {" --help", " --version", " --grab", "-platform"})
-            EXPECT_NE(help.out.find(option), std::string::npos) << name << option;
+        EXPECT_EQ(help.exitCode, 0) << p.name;
+        EXPECT_EQ(help.err, "") << p.name;
+        for (const std::string& option :
+             std::vector<std::string>{" --help", " --version", " --grab", "-platform", " " + p.job})
+            EXPECT_NE(help.out.find(option), std::string::npos) << p.name << option;
 
-        // One line on standard error, status 2, and no window.
+        for (const std::vector<std::string>& arguments : {
+                 std::vector<std::string>{"-h"},
+                 {p.job, "--help"},
+                 {p.job, "-h"},
+                 {p.job, "1", "--help"},
+                 {"--grab", "x.png", "--help"},
+             }) {
+            const auto again = runProgram(p.path, arguments);
+            const std::string what = p.name + joined(arguments);
+            EXPECT_EQ(again.exitCode, 0) << what;
+            EXPECT_EQ(again.out, help.out) << what;
+            EXPECT_EQ(again.err, "") << what;
+        }
+    }
+}
+
+TEST(SuiteCommandLine, EveryProgramShowsItsVersion)
+{
+    for (const Program& p : kPrograms) {
+        const auto version = runProgram(p.path, {"--version"});
+        EXPECT_EQ(version.exitCode, 0) << p.name;
+        EXPECT_EQ(version.out, p.name + " " SUITE_VERSION "\n");
+        EXPECT_EQ(version.err, "");
+    }
+}
+
+TEST(SuiteCommandLine, AWrongUseIsToldOnStandardErrorWithItsStatus)
+{
+    for (const Program& p : kPrograms) {
+        // An option the program does not know: one line, status 2, and no window.
         for (const std::vector<std::string>& arguments :
              {std::vector<std::string>{"--frobnicate"}, {"--grab", "x.png", "-q"}}) {
             const auto wrong = runProgram(p.path, arguments);
-            EXPECT_EQ(wrong.exitCode, 2) << name;
-            EXPECT_EQ(wrong.out, "") << name;
-            EXPECT_EQ(wrong.err.find(name + ": 不认识的选项 " + arguments.back()), 0u) << wrong.err;
+            const std::string what = p.name + joined(arguments);
+            EXPECT_EQ(wrong.exitCode, 2) << what;
+            EXPECT_EQ(wrong.out, "") << what;
+            EXPECT_EQ(wrong.err.find(p.name + ": 不认识的选项 " + arguments.back()), 0u) << wrong.err;
             EXPECT_EQ(wrong.err.find('\n'), wrong.err.size() - 1) << wrong.err;
         }
+        // A batch job's option that is not the first argument.
+        const auto late = runProgram(p.path, {"--grab", "x.png", p.job});
+        EXPECT_EQ(late.exitCode, 2) << p.name;
+        EXPECT_EQ(late.err, p.name + ": " + p.job + " 须是第一个参数 (用 " + p.name + " --help 查看用法)\n");
+
+        // A batch job given arguments it does not take: the usage, status 1.
+        std::vector<std::string> arguments = {p.job};
+        arguments.insert(arguments.end(), p.wrongJobArguments.begin(), p.wrongJobArguments.end());
+        const auto job = runProgram(p.path, arguments);
+        const std::string what = p.name + joined(arguments);
+        EXPECT_EQ(job.exitCode, 1) << what;
+        EXPECT_EQ(job.out, "") << what;
+        EXPECT_NE(job.err.find("用法:\n"), std::string::npos) << what << '\n' << job.err;
+        EXPECT_NE(job.err.find(p.name + " " + p.job), std::string::npos) << what << '\n' << job.err;
     }
 }
 

@@ -13,17 +13,30 @@ struct Answer {
     std::string err;
 };
 
+// A job prints its option and the arguments it was given, and ends with its own status.
+BatchJob job(const std::string& option, int status)
+{
+    return {option, [=](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+                out << option;
+                for (const std::string& argument : arguments)
+                    out << ' ' << argument;
+                err << "job\n";
+                return status;
+            }};
+}
+
 Answer answer(const std::vector<std::string>& arguments)
 {
-    const KnownOptions known{{"--batch", "--report"}, {"--grab"}, {"-p"}};
+    const ProgramCommandLine program{
+        "demo", [] { return std::string("HELP\n"); }, {job("--batch", 7), job("--report", 1)}, {"-p"}};
     std::ostringstream out, err;
-    const auto status = answerStandardOptions(arguments, "demo", "HELP\n", known, out, err);
+    const auto status = runCommandLine(program, arguments, out, err);
     return {status, out.str(), err.str()};
 }
 
 }  // namespace
 
-TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow)
+TEST(CommandLine, AnswersHelpAndVersionRunsJobsAndRefusesWhatItDoesNotKnow)
 {
     const std::string version = "demo " + std::string(suiteVersion()) + "\n";
     const std::string unknown = "demo: 不认识的选项 --bogus (用 demo --help 查看全部选项)\n";
@@ -40,14 +53,22 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow)
         {{"--grab", "x.png", "shaft", "-", "-12.5"}, std::nullopt, "", ""},
         // Qt's own window options, with one dash or two, the value apart or after "=".
         {{"-platform", "offscreen", "--style", "fusion", "-stylesheet=a.qss", "-reverse"}, std::nullopt, "", ""},
-        // A batch job checks its own arguments, even ones that look like options.
-        {{"--batch", "--bogus", "--version"}, std::nullopt, "", ""},
+        // A batch job checks its own arguments, even ones that look like options, and its
+        // status is the program's.
+        {{"--batch", "--bogus", "--version"}, 7, "--batch --bogus --version", "job\n"},
+        {{"--report", "-p", "-"}, 1, "--report -p -", "job\n"},
+        {{"--batch"}, 7, "--batch", "job\n"},
         {{"--help"}, 0, "HELP\n", ""},
         {{"-h"}, 0, "HELP\n", ""},
         {{"--grab", "x.png", "--help"}, 0, "HELP\n", ""},
+        // Help is help wherever it stands, among a job's arguments too; the job does not run.
+        {{"--batch", "--help"}, 0, "HELP\n", ""},
+        {{"--report", "a.key", "-h"}, 0, "HELP\n", ""},
+        {{"--batch", "--bogus", "--help", "--version"}, 0, "HELP\n", ""},
         {{"--version"}, 0, version, ""},
         // The value of --grab is a file name, whatever it looks like.
         {{"--grab", "--version"}, std::nullopt, "", ""},
+        {{"--grab", "--help"}, std::nullopt, "", ""},
         {{"--bogus"}, 2, "", unknown},
         {{"design.key", "--bogus", "--help"}, 2, "", unknown},
         {{"-x"}, 2, "", "demo: 不认识的选项 -x (用 demo --help 查看全部选项)\n"},

@@ -11,8 +11,11 @@
 #include <QWidget>
 #include <clocale>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "common/ui/accessiblenames.h"
+#include "common/ui/appicon.h"
 #include "common/ui/consoletoolkit.h"
 
 namespace tk {
@@ -118,6 +121,34 @@ int grabAndExit(QWidget* window, const QString& path)
                                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(file.absolutePath()));
     std::cerr << why.toStdString() << std::endl;
     return 1;
+}
+
+int WindowStart::run(QWidget& window) const
+{
+    if (grab)
+        return grabAndExit(&window, *grab);
+    window.show();
+    return QApplication::exec();
+}
+
+int programMain(int argc, char** argv, const common::ProgramCommandLine& commandLine, const WindowFactory& openWindow)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto status = common::runCommandLine(commandLine, arguments, std::cout, std::cerr))
+        return *status;
+
+    QApplication app(argc, argv);
+    QString name = QString::fromStdString(commandLine.name);
+    name[0] = name[0].toUpper();
+    initApplication(app, name);
+    setDesktopIdentity(QStringLiteral("org.mechdesignsuite.") + name);
+
+    WindowStart start;
+    start.arguments = QApplication::arguments().mid(1);
+    start.grab = grabArgument(start.arguments);
+    if (start.grab)
+        start.arguments.remove(start.arguments.indexOf(QStringLiteral("--grab")), 2);
+    return openWindow(start);
 }
 
 void saveScreenshot(QWidget* widget, const QString& name)

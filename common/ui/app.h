@@ -3,12 +3,47 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+#include "common/cmdline.h"
 
 class QApplication;
 class QWidget;
 
 namespace tk {
+
+// What a program's window is started with, once its application is made.
+struct WindowStart {
+    // The command line after the program's name, without Qt's own options and without
+    // "--grab FILE": Mecora's document, Splinex's form to take the picture of.
+    QStringList arguments;
+    // The picture's file of "--grab FILE". When there is one the program runs unattended
+    // (grabArgument).
+    std::optional<QString> grab;
+
+    // Takes the picture of the window when there is a grab, or shows it and runs the event
+    // loop; returns main()'s status.
+    int run(QWidget& window) const;
+};
+
+// Makes the program's window and runs it through WindowStart::run (or ends earlier, with
+// its own status). The window lives on the function's stack: it is gone before the
+// application is.
+using WindowFactory = std::function<int(const WindowStart& start)>;
+
+// All of every program's main(): answers the command line and runs its batch jobs
+// (common::runCommandLine) on the standard streams; otherwise makes the application, named
+// after the program with a capital ("keybear": "Keybear", desktop entry
+// "org.mechdesignsuite.Keybear"), and runs the window `openWindow` makes.
+int programMain(int argc, char** argv, const common::ProgramCommandLine& commandLine, const WindowFactory& openWindow);
+
+// The window factory of a program whose window is one form, made with no arguments.
+template <class Form> int openForm(const WindowStart& start)
+{
+    Form window;
+    return start.run(window);
+}
 
 // Names the application (the caption of message boxes without one), shows Qt's own dialogs
 // in Chinese, keeps the "C" conventions for numbers in printf and number parsing, and makes
