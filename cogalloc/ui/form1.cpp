@@ -114,6 +114,22 @@ private:
     std::function<void()> onClick_;
 };
 
+// The prompt that puts a run's question to the user.
+QString promptText(const Question& question)
+{
+    switch (question.kind) {
+    case Question::Kind::Stages: return QStringLiteral("传动级数 n=?(n≤4)");
+    case Question::Kind::Ratio: return QStringLiteral("总传动比i=?");
+    // The module's prompt writes the stage number in column form, leading space included
+    // ("第 1级"); the centre distance's writes it plain ("第1级").
+    case Question::Kind::Module:
+        return QString::fromStdString("第" + common::columnForm(question.stage) + "级齿轮模数Mn=?");
+    case Question::Kind::Centre:
+        return QString::fromStdString("第" + common::generalForm(question.stage) + "级中心距a=?");
+    }
+    return {};
+}
+
 QColor vbColour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // A small gear for the title bar.
@@ -305,12 +321,10 @@ void Form1::Text_Click(int box)
         edit->setText(QString::fromStdString(reply));
         Text[3]->setText(QStringLiteral("0"));
         break;
-    case Click::StageRatio: {
-        double* const flags[] = {&train_.i1pd, &train_.i2pd, &train_.i3pd};
+    case Click::StageRatio:
         edit->setText(QString::fromStdString(reply));
-        *flags[box - 10] = 1;
+        train_.ownRatio(box - 9) = true;
         break;
-    }
     case Click::Module:
     case Click::Centre: {
         const int k = (box - 12) / 2;
@@ -335,8 +349,8 @@ void Form1::Command1_Click()
         return;
     }
     Boxes boxes = readBoxes();
-    const Ask ask = [this](const std::string& prompt) {
-        return tk::prompt(this, QString::fromStdString(prompt), kTitle).value_or(QString()).toStdString();
+    const Ask ask = [this](const Question& question) {
+        return tk::prompt(this, promptText(question), kTitle).value_or(QString()).toStdString();
     };
     const PreparedRun prepared = prepareRun(train_, boxes, ask);
     for (int k : prepared.outcome.storedStages)
