@@ -215,11 +215,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Command1->setFocus();
 }
 
-Form1::~Form1()
-{
-    // The search's thread ends before anything it reports to goes.
-    delete runner_;
-}
+// The search's thread ends (with runner_) before the boxes it reports to go with the widget.
+Form1::~Form1() = default;
+
+bool Form1::running() const { return runner_ && !runner_->finished(); }
 
 void Form1::layoutControls(bool loading)
 {
@@ -270,9 +269,8 @@ void Form1::keyPressEvent(QKeyEvent* event)
 void Form1::closeEvent(QCloseEvent* event)
 {
     // Closing ends a run at once: what it has not shown yet is of no use any more.
-    if (runner_) {
-        delete runner_;
-        runner_ = nullptr;
+    if (running()) {
+        runner_.reset();
         progressTimer_->stop();
         setWindowTitle(kTitle);
         Command1->setText(kStart);
@@ -369,8 +367,8 @@ void Form1::Command1_Click()
         return;
     }
     // The search goes on beside the window, which keeps painting, scrolling and answering.
-    runner_ = new SearchRunner(
-        prepared.input, [this](std::string_view block) { takeBlock(block); }, [this] { runEnded(); }, this);
+    runner_ = std::make_unique<SearchRunner>(
+        prepared.input, [this](std::string_view block) { takeBlock(block); }, [this] { runEnded(); });
     Command1->setText(kStop);
     showProgress();
     progressTimer_->start();
@@ -391,7 +389,7 @@ void Form1::takeBlock(std::string_view block)
 
 void Form1::stopRun()
 {
-    if (!runner_ || ending_ != Ending::Completed)
+    if (!running() || ending_ != Ending::Completed)
         return;
     ending_ = Ending::Stopped;
     runner_->stop();
@@ -400,10 +398,6 @@ void Form1::stopRun()
 void Form1::runEnded()
 {
     progressTimer_->stop();
-    if (runner_) {
-        runner_->deleteLater();  // it is the one calling
-        runner_ = nullptr;
-    }
     if (ending_ == Ending::Stopped)
         insertReport(kStoppedLine + QLatin1Char('\n'));
     else if (ending_ == Ending::Full)
@@ -416,7 +410,7 @@ void Form1::runEnded()
 
 void Form1::showProgress()
 {
-    if (!runner_)
+    if (!running())
         return;
     const int percent = std::clamp(static_cast<int>(runner_->progress() * 100), 0, 99);
     setWindowTitle(QStringLiteral("Cogalloc — %1% — %2 组")
