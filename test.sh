@@ -4,6 +4,7 @@
 #                          that does not match .clang-format
 #   ./test.sh --sanitize   the pure code and its tests under AddressSanitizer and UBSan (clang,
 #                          the same build as the fuzz targets)
+#   ./test.sh --tsan       the tests of the code that runs threads, under ThreadSanitizer
 #   ./test.sh --bench      the benchmarks
 #   ./test.sh --fuzz [SECONDS]  every fuzz target for SECONDS each (60), stopping at a finding
 set -euo pipefail
@@ -18,6 +19,14 @@ case "${1:-}" in
     SUITE_PACKAGES+=("${SUITE_FUZZ_PACKAGES[@]}")
     build="$SUITE_ROOT/build-sanitize"
     CC=clang CXX=clang++ suite_setup "$build" -DSUITE_FUZZ=ON -DSUITE_WERROR=OFF
+    ;;
+  --tsan)
+    # Only what those tests need is built; every test program not built stays out of the run.
+    build="$SUITE_ROOT/build-tsan"
+    SUITE_BUILD_TARGETS="cogalloc_thread_tests" suite_setup "$build" -DSUITE_TSAN=ON -DSUITE_UI=OFF -DSUITE_BENCH=OFF
+    only=(-R '^SearchThread\.')
+    # A race fails its test even when the test's own checks pass.
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
     ;;
   --bench)
     suite_setup "$SUITE_ROOT/build"
@@ -37,9 +46,9 @@ case "${1:-}" in
     # The sources keep one layout; a file that strays fails the run after the tests.
     "$SUITE_ROOT/scripts/check-format.sh" || format_status=1
     ;;
-  *) echo "usage: ./test.sh [--sanitize|--bench|--fuzz [SECONDS]]" >&2; exit 2 ;;
+  *) echo "usage: ./test.sh [--sanitize|--tsan|--bench|--fuzz [SECONDS]]" >&2; exit 2 ;;
 esac
 
 # --no-tests=error: a build that registered no test is a failure, not a pass.
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" || exit $?
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" "${only[@]}" || exit $?
 exit "${format_status:-0}"

@@ -156,29 +156,27 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         }
         if (options.single.count("--tooth-dev"))
             type(boxes.Text3, options.single["--tooth-dev"], 3);
-        double* const flags[] = {&train.i1pd, &train.i2pd, &train.i3pd};
         for (const auto& [k, value] : options.ratios) {
             type(boxes.ratios[static_cast<size_t>(k - 1)], value, 9 + k);
-            *flags[k - 1] = 1;
+            train.ownRatio(k) = true;
         }
     } catch (const Refusal& r) {
         err << r.why << '\n';
         return 2;
     }
 
-    // The run's questions are answered from the options; the stages' in their order. The
-    // run writes nothing before every question is answered and every value is checked.
-    size_t nextStage = 0;
-    const Ask ask = [&](const std::string& prompt) -> std::string {
-        if (prompt.find("传动级数") != std::string::npos)
-            return options.single["--stages"];
-        if (prompt.find("总传动比") != std::string::npos)
-            return options.single["--ratio"];
-        if (nextStage >= options.stages.size())
-            return {};
-        if (prompt.find("模数") != std::string::npos)
-            return options.stages[nextStage].first;
-        return options.stages[nextStage++].second;
+    // The run's questions are answered from the options: a stage's from its --stage, the
+    // K-th given. The run writes nothing before every question is answered and every value
+    // is checked.
+    const Ask ask = [&](const Question& question) -> std::string {
+        const auto stage = static_cast<size_t>(question.stage - 1);
+        switch (question.kind) {
+        case Question::Kind::Stages: return options.single["--stages"];
+        case Question::Kind::Ratio: return options.single["--ratio"];
+        case Question::Kind::Module: return stage < options.stages.size() ? options.stages[stage].first : "";
+        case Question::Kind::Centre: return stage < options.stages.size() ? options.stages[stage].second : "";
+        }
+        return {};
     };
     // Once the output can take no more, the search ends: a reader that has seen enough
     // (`cogalloc --batch ... | head`) closes its end, and there is no point going on.

@@ -36,10 +36,10 @@ std::string header(const TrainData& train, int n)
 
 // The nominal ratio the user typed for a stage, when the flag says so and the box reads
 // non-zero; otherwise the run works it out.
-std::optional<double> typedRatio(double flag, const std::string& box)
+std::optional<double> typedRatio(bool flag, const std::string& box)
 {
     const double value = common::readNumber(box);
-    if (flag == 1 && value != 0)
+    if (flag && value != 0)
         return value;
     return std::nullopt;
 }
@@ -69,6 +69,15 @@ double& TrainData::centre(int k)
     case 2: return a2;
     case 3: return a3;
     default: return a4;
+    }
+}
+
+bool& TrainData::ownRatio(int k)
+{
+    switch (k) {
+    case 1: return i1pd;
+    case 2: return i2pd;
+    default: return i3pd;
     }
 }
 
@@ -156,18 +165,18 @@ PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask)
     };
 
     if (train.Stage < 1 || train.Stage > kMaxStages) {
-        const std::string reply = ask("传动级数 n=?(n≤4)");
+        const std::string reply = ask({Question::Kind::Stages});
         if (!isBlank(reply) && !isNumberText(reply))
             return refuse("传动级数必须是数字，“" + reply + "”不是数字！");
         const double stages = std::trunc(common::readNumber(reply));
         if (stages < 1 || stages > kMaxStages)
             return refuse("传动级数必须是1到4之间的整数！");
-        train.Stage = stages;
+        train.Stage = static_cast<int>(stages);
     }
-    const int n = static_cast<int>(train.Stage);
+    const int n = train.Stage;
 
     if (train.Ratio <= 0) {
-        const std::string reply = ask("总传动比i=?");
+        const std::string reply = ask({Question::Kind::Ratio});
         if (std::string why = replyRefusal(reply, "总传动比", true); !why.empty())
             return refuse(why);
         train.Ratio = common::readNumber(reply);
@@ -177,13 +186,11 @@ PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask)
     for (int k = 1; k <= n; ++k) {
         if (k <= train.m)
             continue;
-        // The module's question writes the stage number in column form, leading space
-        // included ("第 1级"); the centre distance's writes it plain ("第1级").
-        std::string reply = ask("第" + common::columnForm(k) + "级齿轮模数Mn=?");
+        std::string reply = ask({Question::Kind::Module, k});
         if (std::string why = replyRefusal(reply, stageLabel(k) + "齿轮模数", true); !why.empty())
             return refuse(why);
         train.Mn = common::readNumber(reply);
-        reply = ask("第" + common::generalForm(k) + "级中心距a=?");
+        reply = ask({Question::Kind::Centre, k});
         if (std::string why = replyRefusal(reply, stageLabel(k) + "中心距", true); !why.empty())
             return refuse(why);
         train.a = common::readNumber(reply);

@@ -16,20 +16,22 @@ namespace cogalloc {
 // The train as entered so far; it lasts from run to run until the window's reset.
 // 0 means not given yet.
 struct TrainData {
-    double Stage = 0;                           // number of stages
-    double Ratio = 0;                           // required overall ratio
-    double Mn = 0;                              // module last entered in the dialogue
-    double a = 0;                               // centre distance last entered in the dialogue
-    double m = 0;                               // how many stages have had their module and centre distance entered
-    double mn1 = 0, mn2 = 0, mn3 = 0, mn4 = 0;  // module of each stage
-    double a1 = 0, a2 = 0, a3 = 0, a4 = 0;      // centre distance of each stage
-    double i1pd = 0, i2pd = 0, i3pd = 0;        // 1: the user typed stage 1's, 2's, 3's nominal ratio
+    int Stage = 0;                                  // number of stages
+    double Ratio = 0;                               // required overall ratio
+    double Mn = 0;                                  // module last entered in the dialogue
+    double a = 0;                                   // centre distance last entered in the dialogue
+    int m = 0;                                      // how many stages have had their module and centre distance entered
+    double mn1 = 0, mn2 = 0, mn3 = 0, mn4 = 0;      // module of each stage
+    double a1 = 0, a2 = 0, a3 = 0, a4 = 0;          // centre distance of each stage
+    bool i1pd = false, i2pd = false, i3pd = false;  // the user typed stage 1's, 2's, 3's nominal ratio
 
     // Stage k's module and centre distance, k from 1 to 4.
     double& module(int k);
     double& centre(int k);
     double module(int k) const;
     double centre(int k) const;
+    // Whether the user typed stage k's nominal ratio, k from 1 to 3.
+    bool& ownRatio(int k);
 };
 
 // The texts of the boxes the run reads and writes, as the window holds them.
@@ -56,9 +58,22 @@ private:
     std::string buffer_;
 };
 
-// Asks the user one question (a prompt box titled "Cogalloc"); a cancelled question
-// answers with an empty text.
-using Ask = std::function<std::string(const std::string& prompt)>;
+// A question the run asks the user: which value it wants, and for which stage. The window
+// words it as a prompt box titled "Cogalloc"; the batch mode answers it from its options.
+struct Question {
+    enum class Kind {
+        Stages,  // the number of stages
+        Ratio,   // the required overall ratio
+        Module,  // stage `stage`'s module
+        Centre,  // stage `stage`'s centre distance
+    };
+    Kind kind = Kind::Stages;
+    int stage = 0;  // 1 to 4 for Module and Centre, else 0
+    bool operator==(const Question&) const = default;
+};
+
+// Asks the user one question; a cancelled question answers with an empty text.
+using Ask = std::function<std::string(const Question& question)>;
 
 struct RunOutcome {
     std::string refusal;            // why the run ended without a report; empty when it ran

@@ -1,6 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the suite needs when some are
 # missing, then configures (once) and builds the given build folder with the given options.
 #   suite_setup <build-dir> [cmake options...]
+# With SUITE_BUILD_TARGETS set (a list separated by spaces), only those targets are built.
 
 SUITE_PACKAGES=(
   cmake ninja-build g++ clang-format ccache lld
@@ -62,5 +63,6 @@ suite_setup() {
   if ! suite_configured "$build" "${options[@]}"; then
     cmake -S "$SUITE_ROOT" -B "$build" "${options[@]}" || return 1
   fi
-  cmake --build "$build" || return 1
+  # shellcheck disable=SC2086 # the targets are words
+  cmake --build "$build" ${SUITE_BUILD_TARGETS:+--target $SUITE_BUILD_TARGETS} || return 1
 }

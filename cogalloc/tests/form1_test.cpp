@@ -48,8 +48,8 @@ QString reportStart(const QStringList& replies, size_t bytes, const char* error 
     boxes.Text4 = error;
     cogalloc::ReportOutput out([&](std::string_view block) { enough.text += block; }, 1);
     cogalloc::run(
-        train, boxes, [&, next = 0](const std::string&) mutable { return replies.at(next++).toStdString(); }, out,
-        &enough);
+        train, boxes, [&, next = 0](const cogalloc::Question&) mutable { return replies.at(next++).toStdString(); },
+        out, &enough);
     return QString::fromStdString(enough.text).remove(QLatin1Char('\r'));
 }
 
@@ -202,7 +202,7 @@ TEST_F(Form1Test, ABoxClickChangesItThroughItsPrompt)
         EXPECT_EQ(script.promptTitles.last(), QStringLiteral("Cogalloc"));
         EXPECT_EQ(text(c.box), QString::fromUtf8(c.text)) << c.box;
     }
-    EXPECT_EQ(form.train().i1pd, 1);
+    EXPECT_TRUE(form.train().i1pd);
 
     // A typed total is met exactly: the tooth deviation goes to 0.
     script.answerPrompt(QStringLiteral("96"));
@@ -258,6 +258,9 @@ TEST_F(Form1Test, AWindowClickTogglesQuittingAndTheSecondOneResets)
     form.show();
     answer({"2", "9", "2", "100", "2.5", "120"});
     press();
+    EXPECT_EQ(script.prompts.mid(2),
+              (QStringList{QStringLiteral("第 1级齿轮模数Mn=?"), QStringLiteral("第1级中心距a=?"),
+                           QStringLiteral("第 2级齿轮模数Mn=?"), QStringLiteral("第2级中心距a=?")}));
     for (int n : {7, 11, 16, 17})
         EXPECT_TRUE(box(n)->isVisible()) << n;
     EXPECT_EQ(text(16), QStringLiteral("2.5"));
@@ -334,7 +337,8 @@ TEST_F(Form1Test, ALongReportArrivesWhole)
     std::string expected;
     cogalloc::ReportOutput out([&](std::string_view block) { expected += block; });
     cogalloc::run(
-        train, boxes, [&, next = 0](const std::string&) mutable { return replies.at(next++).toStdString(); }, out);
+        train, boxes, [&, next = 0](const cogalloc::Question&) mutable { return replies.at(next++).toStdString(); },
+        out);
     const QStringList shown = report();
     EXPECT_GT(shown.size(), 5000);
     EXPECT_EQ(shown.join(QLatin1Char('\n')), QString::fromStdString(expected).remove(QLatin1Char('\r')));

@@ -20,6 +20,8 @@ const char* const kOneStageReport = "齿轮传动级数 1\r\n"
                                     " 72 /  24           3\r\n"
                                     " 73 /  24           3.04166666666667\r\n";
 
+using Kind = Question::Kind;
+
 std::vector<std::string> lines(const std::string& text)
 {
     std::vector<std::string> out;
@@ -31,22 +33,29 @@ std::vector<std::string> lines(const std::string& text)
 
 }  // namespace
 
+namespace cogalloc {
+void PrintTo(const Question& q, std::ostream* os)
+{
+    *os << "{kind " << static_cast<int>(q.kind) << ", stage " << q.stage << "}";
+}
+}  // namespace cogalloc
+
 class Run : public ::testing::Test {
 protected:
     // Performs a run whose questions get `replies` in order; returns the report text.
     std::string go(std::vector<std::string> replies)
     {
         std::deque<std::string> queue(replies.begin(), replies.end());
-        prompts.clear();
+        questions.clear();
         std::string text;
         // Small blocks, so that a report is always made of several of them.
         ReportOutput out([&](std::string_view block) { text += block; }, 64);
         outcome = run(
             train, boxes,
-            [&](const std::string& prompt) {
-                prompts.push_back(prompt);
+            [&](const Question& question) {
+                questions.push_back(question);
                 if (queue.empty()) {
-                    ADD_FAILURE() << "unexpected question " << prompt;
+                    ADD_FAILURE() << "unexpected question " << testing::PrintToString(question);
                     return std::string();
                 }
                 std::string reply = queue.front();
@@ -81,14 +90,13 @@ protected:
     TrainData train;
     Boxes boxes;
     RunOutcome outcome;
-    std::vector<std::string> prompts;
+    std::vector<Question> questions;
 };
 
 TEST_F(Run, OneStageAsksForTheTrainThenListsThePairsWithinTheErrors)
 {
     EXPECT_EQ(go({"1", "3", "2", "100"}), kOneStageReport);
-    EXPECT_EQ(prompts,
-              (std::vector<std::string>{"传动级数 n=?(n≤4)", "总传动比i=?", "第 1级齿轮模数Mn=?", "第1级中心距a=?"}));
+    EXPECT_EQ(questions, (std::vector<Question>{{Kind::Stages}, {Kind::Ratio}, {Kind::Module, 1}, {Kind::Centre, 1}}));
     EXPECT_TRUE(outcome.ran());
     EXPECT_EQ(outcome.storedStages, std::vector<int>{1});
     EXPECT_EQ(boxes.totals[0], "96");  // whole part of 0.962·100 + 0.5
@@ -96,7 +104,7 @@ TEST_F(Run, OneStageAsksForTheTrainThenListsThePairsWithinTheErrors)
 
     // The next run asks nothing and lists the same again.
     EXPECT_EQ(go({}), kOneStageReport);
-    EXPECT_TRUE(prompts.empty());
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(Run, ATypedTotalWithNoToothDeviationIsMetExactly)
@@ -138,7 +146,7 @@ TEST_F(Run, AFourStageRatioTypedIntoTheThirdBoxCountsOnlyOnceMarkedAsTyped)
 
     boxes = fourStageBoxes();
     boxes.ratios[2] = "1.5";
-    train.i3pd = 1;
+    train.i3pd = true;
     const std::string typed = go({});
     EXPECT_NE(typed, computed);
     EXPECT_EQ(boxes.ratios[2], "1.5");
@@ -188,7 +196,7 @@ TEST_F(Run, LaterStagesShowTheRatioOfTheLastPairTheLoopsReach)
         boxes.Text4 = "0.005";
         for (size_t i = 0; i < 2; ++i) {
             boxes.ratios[i + 1] = c.typed[i];
-            (i == 0 ? train.i2pd : train.i3pd) = *c.typed[i] ? 1 : 0;
+            train.ownRatio(static_cast<int>(i) + 2) = *c.typed[i] != '\0';
         }
         go({});
         for (size_t i = 0; i < 3; ++i)
@@ -201,7 +209,9 @@ TEST_F(Run, RefusesWhatIsNotATrainAndKeepsWhatWasValid)
     const struct {
         std::vector<std::string> replies;
         const char* refusal;
-        double Stage, Ratio, m;
+        int Stage;
+        double Ratio;
+        int m;
     } cases[] = {
         {{"5"}, "传动级数必须是1到4之间的整数！", 0, 0, 0},
         {{"0.5"}, "传动级数必须是1到4之间的整数！", 0, 0, 0},
@@ -236,7 +246,7 @@ TEST_F(Run, AfterARefusedStageTheNextRunAsksOnlyForWhatIsMissing)
     EXPECT_EQ(train.mn2, 0);
 
     go({"2.5", "120"});
-    EXPECT_EQ(prompts, (std::vector<std::string>{"第 2级齿轮模数Mn=?", "第2级中心距a=?"}));
+    EXPECT_EQ(questions, (std::vector<Question>{{Kind::Module, 2}, {Kind::Centre, 2}}));
     EXPECT_TRUE(outcome.ran());
     EXPECT_EQ(outcome.storedStages, std::vector<int>{2});
     EXPECT_EQ(train.mn2, 2.5);

@@ -114,6 +114,22 @@ private:
     std::function<void()> onClick_;
 };
 
+// The prompt that puts a run's question to the user.
+QString promptText(const Question& question)
+{
+    switch (question.kind) {
+    case Question::Kind::Stages: return QStringLiteral("传动级数 n=?(n≤4)");
+    case Question::Kind::Ratio: return QStringLiteral("总传动比i=?");
+    // The module's prompt writes the stage number in column form, leading space included
+    // ("第 1级"); the centre distance's writes it plain ("第1级").
+    case Question::Kind::Module:
+        return QString::fromStdString("第" + common::columnForm(question.stage) + "级齿轮模数Mn=?");
+    case Question::Kind::Centre:
+        return QString::fromStdString("第" + common::generalForm(question.stage) + "级中心距a=?");
+    }
+    return {};
+}
+
 QColor vbColour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // A small gear for the title bar.
@@ -199,11 +215,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Command1->setFocus();
 }
 
-Form1::~Form1()
-{
-    // The search's thread ends before anything it reports to goes.
-    delete runner_;
-}
+// The search's thread ends (with runner_) before the boxes it reports to go with the widget.
+Form1::~Form1() = default;
+
+bool Form1::running() const { return runner_ && !runner_->finished(); }
 
 void Form1::layoutControls(bool loading)
 {
@@ -254,9 +269,8 @@ void Form1::keyPressEvent(QKeyEvent* event)
 void Form1::closeEvent(QCloseEvent* event)
 {
     // Closing ends a run at once: what it has not shown yet is of no use any more.
-    if (runner_) {
-        delete runner_;
-        runner_ = nullptr;
+    if (running()) {
+        runner_.reset();
         progressTimer_->stop();
         setWindowTitle(kTitle);
         Command1->setText(kStart);
@@ -305,12 +319,10 @@ void Form1::Text_Click(int box)
         edit->setText(QString::fromStdString(reply));
         Text[3]->setText(QStringLiteral("0"));
         break;
-    case Click::StageRatio: {
-        double* const flags[] = {&train_.i1pd, &train_.i2pd, &train_.i3pd};
+    case Click::StageRatio:
         edit->setText(QString::fromStdString(reply));
-        *flags[box - 10] = 1;
+        train_.ownRatio(box - 9) = true;
         break;
-    }
     case Click::Module:
     case Click::Centre: {
         const int k = (box - 12) / 2;
@@ -335,8 +347,8 @@ void Form1::Command1_Click()
         return;
     }
     Boxes boxes = readBoxes();
-    const Ask ask = [this](const std::string& prompt) {
-        return tk::prompt(this, QString::fromStdString(prompt), kTitle).value_or(QString()).toStdString();
+    const Ask ask = [this](const Question& question) {
+        return tk::prompt(this, promptText(question), kTitle).value_or(QString()).toStdString();
     };
     const PreparedRun prepared = prepareRun(train_, boxes, ask);
     for (int k : prepared.outcome.storedStages)
@@ -355,8 +367,8 @@ void Form1::Command1_Click()
         return;
     }
     // The search goes on beside the window, which keeps painting, scrolling and answering.
-    runner_ = new SearchRunner(
-        prepared.input, [this](std::string_view block) { takeBlock(block); }, [this] { runEnded(); }, this);
+    runner_ = std::make_unique<SearchRunner>(
+        prepared.input, [this](std::string_view block) { takeBlock(block); }, [this] { runEnded(); });
     Command1->setText(kStop);
     showProgress();
     progressTimer_->start();
@@ -377,7 +389,7 @@ void Form1::takeBlock(std::string_view block)
 
 void Form1::stopRun()
 {
-    if (!runner_ || ending_ != Ending::Completed)
+    if (!running() || ending_ != Ending::Completed)
         return;
     ending_ = Ending::Stopped;
     runner_->stop();
@@ -386,10 +398,6 @@ void Form1::stopRun()
 void Form1::runEnded()
 {
     progressTimer_->stop();
-    if (runner_) {
-        runner_->deleteLater();  // it is the one calling
-        runner_ = nullptr;
-    }
     if (ending_ == Ending::Stopped)
         insertReport(kStoppedLine + QLatin1Char('\n'));
     else if (ending_ == Ending::Full)
@@ -402,7 +410,7 @@ void Form1::runEnded()
 
 void Form1::showProgress()
 {
-    if (!runner_)
+    if (!running())
         return;
     const int percent = std::clamp(static_cast<int>(runner_->progress() * 100), 0, 99);
     setWindowTitle(QStringLiteral("Cogalloc — %1% — %2 组")

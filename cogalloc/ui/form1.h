@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "cogalloc/run.h"
@@ -32,7 +33,7 @@ public:
     const TrainData& train() const { return train_; }
 
     // True while a run's search goes on beside the window.
-    bool running() const { return runner_ != nullptr; }
+    bool running() const;
 
     // The most text the report box holds, in characters; a run that would go beyond stops
     // there and says so.
@@ -67,9 +68,11 @@ private:
     QPushButton* Command1;
     TrainData train_;
 
-    // The run going on beside the window, and how it ends.
+    // The latest run, and how it ends. The window keeps a run that has ended until the next
+    // one starts or the window goes: a run ends from inside its own call to runEnded(), which
+    // must not destroy it.
     enum class Ending { Completed, Stopped, Full };
-    SearchRunner* runner_ = nullptr;
+    std::unique_ptr<SearchRunner> runner_;
     Ending ending_ = Ending::Completed;
     qint64 linesShown_ = 0;
     QTimer* progressTimer_;
