@@ -9,7 +9,6 @@
 
 #include "common/strformat.h"
 #include "materials.h"
-#include "mecora/commandids.h"
 #include "springreport.h"
 #include "springtables.h"
 
@@ -418,19 +417,20 @@ DynamicChange chooseSupport(CSpring& s, DynamicDesignState& st, int support)
     return {};
 }
 
-DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, int command)
+DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, SeriesRounding rounding)
 {
-    switch (command) {
-    case kRoundD2Up:
-    case kRoundD2Down:
-        s.RoundMeanDiameter(command == kRoundD2Up ? 0 : 1);
+    using enum SeriesRounding;
+    switch (rounding) {
+    case D2Up:
+    case D2Down:
+        s.RoundMeanDiameter(rounding == D2Up ? 0 : 1);
         showIndex(s, st);
         break;
-    case kRoundWireUp:
-    case kRoundWireDown: s.ResizeForWireDiameter(roundInSeries(kWireSeries, s.m_d, command == kRoundWireUp)); break;
-    case kRoundHoUp:
-    case kRoundHoDown:
-        roundFreeHeight(s, command == kRoundHoUp);
+    case WireUp:
+    case WireDown: s.ResizeForWireDiameter(roundInSeries(kWireSeries, s.m_d, rounding == WireUp)); break;
+    case HoUp:
+    case HoDown:
+        roundFreeHeight(s, rounding == HoUp);
         refreshDimensionLines(st.parameters, s);
         recheck(s, st);
         return {};

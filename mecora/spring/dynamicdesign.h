@@ -15,6 +15,10 @@
 
 namespace mecora::spring {
 
+// Rounding D2, the wire d or Ho to the next value of its series, up (圆整到系列大值) or down
+// (圆整到系列小值): what the rounding menus beside those entries offer.
+enum class SeriesRounding { D2Up, D2Down, WireUp, WireDown, HoUp, HoDown };
+
 // ---- the spring index slider ----
 
 // The slider's range (spring index × 100) and the labels under its two ends.
@@ -132,8 +136,7 @@ DynamicChange chooseWire(CSpring& s, DynamicDesignState& st, int position);
 DynamicChange chooseInactiveCoils(CSpring& s, DynamicDesignState& st, int position);
 DynamicChange chooseEndType(CSpring& s, DynamicDesignState& st, int endType);
 DynamicChange chooseSupport(CSpring& s, DynamicDesignState& st, int support);
-// One of the six rounding commands of the menus of D2, d and Ho (RoundingCommandId).
-DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, int command);
+DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, SeriesRounding rounding);
 DynamicChange chartClick(CSpring& s, DynamicDesignState& st, double C, double d);
 DynamicChange chooseMaterial(CSpring& s, DynamicDesignState& st, int row);
 

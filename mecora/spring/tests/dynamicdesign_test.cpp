@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "mecora/commandids.h"
 #include "mecora/spring/dynamicdesign.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/springbatch.h"
@@ -428,9 +427,9 @@ TEST(DynamicDesignChanges, ChosenInactiveCoilsHoldThroughEveryResize)
     const Case cases[] = {
         {"slider", [](CSpring& s, DynamicDesignState& st) { moveSlider(s, st, 812); }},
         {"wire list", [](CSpring& s, DynamicDesignState& st) { chooseWire(s, st, 19); }},
-        {"round D2 up", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, mecora::kRoundD2Up); }},
-        {"round d down", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, mecora::kRoundWireDown); }},
-        {"round Ho up", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, mecora::kRoundHoUp); }},
+        {"round D2 up", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, SeriesRounding::D2Up); }},
+        {"round d down", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, SeriesRounding::WireDown); }},
+        {"round Ho up", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, SeriesRounding::HoUp); }},
         {"chart", [](CSpring& s, DynamicDesignState& st) { chartClick(s, st, 6.3, 3.5); }},
         {"material", [](CSpring& s, DynamicDesignState& st) { chooseMaterial(s, st, kRow50CrVA); }},
         {"end type", [](CSpring& s, DynamicDesignState& st) { chooseEndType(s, st, 3); }},
@@ -503,12 +502,12 @@ TEST(DynamicDesignChanges, FreeHeightRoundsToTheSeriesWithThePitchOfGroundEnds)
 {
     struct Case {
         double Ho;
-        int command;
+        SeriesRounding rounding;
         double rounded;
     };
     const Case cases[] = {
-        {47, mecora::kRoundHoUp, 48},   {47, mecora::kRoundHoDown, 45},   {48, mecora::kRoundHoUp, 48},
-        {48, mecora::kRoundHoDown, 48}, {1200, mecora::kRoundHoUp, 1200}, {3, mecora::kRoundHoDown, 3},
+        {47, SeriesRounding::HoUp, 48},   {47, SeriesRounding::HoDown, 45},   {48, SeriesRounding::HoUp, 48},
+        {48, SeriesRounding::HoDown, 48}, {1200, SeriesRounding::HoUp, 1200}, {3, SeriesRounding::HoDown, 3},
     };
     for (int endType = 0; endType <= 4; ++endType) {
         for (const Case& c : cases) {
@@ -516,7 +515,7 @@ TEST(DynamicDesignChanges, FreeHeightRoundsToTheSeriesWithThePitchOfGroundEnds)
             DynamicDesignState st = openDynamicDesign(s, {});
             chooseEndType(s, st, endType);
             s.m_Ho = c.Ho;
-            roundToSeries(s, st, c.command);
+            roundToSeries(s, st, c.rounding);
             EXPECT_EQ(s.m_Ho, c.rounded) << endType << " " << c.Ho;
             const double p = (c.rounded - 1.5 * s.m_d) / s.m_n;
             EXPECT_DOUBLE_EQ(s.m_p, p) << endType;
@@ -531,26 +530,26 @@ TEST(DynamicDesignChanges, FreeHeightRoundsToTheSeriesWithThePitchOfGroundEnds)
 TEST(DynamicDesignChanges, MeanDiameterAndWireRoundToTheirSeries)
 {
     struct Case {
-        int command;
+        SeriesRounding rounding;
         double d, C;  // before
         double wantD, wantD2;
     };
     const Case cases[] = {
-        {mecora::kRoundD2Up, 4, 7.3, 4, 30},   {mecora::kRoundD2Down, 4, 7.3, 4, 25},
-        {mecora::kRoundWireUp, 5.5, 6, 6, 36}, {mecora::kRoundWireDown, 5.5, 6, 5, 30},
-        {mecora::kRoundWireUp, 6, 6, 6, 36},   {mecora::kRoundWireDown, 6, 6, 6, 36},
+        {SeriesRounding::D2Up, 4, 7.3, 4, 30},   {SeriesRounding::D2Down, 4, 7.3, 4, 25},
+        {SeriesRounding::WireUp, 5.5, 6, 6, 36}, {SeriesRounding::WireDown, 5.5, 6, 5, 30},
+        {SeriesRounding::WireUp, 6, 6, 6, 36},   {SeriesRounding::WireDown, 6, 6, 6, 36},
     };
     for (const Case& c : cases) {
         CSpring s = sized();
         ASSERT_TRUE(s.ResizeForWireDiameter(c.d));
         ASSERT_TRUE(s.ResizeForIndex(c.C));
         DynamicDesignState st = openDynamicDesign(s, {});
-        roundToSeries(s, st, c.command);
-        EXPECT_DOUBLE_EQ(s.m_d, c.wantD) << c.command;
-        EXPECT_DOUBLE_EQ(s.m_D2, c.wantD2) << c.command;
-        EXPECT_EQ(st.sliderPos, sliderPosition(s.m_C)) << c.command;
-        EXPECT_EQ(st.indexText, indexText(s.m_C)) << c.command;
-        EXPECT_EQ(st.parameters, parameterList(s)) << c.command;
+        roundToSeries(s, st, c.rounding);
+        EXPECT_DOUBLE_EQ(s.m_d, c.wantD) << static_cast<int>(c.rounding);
+        EXPECT_DOUBLE_EQ(s.m_D2, c.wantD2) << static_cast<int>(c.rounding);
+        EXPECT_EQ(st.sliderPos, sliderPosition(s.m_C)) << static_cast<int>(c.rounding);
+        EXPECT_EQ(st.indexText, indexText(s.m_C)) << static_cast<int>(c.rounding);
+        EXPECT_EQ(st.parameters, parameterList(s)) << static_cast<int>(c.rounding);
     }
 }
 

@@ -18,7 +18,6 @@
 #include "common/testing/scripted_toolkit.h"
 #include "common/ui/app.h"
 #include "common/ui/toolkit.h"
-#include "mecora/commandids.h"
 #include "mecora/mecoradoc.h"
 #include "mecora/spring/cdchart.h"
 #include "mecora/spring/dynamicdesign.h"
@@ -188,13 +187,13 @@ TEST(CompressionDesignDialog, EveryControlReachesItsChange)
         std::function<void()> onDialog;
         std::function<void()> onMirror;
     };
-    const auto round = [&](int button, const char* item, int command) {
+    const auto round = [&](int button, const char* item, spring::SeriesRounding rounding) {
         return Step{item,
                     [&d, button, item, &script] {
                         script.answerPopup(QString::fromUtf8(item));
                         control<mecora::CDropMenuButton>(&d, button)->click();
                     },
-                    [&m, command] { spring::roundToSeries(m.record, m.state, command); }};
+                    [&m, rounding] { spring::roundToSeries(m.record, m.state, rounding); }};
     };
     // A point of the grid, at fractions of its width and height: after the click the wire
     // is none of the series, so the rounding of d that follows has something to do.
@@ -225,15 +224,15 @@ TEST(CompressionDesignDialog, EveryControlReachesItsChange)
         {"wire 8", [&] { control<QComboBox>(&d, 1002)->setCurrentIndex(22); },
          [&] { spring::chooseWire(m.record, m.state, 22); }},
         click(0.43, 0.37),
-        round(1006, "圆整到系列小值", mecora::kRoundWireDown),
-        round(1001, "圆整到系列大值", mecora::kRoundD2Up),
-        round(1005, "圆整到系列大值", mecora::kRoundHoUp),
-        round(1001, "圆整到系列小值", mecora::kRoundD2Down),
-        round(1005, "圆整到系列小值", mecora::kRoundHoDown),
+        round(1006, "圆整到系列小值", spring::SeriesRounding::WireDown),
+        round(1001, "圆整到系列大值", spring::SeriesRounding::D2Up),
+        round(1005, "圆整到系列大值", spring::SeriesRounding::HoUp),
+        round(1001, "圆整到系列小值", spring::SeriesRounding::D2Down),
+        round(1005, "圆整到系列小值", spring::SeriesRounding::HoDown),
         {"material", [&] { control<QListWidget>(&d, 1090)->setCurrentRow(10); },
          [&] { spring::chooseMaterial(m.record, m.state, 10); }},
         click(0.61, 0.53),
-        round(1006, "圆整到系列大值", mecora::kRoundWireUp),
+        round(1006, "圆整到系列大值", spring::SeriesRounding::WireUp),
     };
     for (const Step& step : steps) {
         const CSpring before = sized.record();

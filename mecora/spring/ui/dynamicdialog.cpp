@@ -22,6 +22,7 @@
 #include "mecora/spring/cdchart.h"
 #include "mecora/spring/springjobs.h"
 #include "mecora/spring/ui/cdchartwidget.h"
+#include "mecora/spring/ui/roundingmenus.h"
 #include "mecora/spring/ui/stepcontrols.h"
 #include "mecora/ui/dropmenubutton.h"
 
@@ -200,8 +201,10 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     connect(support_, &QComboBox::currentIndexChanged, this, onChoice(spring::chooseSupport));
     connect(materials_, &QListWidget::currentRowChanged, this, onChoice(spring::chooseMaterial));
     for (CDropMenuButton* button : {roundD2, roundHo, roundWire})
-        connect(button, &CDropMenuButton::commandChosen, this,
-                [this](int command) { apply(spring::roundToSeries(spring_, state_, command)); });
+        connect(button, &CDropMenuButton::commandChosen, this, [this](int command) {
+            if (const std::optional<spring::SeriesRounding> chosen = seriesRoundingOf(command))
+                apply(spring::roundToSeries(spring_, state_, *chosen));
+        });
     connect(chart_, &CdChartWidget::pointClicked, this,
             [this](double C, double d) { apply(spring::chartClick(spring_, state_, C, d)); });
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
