@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dynamicdesign.h"
-#include "mecora/step.h"
+#include "mecora/base/step.h"
 #include "spring.h"
 #include "springdesign.h"
 #include "tauochart.h"

@@ -1,10 +1,10 @@
 #include "keydesign.h"
 
 #include "common/ui/toolkit.h"
+#include "mecora/document/mecoradoc.h"
 #include "mecora/key/ui/keyinputdialog.h"
-#include "mecora/mecoradoc.h"
-#include "mecora/ui/mecoraview.h"
-#include "mecora/ui/opendocument.h"
+#include "mecora/view/ui/mecoraview.h"
+#include "mecora/view/ui/opendocument.h"
 
 namespace mecora {
 

@@ -18,14 +18,14 @@
 #include "common/testing/scripted_toolkit.h"
 #include "common/ui/app.h"
 #include "common/ui/toolkit.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/document/springjobs.h"
 #include "mecora/spring/cdchart.h"
 #include "mecora/spring/dynamicdesign.h"
 #include "mecora/spring/springbatch.h"
-#include "mecora/spring/springjobs.h"
 #include "mecora/spring/ui/cdchartwidget.h"
 #include "mecora/spring/ui/dynamicdialog.h"
-#include "mecora/ui/dropmenubutton.h"
+#include "mecora/view/ui/dropmenubutton.h"
 
 using mecora::CdChartWidget;
 using mecora::CMecoraDoc;

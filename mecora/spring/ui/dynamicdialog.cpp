@@ -17,14 +17,14 @@
 #include "common/strformat.h"
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
-#include "mecora/commandids.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/document/springjobs.h"
 #include "mecora/spring/cdchart.h"
-#include "mecora/spring/springjobs.h"
 #include "mecora/spring/ui/cdchartwidget.h"
 #include "mecora/spring/ui/roundingmenus.h"
 #include "mecora/spring/ui/stepcontrols.h"
-#include "mecora/ui/dropmenubutton.h"
+#include "mecora/view/ui/commandids.h"
+#include "mecora/view/ui/dropmenubutton.h"
 
 namespace mecora {
 

@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialogunits.h"
-#include "mecora/commandids.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/document/springjobs.h"
 #include "mecora/spring/dynamicdesign.h"
-#include "mecora/spring/springjobs.h"
 #include "mecora/spring/ui/roundingmenus.h"
 #include "mecora/spring/ui/stepcontrols.h"
 #include "mecora/spring/ui/tauochartwidget.h"
-#include "mecora/ui/dropmenubutton.h"
+#include "mecora/view/ui/commandids.h"
+#include "mecora/view/ui/dropmenubutton.h"
 
 namespace mecora {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "mecora/commandids.h"
 #include "mecora/spring/dynamicdesign.h"
+#include "mecora/view/ui/commandids.h"
 
 namespace mecora {
 

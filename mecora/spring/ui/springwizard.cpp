@@ -1,10 +1,10 @@
 #include "springwizard.h"
 
 #include "common/ui/toolkit.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/mecoradoc.h"
 #include "mecora/spring/ui/materialdialog.h"
-#include "mecora/ui/mecoraview.h"
-#include "mecora/ui/opendocument.h"
+#include "mecora/view/ui/mecoraview.h"
+#include "mecora/view/ui/opendocument.h"
 
 namespace mecora {
 
