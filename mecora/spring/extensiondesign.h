@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dynamicdesign.h"
+#include "compressiondesign.h"
 #include "mecora/base/step.h"
 #include "spring.h"
 #include "springdesign.h"

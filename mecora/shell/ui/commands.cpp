@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "mecora/key/ui/keycheckdialog.h"
-#include "mecora/key/ui/keydesign.h"
+#include "mecora/key/ui/keydesigncommand.h"
 #include "mecora/key/ui/keyexport.h"
 #include "mecora/shell/ui/childframe.h"
 #include "mecora/shell/ui/mainframe.h"
 #include "mecora/shell/ui/mecoraapp.h"
+#include "mecora/spring/ui/springdesigncommand.h"
 #include "mecora/spring/ui/springexport.h"
-#include "mecora/spring/ui/springwizard.h"
 #include "mecora/view/ui/mecoraview.h"
 
 namespace mecora {

@@ -30,7 +30,7 @@
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springreport.h"
 #include "mecora/spring/ui/materialdialog.h"
-#include "mecora/spring/ui/springwizard.h"
+#include "mecora/spring/ui/springdesigncommand.h"
 #include "mecora/view/ui/commandids.h"
 
 using mecora::CMecoraDoc;

@@ -18,7 +18,7 @@
 #include "mecora/document/springjobs.h"
 #include "mecora/spring/conditioncontrols.h"
 #include "mecora/spring/springdesign.h"
-#include "mecora/spring/ui/dynamicstep.h"
+#include "mecora/spring/ui/finetuningstep.h"
 #include "mecora/spring/ui/stepcontrols.h"
 
 namespace mecora {
@@ -204,7 +204,7 @@ void ConstraintsDialog::next()
         showRefusal(this, *refused);
         return;
     }
-    runInPlace(this, [this] { return runDynamicDesign(doc_, spring_, parentWidget()); });
+    runInPlace(this, [this] { return runFineTuningStep(doc_, spring_, parentWidget()); });
 }
 
 }  // namespace mecora

@@ -16,7 +16,7 @@
 #include "common/ui/dialogunits.h"
 #include "mecora/document/mecoradoc.h"
 #include "mecora/document/springjobs.h"
-#include "mecora/spring/dynamicdesign.h"
+#include "mecora/spring/compressiondesign.h"
 #include "mecora/spring/ui/roundingmenus.h"
 #include "mecora/spring/ui/stepcontrols.h"
 #include "mecora/spring/ui/tauochartwidget.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "mecora/spring/dynamicdesign.h"
+#include "mecora/spring/compressiondesign.h"
 #include "mecora/view/ui/commandids.h"
 
 namespace mecora {

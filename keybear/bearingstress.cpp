@@ -1,4 +1,4 @@
-#include "keycheck.h"
+#include "bearingstress.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "dynamicdesign.h"
+#include "compressiondesign.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,7 +72,7 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 
 // The resizings give the record two inactive coils; the coils the user chose stay, so that
 // the record, the parameter list and the drop-down list say the same.
-void keepChosenCoils(CSpring& s, const DynamicDesignState& st)
+void keepChosenCoils(CSpring& s, const CompressionDesignState& st)
 {
     const double n2 = inactiveCoils(st.n2Position);
     if (s.m_n2 != n2)
@@ -80,14 +80,14 @@ void keepChosenCoils(CSpring& s, const DynamicDesignState& st)
 }
 
 // Shows the index of the record on the slider.
-void showIndex(const CSpring& s, DynamicDesignState& st)
+void showIndex(const CSpring& s, CompressionDesignState& st)
 {
     st.sliderPos = sliderPosition(s.m_C);
     st.indexText = spring::indexText(s.m_C);
 }
 
 // What every change that resized the record ends with.
-void afterResize(CSpring& s, DynamicDesignState& st)
+void afterResize(CSpring& s, CompressionDesignState& st)
 {
     keepChosenCoils(s, st);
     if (wireListValue(st.wirePosition) != s.m_d)
@@ -334,9 +334,9 @@ double inactiveCoils(int position)
     return position >= 0 && position < 3 ? kCoils[position] : 2;
 }
 
-DynamicDesignState openDynamicDesign(CSpring& s, const SpringWizardState& limits)
+CompressionDesignState openCompressionDesign(CSpring& s, const SpringWizardState& limits)
 {
-    DynamicDesignState st;
+    CompressionDesignState st;
     st.limits = limits;
     // The drop-downs show the record's own ends, support and inactive coils (a later design
     // keeps its ends and support from the committed one; sizing gives two inactive coils).
@@ -354,7 +354,7 @@ DynamicDesignState openDynamicDesign(CSpring& s, const SpringWizardState& limits
     return st;
 }
 
-void recheck(CSpring& s, DynamicDesignState& st)
+void recheck(CSpring& s, CompressionDesignState& st)
 {
     runChecks(s);
     SpringWarnings w = warningList(s, st.limits);
@@ -362,7 +362,7 @@ void recheck(CSpring& s, DynamicDesignState& st)
     st.flags = w.flags;
 }
 
-DynamicChange moveSlider(CSpring& s, DynamicDesignState& st, int position)
+CompressionChange moveSlider(CSpring& s, CompressionDesignState& st, int position)
 {
     const double C = position * 0.01;
     st.sliderPos = position;
@@ -372,7 +372,7 @@ DynamicChange moveSlider(CSpring& s, DynamicDesignState& st, int position)
     return {};
 }
 
-DynamicChange chooseWire(CSpring& s, DynamicDesignState& st, int position)
+CompressionChange chooseWire(CSpring& s, CompressionDesignState& st, int position)
 {
     const double d = wireListValue(position);
     if (d <= 0)
@@ -388,7 +388,7 @@ DynamicChange chooseWire(CSpring& s, DynamicDesignState& st, int position)
     return {};
 }
 
-DynamicChange chooseInactiveCoils(CSpring& s, DynamicDesignState& st, int position)
+CompressionChange chooseInactiveCoils(CSpring& s, CompressionDesignState& st, int position)
 {
     st.n2Position = position;
     s.SetEndCoils(inactiveCoils(position), static_cast<short>(st.endType));
@@ -397,7 +397,7 @@ DynamicChange chooseInactiveCoils(CSpring& s, DynamicDesignState& st, int positi
     return {};
 }
 
-DynamicChange chooseEndType(CSpring& s, DynamicDesignState& st, int endType)
+CompressionChange chooseEndType(CSpring& s, CompressionDesignState& st, int endType)
 {
     st.endType = endType;
     s.SetEndCoils(s.m_n2, static_cast<short>(endType));
@@ -406,7 +406,7 @@ DynamicChange chooseEndType(CSpring& s, DynamicDesignState& st, int endType)
     return {};
 }
 
-DynamicChange chooseSupport(CSpring& s, DynamicDesignState& st, int support)
+CompressionChange chooseSupport(CSpring& s, CompressionDesignState& st, int support)
 {
     st.support = support;
     s.m_nSupport = static_cast<std::int16_t>(support);
@@ -417,7 +417,7 @@ DynamicChange chooseSupport(CSpring& s, DynamicDesignState& st, int support)
     return {};
 }
 
-DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, SeriesRounding rounding)
+CompressionChange roundToSeries(CSpring& s, CompressionDesignState& st, SeriesRounding rounding)
 {
     using enum SeriesRounding;
     switch (rounding) {
@@ -440,7 +440,7 @@ DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, SeriesRounding r
     return {};
 }
 
-DynamicChange chartClick(CSpring& s, DynamicDesignState& st, double C, double d)
+CompressionChange chartClick(CSpring& s, CompressionDesignState& st, double C, double d)
 {
     // A point off the chart's meaningful part (no wire, an index the formulas cannot take)
     // is no design; the click does nothing.
@@ -460,7 +460,7 @@ DynamicChange chartClick(CSpring& s, DynamicDesignState& st, double C, double d)
     return {};
 }
 
-DynamicChange chooseMaterial(CSpring& s, DynamicDesignState& st, int row)
+CompressionChange chooseMaterial(CSpring& s, CompressionDesignState& st, int row)
 {
     if (row < 0 || row >= kMaterialCount || row == s.m_nMaterial)
         return {};

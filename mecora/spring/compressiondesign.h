@@ -98,7 +98,7 @@ SpringWarnings warningList(const CSpring& s, const SpringWizardState& limits);
 // ---- the step's state and its changes ----
 
 // What the step shows beside the record and keeps of the user's own choices.
-struct DynamicDesignState {
+struct CompressionDesignState {
     SpringWizardState limits;  // the document's limits, read when the step opens
     SpringWarnFlags flags;     // to be written back into the document after every change
     SliderRange range;
@@ -113,7 +113,7 @@ struct DynamicDesignState {
 };
 
 // What one change asks the dialog to do besides showing the state again.
-struct DynamicChange {
+struct CompressionChange {
     StepResult refusal;     // set: show this box; the record and the state are as they were
     bool stopIcon = false;  // the box shows the stop icon
     bool redrawChart = false;
@@ -124,20 +124,20 @@ double inactiveCoils(int position);
 
 // Opens the step on a sized record: the slider, the wire list, the drop-downs, the
 // parameter list, then the checks and the warnings.
-DynamicDesignState openDynamicDesign(CSpring& s, const SpringWizardState& limits);
+CompressionDesignState openCompressionDesign(CSpring& s, const SpringWizardState& limits);
 
 // The checks of every change: fatigue and static when requested, resonance for class 1,
 // stability, then the warning list and flags.
-void recheck(CSpring& s, DynamicDesignState& st);
+void recheck(CSpring& s, CompressionDesignState& st);
 
 // The changes, one per control of the step.
-DynamicChange moveSlider(CSpring& s, DynamicDesignState& st, int position);
-DynamicChange chooseWire(CSpring& s, DynamicDesignState& st, int position);
-DynamicChange chooseInactiveCoils(CSpring& s, DynamicDesignState& st, int position);
-DynamicChange chooseEndType(CSpring& s, DynamicDesignState& st, int endType);
-DynamicChange chooseSupport(CSpring& s, DynamicDesignState& st, int support);
-DynamicChange roundToSeries(CSpring& s, DynamicDesignState& st, SeriesRounding rounding);
-DynamicChange chartClick(CSpring& s, DynamicDesignState& st, double C, double d);
-DynamicChange chooseMaterial(CSpring& s, DynamicDesignState& st, int row);
+CompressionChange moveSlider(CSpring& s, CompressionDesignState& st, int position);
+CompressionChange chooseWire(CSpring& s, CompressionDesignState& st, int position);
+CompressionChange chooseInactiveCoils(CSpring& s, CompressionDesignState& st, int position);
+CompressionChange chooseEndType(CSpring& s, CompressionDesignState& st, int endType);
+CompressionChange chooseSupport(CSpring& s, CompressionDesignState& st, int support);
+CompressionChange roundToSeries(CSpring& s, CompressionDesignState& st, SeriesRounding rounding);
+CompressionChange chartClick(CSpring& s, CompressionDesignState& st, double C, double d);
+CompressionChange chooseMaterial(CSpring& s, CompressionDesignState& st, int row);
 
 }  // namespace mecora::spring

@@ -21,10 +21,10 @@
 #include "mecora/document/mecoradoc.h"
 #include "mecora/document/springjobs.h"
 #include "mecora/spring/cdchart.h"
-#include "mecora/spring/dynamicdesign.h"
+#include "mecora/spring/compressiondesign.h"
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/ui/cdchartwidget.h"
-#include "mecora/spring/ui/dynamicdialog.h"
+#include "mecora/spring/ui/compressiondialog.h"
 #include "mecora/view/ui/dropmenubutton.h"
 
 using mecora::CdChartWidget;
@@ -63,11 +63,11 @@ struct SizedSpring {
 // The same record taking the same changes through the pure step.
 struct Mirror {
     explicit Mirror(SizedSpring& sized)
-        : record(sized.record()), state(spring::openDynamicDesign(record, mecora::wizardStateOf(sized.doc)))
+        : record(sized.record()), state(spring::openCompressionDesign(record, mecora::wizardStateOf(sized.doc)))
     {
     }
     CSpring record;
-    spring::DynamicDesignState state;
+    spring::CompressionDesignState state;
 };
 
 template <class W> W* control(QWidget* d, int id)
@@ -105,7 +105,7 @@ QStringList marksOf(const CSpring& s, const spring::SpringWizardState& limits)
 // lists, and the warning flags in the document.
 void expectShows(CompressionDesignDialog& d, SizedSpring& sized, const Mirror& m, const std::string& step)
 {
-    const spring::DynamicDesignState& st = m.state;
+    const spring::CompressionDesignState& st = m.state;
     EXPECT_EQ(sized.record(), m.record) << step;
     auto* slider = control<QSlider>(&d, 1000);
     EXPECT_EQ(slider->minimum(), st.range.low) << step;

@@ -1,4 +1,4 @@
-#include "dynamicdialog.h"
+#include "compressiondialog.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -174,7 +174,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     right->addWidget(materials_, 2);
     layOutStep(this, columns, right, finish, back);
 
-    state_ = spring::openDynamicDesign(spring_, wizardStateOf(doc_));
+    state_ = spring::openCompressionDesign(spring_, wizardStateOf(doc_));
     chart_->setInputs(spring::cdInputs(spring_, state_.limits));
     showMarks();
     showState();
@@ -186,7 +186,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
 
     // Every way of changing a control counts (mouse, keys, accessibility tools); the
     // dialog's own showing of the state does not.
-    using Change = spring::DynamicChange (*)(CSpring&, spring::DynamicDesignState&, int);
+    using Change = spring::CompressionChange (*)(CSpring&, spring::CompressionDesignState&, int);
     const auto onChoice = [this](Change change) {
         return [this, change](int choice) {
             if (!showing_ && choice >= 0)
@@ -211,7 +211,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void CompressionDesignDialog::apply(const spring::DynamicChange& change)
+void CompressionDesignDialog::apply(const spring::CompressionChange& change)
 {
     if (change.refusal) {
         if (change.stopIcon)

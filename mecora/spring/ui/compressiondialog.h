@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "mecora/spring/dynamicdesign.h"
+#include "mecora/spring/compressiondesign.h"
 
 class QComboBox;
 class QLabel;
@@ -26,14 +26,14 @@ public:
 
     CompressionDesignDialog(CMecoraDoc& doc, CSpring& spring, QWidget* parent = nullptr);
 
-    const spring::DynamicDesignState& state() const { return state_; }
+    const spring::CompressionDesignState& state() const { return state_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Shows the outcome of one change: its refusal, or the record and the lists as they are now.
-    void apply(const spring::DynamicChange& change);
+    void apply(const spring::CompressionChange& change);
     // Puts the state into the controls without taking their signals for the user's changes.
     void showState();
     void showMarks();
@@ -41,7 +41,7 @@ private:
 
     CMecoraDoc& doc_;
     CSpring& spring_;
-    spring::DynamicDesignState state_;
+    spring::CompressionDesignState state_;
     bool showing_ = false;
 
     QSlider* slider_;

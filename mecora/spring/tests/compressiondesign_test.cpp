@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mecora/spring/dynamicdesign.h"
+#include "mecora/spring/compressiondesign.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springtables.h"
@@ -57,7 +57,7 @@ CSpring written()
 
 }  // namespace
 
-TEST(DynamicDesignSlider, RangesByWireDiameterInEachPlace)
+TEST(CompressionDesignSlider, RangesByWireDiameterInEachPlace)
 {
     const SliderRange r7{700, 1400, "7", "14"}, r5{500, 1200, "5", "12"}, r5s{500, 1000, "5", "10"},
         r4{400, 900, "4", "9"}, r4s{400, 800, "4", "8"}, r4t{400, 600, "4", "6"};
@@ -78,7 +78,7 @@ TEST(DynamicDesignSlider, RangesByWireDiameterInEachPlace)
     }
 }
 
-TEST(DynamicDesignSlider, PositionIsTheIndexCutToHundredths)
+TEST(CompressionDesignSlider, PositionIsTheIndexCutToHundredths)
 {
     EXPECT_EQ(sliderPosition(7.5), 750);
     EXPECT_EQ(sliderPosition(6.6666), 666);
@@ -87,7 +87,7 @@ TEST(DynamicDesignSlider, PositionIsTheIndexCutToHundredths)
     EXPECT_EQ(indexText(12), "12.00");
 }
 
-TEST(DynamicDesignWireList, ItemsValuesAndPositions)
+TEST(CompressionDesignWireList, ItemsValuesAndPositions)
 {
     ASSERT_EQ(kWireListItems.size(), 60u);
     // The standard series comes first, in its own order; the second choices follow unsorted.
@@ -110,7 +110,7 @@ TEST(DynamicDesignWireList, ItemsValuesAndPositions)
     EXPECT_EQ(wireListPosition(2.37), -1);
 }
 
-TEST(DynamicDesignWireList, RefusalsByMaterialRow)
+TEST(CompressionDesignWireList, RefusalsByMaterialRow)
 {
     struct Case {
         int row;
@@ -147,7 +147,7 @@ TEST(DynamicDesignWireList, RefusalsByMaterialRow)
     }
 }
 
-TEST(DynamicDesignParameters, EveryLineInOrder)
+TEST(CompressionDesignParameters, EveryLineInOrder)
 {
     const std::vector<std::string> expected = {
         "压缩弹簧",
@@ -189,7 +189,7 @@ TEST(DynamicDesignParameters, EveryLineInOrder)
     EXPECT_EQ(parameterList(written()), expected);
 }
 
-TEST(DynamicDesignParameters, VariantLines)
+TEST(CompressionDesignParameters, VariantLines)
 {
     struct Case {
         const char* what;
@@ -226,7 +226,7 @@ TEST(DynamicDesignParameters, VariantLines)
     }
 }
 
-TEST(DynamicDesignParameters, RefreshWritesOnlyTheDimensionsAndMaterialRewriteOnlyTheMaterial)
+TEST(CompressionDesignParameters, RefreshWritesOnlyTheDimensionsAndMaterialRewriteOnlyTheMaterial)
 {
     CSpring s = written();
     std::vector<std::string> lines = parameterList(s);
@@ -252,7 +252,7 @@ TEST(DynamicDesignParameters, RefreshWritesOnlyTheDimensionsAndMaterialRewriteOn
     EXPECT_EQ(lines[27], before[27]);
 }
 
-TEST(DynamicDesignWarnings, EmptyOrOnlyTheWireWarningWithoutLimitsAndFailures)
+TEST(CompressionDesignWarnings, EmptyOrOnlyTheWireWarningWithoutLimitsAndFailures)
 {
     CSpring s = written();
     s.m_bResonanceOK = 1;
@@ -265,7 +265,7 @@ TEST(DynamicDesignWarnings, EmptyOrOnlyTheWireWarningWithoutLimitsAndFailures)
     EXPECT_EQ(warningList(s, {}).lines, wire);
 }
 
-TEST(DynamicDesignWarnings, EachWarningWithItsValues)
+TEST(CompressionDesignWarnings, EachWarningWithItsValues)
 {
     struct Case {
         const char* what;
@@ -345,7 +345,7 @@ TEST(DynamicDesignWarnings, EachWarningWithItsValues)
     }
 }
 
-TEST(DynamicDesignWarnings, QuietWhereNothingIsWrong)
+TEST(CompressionDesignWarnings, QuietWhereNothingIsWrong)
 {
     struct Case {
         const char* what;
@@ -374,7 +374,7 @@ TEST(DynamicDesignWarnings, QuietWhereNothingIsWrong)
     }
 }
 
-TEST(DynamicDesignWarnings, AllInOrderThenTheWireWarning)
+TEST(CompressionDesignWarnings, AllInOrderThenTheWireWarning)
 {
     CSpring s = written();
     s.m_nClass = 1;
@@ -398,13 +398,13 @@ TEST(DynamicDesignWarnings, AllInOrderThenTheWireWarning)
     EXPECT_EQ(high.lines.back(), " ");
 }
 
-TEST(DynamicDesignOpening, ShowsTheSizedSpringAndChecksIt)
+TEST(CompressionDesignOpening, ShowsTheSizedSpringAndChecksIt)
 {
     CSpring s = sized();
     s.m_nEndType = 3;  // a later design keeps its ends and support
     s.m_nSupport = 2;
     const SpringWizardState limits{33, 0, 0, 0};
-    const DynamicDesignState st = openDynamicDesign(s, limits);
+    const CompressionDesignState st = openCompressionDesign(s, limits);
     EXPECT_EQ(st.range, (SliderRange{400, 900, "4", "9"}));
     EXPECT_EQ(st.sliderPos, 750);
     EXPECT_EQ(st.indexText, "7.50");
@@ -418,25 +418,26 @@ TEST(DynamicDesignOpening, ShowsTheSizedSpringAndChecksIt)
     EXPECT_EQ(st.warnings.front(), "警告1：外径太大");
 }
 
-TEST(DynamicDesignChanges, ChosenInactiveCoilsHoldThroughEveryResize)
+TEST(CompressionDesignChanges, ChosenInactiveCoilsHoldThroughEveryResize)
 {
     struct Case {
         const char* what;
-        std::function<void(CSpring&, DynamicDesignState&)> change;
+        std::function<void(CSpring&, CompressionDesignState&)> change;
     };
     const Case cases[] = {
-        {"slider", [](CSpring& s, DynamicDesignState& st) { moveSlider(s, st, 812); }},
-        {"wire list", [](CSpring& s, DynamicDesignState& st) { chooseWire(s, st, 19); }},
-        {"round D2 up", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, SeriesRounding::D2Up); }},
-        {"round d down", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, SeriesRounding::WireDown); }},
-        {"round Ho up", [](CSpring& s, DynamicDesignState& st) { roundToSeries(s, st, SeriesRounding::HoUp); }},
-        {"chart", [](CSpring& s, DynamicDesignState& st) { chartClick(s, st, 6.3, 3.5); }},
-        {"material", [](CSpring& s, DynamicDesignState& st) { chooseMaterial(s, st, kRow50CrVA); }},
-        {"end type", [](CSpring& s, DynamicDesignState& st) { chooseEndType(s, st, 3); }},
+        {"slider", [](CSpring& s, CompressionDesignState& st) { moveSlider(s, st, 812); }},
+        {"wire list", [](CSpring& s, CompressionDesignState& st) { chooseWire(s, st, 19); }},
+        {"round D2 up", [](CSpring& s, CompressionDesignState& st) { roundToSeries(s, st, SeriesRounding::D2Up); }},
+        {"round d down",
+         [](CSpring& s, CompressionDesignState& st) { roundToSeries(s, st, SeriesRounding::WireDown); }},
+        {"round Ho up", [](CSpring& s, CompressionDesignState& st) { roundToSeries(s, st, SeriesRounding::HoUp); }},
+        {"chart", [](CSpring& s, CompressionDesignState& st) { chartClick(s, st, 6.3, 3.5); }},
+        {"material", [](CSpring& s, CompressionDesignState& st) { chooseMaterial(s, st, kRow50CrVA); }},
+        {"end type", [](CSpring& s, CompressionDesignState& st) { chooseEndType(s, st, 3); }},
     };
     for (const Case& c : cases) {
         CSpring s = sized();
-        DynamicDesignState st = openDynamicDesign(s, {});
+        CompressionDesignState st = openCompressionDesign(s, {});
         chooseInactiveCoils(s, st, 2);
         ASSERT_EQ(s.m_n2, 2.5);
         c.change(s, st);
@@ -453,10 +454,10 @@ TEST(DynamicDesignChanges, ChosenInactiveCoilsHoldThroughEveryResize)
     }
 }
 
-TEST(DynamicDesignChanges, SliderResizesForTheIndex)
+TEST(CompressionDesignChanges, SliderResizesForTheIndex)
 {
     CSpring s = sized();
-    DynamicDesignState st = openDynamicDesign(s, {0, 0, 0, 0});
+    CompressionDesignState st = openCompressionDesign(s, {0, 0, 0, 0});
     moveSlider(s, st, 812);
     EXPECT_DOUBLE_EQ(s.m_C, 8.12);
     EXPECT_EQ(st.sliderPos, 812);
@@ -465,10 +466,10 @@ TEST(DynamicDesignChanges, SliderResizesForTheIndex)
     EXPECT_EQ(st.warnings, warningList(s, {}).lines);
 }
 
-TEST(DynamicDesignChanges, WireListSetsItsOwnRange)
+TEST(CompressionDesignChanges, WireListSetsItsOwnRange)
 {
     CSpring s = sized();
-    DynamicDesignState st = openDynamicDesign(s, {});
+    CompressionDesignState st = openCompressionDesign(s, {});
     EXPECT_FALSE(chooseWire(s, st, 7).refusal);  // "0.45"
     EXPECT_EQ(s.m_d, 0.45);
     EXPECT_EQ(st.range, (SliderRange{400, 600, "4", "6"}));
@@ -481,14 +482,14 @@ TEST(DynamicDesignChanges, WireListSetsItsOwnRange)
     EXPECT_EQ(st.range, (SliderRange{400, 800, "4", "8"}));
 }
 
-TEST(DynamicDesignChanges, CarbonWireAboveItsLimitIsRefusedAndNothingChanges)
+TEST(CompressionDesignChanges, CarbonWireAboveItsLimitIsRefusedAndNothingChanges)
 {
     CSpring s = sized(kRowCarbonWireI);
     ASSERT_TRUE(s.ResizeForWireDiameter(6));
-    DynamicDesignState st = openDynamicDesign(s, {});
+    CompressionDesignState st = openCompressionDesign(s, {});
     const CSpring before = s;
-    const DynamicDesignState stateBefore = st;
-    const DynamicChange change = chooseWire(s, st, 22);  // "8"
+    const CompressionDesignState stateBefore = st;
+    const CompressionChange change = chooseWire(s, st, 22);  // "8"
     EXPECT_EQ(change.refusal, (StepMessage{"簧丝直径太大!\n簧丝直径0.32≤d≤6\n    请重选.", "警告"}));
     EXPECT_FALSE(change.stopIcon);
     EXPECT_EQ(s, before);
@@ -498,7 +499,7 @@ TEST(DynamicDesignChanges, CarbonWireAboveItsLimitIsRefusedAndNothingChanges)
     EXPECT_EQ(st.parameters, stateBefore.parameters);
 }
 
-TEST(DynamicDesignChanges, FreeHeightRoundsToTheSeriesWithThePitchOfGroundEnds)
+TEST(CompressionDesignChanges, FreeHeightRoundsToTheSeriesWithThePitchOfGroundEnds)
 {
     struct Case {
         double Ho;
@@ -512,7 +513,7 @@ TEST(DynamicDesignChanges, FreeHeightRoundsToTheSeriesWithThePitchOfGroundEnds)
     for (int endType = 0; endType <= 4; ++endType) {
         for (const Case& c : cases) {
             CSpring s = sized();
-            DynamicDesignState st = openDynamicDesign(s, {});
+            CompressionDesignState st = openCompressionDesign(s, {});
             chooseEndType(s, st, endType);
             s.m_Ho = c.Ho;
             roundToSeries(s, st, c.rounding);
@@ -527,7 +528,7 @@ TEST(DynamicDesignChanges, FreeHeightRoundsToTheSeriesWithThePitchOfGroundEnds)
     }
 }
 
-TEST(DynamicDesignChanges, MeanDiameterAndWireRoundToTheirSeries)
+TEST(CompressionDesignChanges, MeanDiameterAndWireRoundToTheirSeries)
 {
     struct Case {
         SeriesRounding rounding;
@@ -543,7 +544,7 @@ TEST(DynamicDesignChanges, MeanDiameterAndWireRoundToTheirSeries)
         CSpring s = sized();
         ASSERT_TRUE(s.ResizeForWireDiameter(c.d));
         ASSERT_TRUE(s.ResizeForIndex(c.C));
-        DynamicDesignState st = openDynamicDesign(s, {});
+        CompressionDesignState st = openCompressionDesign(s, {});
         roundToSeries(s, st, c.rounding);
         EXPECT_DOUBLE_EQ(s.m_d, c.wantD) << static_cast<int>(c.rounding);
         EXPECT_DOUBLE_EQ(s.m_D2, c.wantD2) << static_cast<int>(c.rounding);
@@ -553,10 +554,10 @@ TEST(DynamicDesignChanges, MeanDiameterAndWireRoundToTheirSeries)
     }
 }
 
-TEST(DynamicDesignChanges, ChartClickResizesOrRefusesWithTheStopIcon)
+TEST(CompressionDesignChanges, ChartClickResizesOrRefusesWithTheStopIcon)
 {
     CSpring s = sized();
-    DynamicDesignState st = openDynamicDesign(s, {});
+    CompressionDesignState st = openCompressionDesign(s, {});
     EXPECT_FALSE(chartClick(s, st, 6.3, 2.2).refusal);
     EXPECT_DOUBLE_EQ(s.m_C, 6.3);
     EXPECT_DOUBLE_EQ(s.m_d, 2.2);
@@ -575,22 +576,22 @@ TEST(DynamicDesignChanges, ChartClickResizesOrRefusesWithTheStopIcon)
     for (double present : {4.0, 7.0}) {
         CSpring c = sized(kRowCarbonWireI);
         c.ResizeForWireDiameter(present);
-        DynamicDesignState cs = openDynamicDesign(c, {});
+        CompressionDesignState cs = openCompressionDesign(c, {});
         const CSpring before = c;
-        const DynamicChange change = chartClick(c, cs, 6, present == 4 ? 6.5 : 5);
+        const CompressionChange change = chartClick(c, cs, 6, present == 4 ? 6.5 : 5);
         EXPECT_EQ(change.refusal, (StepMessage{"该材料的簧丝直径不得超过6mm!", "警告!"})) << present;
         EXPECT_TRUE(change.stopIcon);
         EXPECT_EQ(c, before);
     }
 }
 
-TEST(DynamicDesignChanges, MaterialTakesTheCatalogueAndResizes)
+TEST(CompressionDesignChanges, MaterialTakesTheCatalogueAndResizes)
 {
     CSpring s = sized();
     s.ResizeForWireDiameter(8);
-    DynamicDesignState st = openDynamicDesign(s, {});
+    CompressionDesignState st = openCompressionDesign(s, {});
     const CSpring before = s;
-    const DynamicChange refused = chooseMaterial(s, st, kRowCarbonWireI);
+    const CompressionChange refused = chooseMaterial(s, st, kRowCarbonWireI);
     EXPECT_EQ(refused.refusal, (StepMessage{"该材料的簧丝直径不得超过6mm!", "警告!"}));
     EXPECT_TRUE(refused.stopIcon);
     EXPECT_FALSE(refused.redrawChart);
@@ -599,7 +600,7 @@ TEST(DynamicDesignChanges, MaterialTakesTheCatalogueAndResizes)
     EXPECT_FALSE(chooseMaterial(s, st, kRow60Si2Mn).redrawChart);
     EXPECT_EQ(s, before);
 
-    const DynamicChange taken = chooseMaterial(s, st, kRowCarbonWireII);
+    const CompressionChange taken = chooseMaterial(s, st, kRowCarbonWireII);
     EXPECT_FALSE(taken.refusal);
     EXPECT_TRUE(taken.redrawChart);
     EXPECT_EQ(s.m_nMaterial, kRowCarbonWireII);
@@ -611,7 +612,7 @@ TEST(DynamicDesignChanges, MaterialTakesTheCatalogueAndResizes)
     EXPECT_EQ(st.parameters[27], "       τp = 0.4σb");
 }
 
-TEST(DynamicDesignChanges, MaterialWithTheRaisedAllowableStress)
+TEST(CompressionDesignChanges, MaterialWithTheRaisedAllowableStress)
 {
     struct Case {
         double userTauP;
@@ -623,17 +624,17 @@ TEST(DynamicDesignChanges, MaterialWithTheRaisedAllowableStress)
         CSpring s = sized();
         s.m_bTauPOption = 1;
         s.m_userTauP = c.userTauP;
-        DynamicDesignState st = openDynamicDesign(s, {});
+        CompressionDesignState st = openCompressionDesign(s, {});
         chooseMaterial(s, st, kRow50CrVA);
         EXPECT_DOUBLE_EQ(s.m_tauP, c.expected) << c.userTauP;
     }
 }
 
-TEST(DynamicDesignChanges, SupportOnlyRechecksStability)
+TEST(CompressionDesignChanges, SupportOnlyRechecksStability)
 {
     CSpring s = sized();
     s.ResizeForIndex(4.2);  // slender enough to buckle when both ends turn
-    DynamicDesignState st = openDynamicDesign(s, {});
+    CompressionDesignState st = openCompressionDesign(s, {});
     ASSERT_EQ(s.m_bUnstable, 0);
     const CSpring before = s;
     chooseSupport(s, st, 2);

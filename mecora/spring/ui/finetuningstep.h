@@ -16,6 +16,6 @@ class CSpring;
 // `spring` is the document's working record, sized; the checks requested in it are those
 // whose data the constraints step found. Returns QDialog::Accepted to end the whole wizard
 // with the design, anything else to go back to the constraints.
-int runDynamicDesign(CMecoraDoc& doc, CSpring& spring, QWidget* parent);
+int runFineTuningStep(CMecoraDoc& doc, CSpring& spring, QWidget* parent);
 
 }  // namespace mecora

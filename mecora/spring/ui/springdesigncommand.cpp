@@ -1,4 +1,4 @@
-#include "springwizard.h"
+#include "springdesigncommand.h"
 
 #include "common/ui/toolkit.h"
 #include "mecora/document/mecoradoc.h"

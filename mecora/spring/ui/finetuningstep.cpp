@@ -1,15 +1,15 @@
-#include "dynamicstep.h"
+#include "finetuningstep.h"
 
 #include <QDialog>
 
 #include "common/ui/toolkit.h"
 #include "mecora/spring/spring.h"
-#include "mecora/spring/ui/dynamicdialog.h"
+#include "mecora/spring/ui/compressiondialog.h"
 #include "mecora/spring/ui/extensiondialog.h"
 
 namespace mecora {
 
-int runDynamicDesign(CMecoraDoc& doc, CSpring& spring, QWidget* parent)
+int runFineTuningStep(CMecoraDoc& doc, CSpring& spring, QWidget* parent)
 {
     if (spring.m_nKind == CSpring::kExtension) {
         ExtensionDesignDialog dialog(doc, spring, parent);

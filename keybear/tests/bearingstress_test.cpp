@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "keybear/batch.h"
-#include "keybear/keycheck.h"
+#include "keybear/bearingstress.h"
 
 using namespace keybear;
 

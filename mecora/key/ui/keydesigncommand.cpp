@@ -1,4 +1,4 @@
-#include "keydesign.h"
+#include "keydesigncommand.h"
 
 #include "common/ui/toolkit.h"
 #include "mecora/document/mecoradoc.h"
