@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints which folder of the tree includes from which, and fails on two faults of layering:
 
   - a cycle: a folder that includes, directly or through others, from a folder that includes
@@ -12,8 +12,9 @@ which includes the folders below it.
 Every `#include "..."` of the C++ files counts; a name is looked up beside the including file
 first, then from the top of the tree, as the compiler does. Exit status 0 when the graph is
 clean, 1 otherwise.
-   scripts/folder-graph.py           the graph, then the faults
-   scripts/folder-graph.py --quiet   only the faults
+   scripts/folder-graph.py              the graph, then the faults
+   scripts/folder-graph.py --quiet      only the faults
+   scripts/folder-graph.py --root DIR   another tree than this one
 """
 
 import os
@@ -23,6 +24,8 @@ import sys
 from collections import defaultdict
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+if "--root" in sys.argv[1:-1]:
+    ROOT = os.path.abspath(sys.argv[sys.argv.index("--root") + 1])
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 # Folders that may use Qt without being named ui: tests, benchmarks, test support.
 NOT_PURE = {"ui", "tests", "testing", "bench"}
@@ -30,7 +33,7 @@ NOT_PURE = {"ui", "tests", "testing", "bench"}
 
 def sources():
     try:
-        out = subprocess.run(["git", "-C", ROOT, "ls-files", "*.cpp", "*.h"], capture_output=True, text=True,
+        out = subprocess.run(["git", "-C", ROOT, "ls-files", "--cached", "--others", "--exclude-standard", "*.cpp", "*.h"], capture_output=True, text=True,
                              check=True).stdout
         return [f for f in out.splitlines() if os.path.isfile(os.path.join(ROOT, f))]
     except (OSError, subprocess.CalledProcessError):
@@ -122,7 +125,7 @@ def main():
         print("\n".join(faults), file=sys.stderr)
         return 1
     if not quiet:
-        print(f"No folder includes from a folder that includes it back; no pure folder includes Qt code.")
+        print("No folder includes from a folder that includes it back; no pure folder includes Qt code.")
     return 0
 
 

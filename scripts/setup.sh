@@ -3,7 +3,7 @@
 #   suite_setup <build-dir> [cmake options...]
 
 SUITE_PACKAGES=(
-  cmake ninja-build g++ clang-format ccache
+  cmake ninja-build g++ clang-format ccache python3
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk fonts-wqy-microhei
