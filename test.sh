@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless:
 #   ./test.sh              every test, ending with CTest's summary; fails too on a source file
-#                          that does not match .clang-format
+#                          that does not match .clang-format, and on folders that include
+#                          from each other (scripts/folder-graph.py)
 #   ./test.sh --sanitize   the pure code and its tests under AddressSanitizer and UBSan (clang,
 #                          the same build as the fuzz targets)
 #   ./test.sh --tsan       the tests of the code that runs threads, under ThreadSanitizer
@@ -43,12 +44,14 @@ case "${1:-}" in
   "")
     build="$SUITE_ROOT/build"
     suite_setup "$build"
-    # The sources keep one layout; a file that strays fails the run after the tests.
-    "$SUITE_ROOT/scripts/check-format.sh" || format_status=1
+    # The sources keep one layout, and no folder includes from a folder that includes it
+    # back; a file that strays fails the run after the tests.
+    "$SUITE_ROOT/scripts/check-format.sh" || checks_status=1
+    "$SUITE_ROOT/scripts/folder-graph.py" --quiet || checks_status=1
     ;;
   *) echo "usage: ./test.sh [--sanitize|--tsan|--bench|--fuzz [SECONDS]]" >&2; exit 2 ;;
 esac
 
 # --no-tests=error: a build that registered no test is a failure, not a pass.
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" "${only[@]}" || exit $?
-exit "${format_status:-0}"
+exit "${checks_status:-0}"

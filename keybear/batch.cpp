@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "bearingstress.h"
 #include "common/argnumber.h"
 #include "common/cmdline.h"
 #include "common/numtext.h"
-#include "keycheck.h"
 
 namespace keybear {
 

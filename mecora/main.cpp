@@ -9,15 +9,15 @@
 #include "common/ui/app.h"
 #include "common/ui/appicon.h"
 #include "common/ui/consoletoolkit.h"
-#include "mecora/batch.h"
-#include "mecora/docjobs.h"
+#include "mecora/document/batch.h"
+#include "mecora/document/docjobs.h"
+#include "mecora/document/keyjobs.h"
+#include "mecora/document/springjobs.h"
 #include "mecora/key/keybatch.h"
-#include "mecora/key/keyjobs.h"
+#include "mecora/shell/ui/mainframe.h"
+#include "mecora/shell/ui/mecoraapp.h"
 #include "mecora/spring/springbatch.h"
-#include "mecora/spring/springjobs.h"
-#include "mecora/ui/batchprint.h"
-#include "mecora/ui/mainframe.h"
-#include "mecora/ui/mecoraapp.h"
+#include "mecora/view/ui/batchprint.h"
 
 namespace {
 

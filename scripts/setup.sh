@@ -4,7 +4,7 @@
 # With SUITE_BUILD_TARGETS set (a list separated by spaces), only those targets are built.
 
 SUITE_PACKAGES=(
-  cmake ninja-build g++ clang-format ccache lld
+  cmake ninja-build g++ clang-format ccache lld python3
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk fonts-wqy-microhei

@@ -14,7 +14,7 @@ namespace tk {
 class DialogUnits {
 public:
     // The units of the 8-point sans serif font the dialogs were drawn in: 1.5 pixels across
-    // and 1.625 down. Boxes that keep their original fixed places (the about box) use these.
+    // and 1.625 down. Boxes laid out at fixed places (the about box) use these.
     static DialogUnits classic();
     // The units of a font as it is on this screen: the average width of the 52 Latin letters
     // and the font's height.

@@ -15,9 +15,9 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "keybear/batch.h"
-#include "mecora/docfile.h"
-#include "mecora/key/keyjobs.h"
-#include "mecora/spring/springjobs.h"
+#include "mecora/document/docfile.h"
+#include "mecora/document/keyjobs.h"
+#include "mecora/document/springjobs.h"
 #include "splinex/batch.h"
 #include "tripeg/batch.h"
 

@@ -5,10 +5,10 @@
 
 #include "common/gbk.h"
 #include "common/textfile.h"
-#include "mecora/docfile.h"
-#include "mecora/docreport.h"
-#include "mecora/reportlayout.h"
-#include "mecora/reportsanity.h"
+#include "mecora/document/docfile.h"
+#include "mecora/document/docreport.h"
+#include "mecora/document/reportlayout.h"
+#include "mecora/document/reportsanity.h"
 
 namespace fuzzing {
 namespace {

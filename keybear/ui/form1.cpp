@@ -11,7 +11,7 @@
 
 #include "common/numtext.h"
 #include "common/ui/toolkit.h"
-#include "keybear/keycheck.h"
+#include "keybear/bearingstress.h"
 
 namespace keybear {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "keys.h"
-#include "mecora/batchargs.h"
+#include "mecora/base/batchargs.h"
 
 namespace mecora {
 

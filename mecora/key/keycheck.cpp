@@ -7,7 +7,7 @@
 #include "common/entrynumber.h"
 #include "keypreview.h"
 #include "keys.h"
-#include "mecora/report.h"
+#include "mecora/base/report.h"
 
 namespace mecora {
 

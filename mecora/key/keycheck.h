@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "mecora/base/step.h"
 #include "mecora/key/jian.h"
 #include "mecora/key/keypreview.h"
-#include "mecora/step.h"
 
 namespace mecora {
 

@@ -6,7 +6,7 @@
 #include "keyreport.h"
 
 #include "common/textfile.h"
-#include "mecora/reportlines.h"
+#include "mecora/base/reportlines.h"
 
 namespace mecora {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "mecora/base/report.h"
 #include "mecora/key/jian.h"
-#include "mecora/report.h"
 
 namespace mecora {
 

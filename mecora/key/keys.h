@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "mecora/base/report.h"
 #include "mecora/key/jian.h"
-#include "mecora/report.h"
 
 namespace mecora {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "mecora/base/step.h"
 #include "mecora/key/jian.h"
-#include "mecora/step.h"
 
 namespace mecora {
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "common/strformat.h"
-#include "mecora/commandids.h"
 
 namespace mecora::spring {
 
@@ -381,12 +380,12 @@ ExtensionChange followRoundedIndex(CSpring& s, ExtensionDesignState& st)
     return change;
 }
 
-ExtensionChange roundMeanDiameter(CSpring& s, ExtensionDesignState& st, int command)
+ExtensionChange roundMeanDiameter(CSpring& s, ExtensionDesignState& st, SeriesRounding rounding)
 {
-    if (command != kRoundD2Up && command != kRoundD2Down)
+    if (rounding != SeriesRounding::D2Up && rounding != SeriesRounding::D2Down)
         return {};
     CSpring trial = s;
-    if (!trial.RoundMeanDiameter(command == kRoundD2Up ? 0 : 1))
+    if (!trial.RoundMeanDiameter(rounding == SeriesRounding::D2Up ? 0 : 1))
         return {};
     s = trial;
     return followRoundedIndex(s, st);

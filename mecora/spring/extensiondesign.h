@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dynamicdesign.h"
-#include "mecora/step.h"
+#include "compressiondesign.h"
+#include "mecora/base/step.h"
 #include "spring.h"
 #include "springdesign.h"
 #include "tauochart.h"
@@ -112,7 +112,8 @@ ExtensionChange chartStressChanged(CSpring& s, ExtensionDesignState& st, double 
 // After D2 was rounded to its series: the new index on the chart and in the read-outs, a
 // tension fixed by the loads kept as it is, and the load and band tests of the result.
 ExtensionChange followRoundedIndex(CSpring& s, ExtensionDesignState& st);
-// One of the two commands of the menu of D2 (kRoundD2Up, kRoundD2Down), with what follows it.
-ExtensionChange roundMeanDiameter(CSpring& s, ExtensionDesignState& st, int command);
+// D2 rounded up or down (SeriesRounding::D2Up, D2Down; any other rounding changes nothing),
+// with what follows it.
+ExtensionChange roundMeanDiameter(CSpring& s, ExtensionDesignState& st, SeriesRounding rounding);
 
 }  // namespace mecora::spring

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/archive.h"
-#include "mecora/report.h"
+#include "mecora/base/report.h"
 
 namespace mecora {
 

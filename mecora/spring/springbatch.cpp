@@ -7,7 +7,7 @@
 
 #include "materialchoice.h"
 #include "materials.h"
-#include "mecora/batchargs.h"
+#include "mecora/base/batchargs.h"
 
 namespace mecora::spring {
 

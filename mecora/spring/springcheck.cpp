@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "materials.h"
-#include "mecora/report.h"
+#include "mecora/base/report.h"
 #include "spring.h"
 #include "springtables.h"
 

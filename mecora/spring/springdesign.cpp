@@ -8,7 +8,7 @@
 
 #include "common/strformat.h"
 #include "materials.h"
-#include "mecora/report.h"
+#include "mecora/base/report.h"
 
 namespace mecora::spring {
 

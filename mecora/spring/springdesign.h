@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "mecora/step.h"
+#include "mecora/base/step.h"
 #include "spring.h"
 
 namespace mecora::spring {

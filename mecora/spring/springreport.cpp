@@ -11,7 +11,7 @@
 
 #include "common/textfile.h"
 #include "materials.h"
-#include "mecora/reportlines.h"
+#include "mecora/base/reportlines.h"
 #include "spring.h"
 
 namespace mecora {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mecora/report.h"
+#include "mecora/base/report.h"
 
 namespace mecora {
 

@@ -8,7 +8,7 @@
 
 #include "common/testing/process.h"
 #include "common/textfile.h"
-#include "mecora/tests/absurd_documents.h"
+#include "mecora/document/tests/absurd_documents.h"
 
 using testing_support::runProgram;
 

@@ -4,11 +4,11 @@
 
 #include "common/textfile.h"
 #include "common/ui/app.h"
-#include "mecora/docfile.h"
+#include "mecora/document/docfile.h"
+#include "mecora/document/reportlayout.h"
 #include "mecora/key/keyreport.h"
 #include "mecora/key/keys.h"
-#include "mecora/reportlayout.h"
-#include "mecora/tests/shell_fixture.h"
+#include "mecora/shell/tests/shell_fixture.h"
 
 namespace {
 

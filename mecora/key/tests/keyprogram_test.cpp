@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/process.h"
-#include "mecora/docfile.h"
+#include "mecora/document/docfile.h"
 #include "mecora/key/keyreport.h"
 #include "scratch_folder.h"
 

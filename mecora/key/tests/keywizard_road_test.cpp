@@ -12,11 +12,11 @@
 #include <QSlider>
 #include <sstream>
 
-#include "mecora/commandids.h"
-#include "mecora/docfile.h"
-#include "mecora/key/keyjobs.h"
+#include "mecora/document/docfile.h"
+#include "mecora/document/keyjobs.h"
 #include "mecora/key/keys.h"
-#include "mecora/tests/shell_fixture.h"
+#include "mecora/shell/tests/shell_fixture.h"
+#include "mecora/view/ui/commandids.h"
 
 using namespace mecora;
 

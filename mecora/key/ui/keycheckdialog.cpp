@@ -159,7 +159,8 @@ KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
     auto* checkButton = button("校核", 1004, this);
     checkButton->setDefault(true);
     auto* quit = button("退出", 1005, this);
-    // The original dialog's 说明 never did anything; it stays for its look.
+    // 说明 has no text behind it yet and does nothing; it keeps its place so the column of
+    // buttons stays as users know it.
     auto* about = button("说明", 1003, this);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(checkButton);

@@ -13,11 +13,11 @@
 #include "common/numtext.h"
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
+#include "mecora/document/mecoradoc.h"
 #include "mecora/key/keypreview.h"
 #include "mecora/key/keywizard.h"
 #include "mecora/key/ui/keymaindialog.h"
 #include "mecora/key/ui/keywidgets.h"
-#include "mecora/mecoradoc.h"
 
 namespace mecora {
 

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "mecora/docjobs.h"
-#include "mecora/mecoradoc.h"
-#include "mecora/ui/reportfiledialog.h"
+#include "mecora/document/docjobs.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/view/ui/reportfiledialog.h"
 
 namespace mecora {
 

@@ -13,11 +13,11 @@
 
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
+#include "mecora/document/mecoradoc.h"
 #include "mecora/key/keypreview.h"
 #include "mecora/key/keywizard.h"
 #include "mecora/key/ui/keyconditionsdialog.h"
 #include "mecora/key/ui/keywidgets.h"
-#include "mecora/mecoradoc.h"
 
 namespace mecora {
 

@@ -39,7 +39,8 @@ KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(p
     auto* finish = button(QStringLiteral("完成"), "IDOK", this);
     finish->setDefault(true);
     auto* back = button(QStringLiteral("上一步"), "IDCANCEL", this);
-    // Two buttons of the original dialog that never did anything; they stay for its look.
+    // The key's drawing and its tolerance zones are not in the program yet: the two buttons do
+    // nothing and keep their places so the dialog stays as users know it.
     auto* drawing = button(QStringLiteral("关于该键的国标图例\n及尺寸标注"), "IDC_1032", this);
     auto* tolerances = button(QStringLiteral("键与键槽尺寸\n公差带"), "IDC_1030", this);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);

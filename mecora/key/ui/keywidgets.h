@@ -3,7 +3,7 @@
 // number: every control carries the name of its id (IDC_1001), and a refusal is a message box
 // after which the entry has the focus, with its text selected for typing over. What both
 // wizards share (running a step in another's place, showing a refused step) is in
-// mecora/ui/wizardstep.h.
+// mecora/view/ui/wizardstep.h.
 
 #include <QString>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "mecora/key/jian.h"
-#include "mecora/ui/wizardstep.h"
+#include "mecora/view/ui/wizardstep.h"
 
 class QButtonGroup;
 class QLineEdit;

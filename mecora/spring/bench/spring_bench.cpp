@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "mecora/spring/cdchart.h"
-#include "mecora/spring/dynamicdesign.h"
+#include "mecora/spring/compressiondesign.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
 #include "mecora/spring/springdesign.h"
@@ -61,7 +61,7 @@ void FineTuningSliderStep(benchmark::State& state)
 {
     CSpring s = conditions(8);
     s.DesignByLoad();
-    DynamicDesignState st = openDynamicDesign(s, {40, 20, 150, 30});
+    CompressionDesignState st = openCompressionDesign(s, {40, 20, 150, 30});
     chooseInactiveCoils(s, st, 2);
     int position = 500;
     for (auto _ : state) {
@@ -78,7 +78,7 @@ void FineTuningMaterialStep(benchmark::State& state)
 {
     CSpring s = conditions(8);
     s.DesignByLoad();
-    DynamicDesignState st = openDynamicDesign(s, {40, 20, 150, 30});
+    CompressionDesignState st = openCompressionDesign(s, {40, 20, 150, 30});
     int row = kRow60Si2Mn;
     for (auto _ : state) {
         row = row == kRow60Si2Mn ? kRow50CrVA : kRow60Si2Mn;
@@ -127,7 +127,7 @@ void CompressionSliderStep(benchmark::State& state)
 {
     CSpring s = sizedForChart();
     const SpringWizardState limits = allLimits();
-    DynamicDesignState st = openDynamicDesign(s, limits);
+    CompressionDesignState st = openCompressionDesign(s, limits);
     int position = 400;
     for (auto _ : state) {
         position = position >= 900 ? 400 : position + 1;

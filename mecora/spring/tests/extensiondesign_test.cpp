@@ -540,17 +540,17 @@ TEST(ExtensionDesign, WarningsOfTheHooks)
     EXPECT_EQ(l[0], "警告：簧丝直径可能不够!");
 }
 
-// Rounding D2 goes through the same tests as the slider; another command changes nothing.
+// Rounding D2 goes through the same tests as the slider; another rounding changes nothing.
 TEST(ExtensionDesign, RoundingD2Commands)
 {
     Walk w = designed(0, 100, 40, 0, 0);
     CSpring& s = w.spring;
     ExtensionDesignState st = opened(w);
     const CSpring before = s;
-    const ExtensionChange none = roundMeanDiameter(s, st, 32776);
+    const ExtensionChange none = roundMeanDiameter(s, st, SeriesRounding::HoUp);
     EXPECT_FALSE(none.refreshParameters);
     EXPECT_EQ(s, before);
-    const ExtensionChange up = roundMeanDiameter(s, st, 32771);
+    const ExtensionChange up = roundMeanDiameter(s, st, SeriesRounding::D2Up);
     EXPECT_TRUE(up.refreshParameters && up.refreshWarnings);
     EXPECT_GE(s.m_D2, before.m_D2);
     EXPECT_EQ(st.indexText, common::strprintf("%.2f", s.m_C));

@@ -19,17 +19,17 @@
 #include "common/testing/process.h"
 #include "common/testing/scripted_toolkit.h"
 #include "common/textfile.h"
-#include "mecora/docfile.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/docfile.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/document/springjobs.h"
 #include "mecora/spring/extensiondesign.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/springbatch.h"
-#include "mecora/spring/springjobs.h"
 #include "mecora/spring/springreport.h"
 #include "mecora/spring/tests/extensionwalk.h"
-#include "mecora/spring/ui/dynamicstep.h"
 #include "mecora/spring/ui/extensiondialog.h"
-#include "mecora/spring/ui/springwizard.h"
+#include "mecora/spring/ui/finetuningstep.h"
+#include "mecora/spring/ui/springdesigncommand.h"
 #include "mecora/spring/ui/tauochartwidget.h"
 
 using mecora::CMecoraDoc;
@@ -166,7 +166,7 @@ void drag(QWidget* chart, QPoint from, QPoint to)
 int run(Sized& z, const std::function<void(QDialog*)>& handler, ScriptedToolkit& script)
 {
     script.onModal(handler);
-    return mecora::runDynamicDesign(z.doc, z.spring, nullptr);
+    return mecora::runFineTuningStep(z.doc, z.spring, nullptr);
 }
 
 const QStringList kTensionWarning = {QStringLiteral("警告：初拉力太大, 已超过工作荷载!"),

@@ -4,9 +4,9 @@
 
 #include "common/textfile.h"
 #include "common/ui/app.h"
+#include "mecora/shell/tests/shell_fixture.h"
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springreport.h"
-#include "mecora/tests/shell_fixture.h"
 
 using mecora::CSpring;
 

@@ -23,15 +23,15 @@
 #include "common/textfile.h"
 #include "common/ui/app.h"
 #include "common/ui/toolkit.h"
-#include "mecora/commandids.h"
-#include "mecora/docfile.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/docfile.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/shell/tests/shell_fixture.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springreport.h"
 #include "mecora/spring/ui/materialdialog.h"
-#include "mecora/spring/ui/springwizard.h"
-#include "mecora/tests/shell_fixture.h"
+#include "mecora/spring/ui/springdesigncommand.h"
+#include "mecora/view/ui/commandids.h"
 
 using mecora::CMecoraDoc;
 using mecora::CSpring;

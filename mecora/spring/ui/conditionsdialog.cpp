@@ -13,10 +13,10 @@
 
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/document/springjobs.h"
 #include "mecora/spring/conditioncontrols.h"
 #include "mecora/spring/springdesign.h"
-#include "mecora/spring/springjobs.h"
 #include "mecora/spring/ui/constraintsdialog.h"
 #include "mecora/spring/ui/stepcontrols.h"
 

@@ -14,11 +14,11 @@
 
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/document/springjobs.h"
 #include "mecora/spring/conditioncontrols.h"
 #include "mecora/spring/springdesign.h"
-#include "mecora/spring/springjobs.h"
-#include "mecora/spring/ui/dynamicstep.h"
+#include "mecora/spring/ui/finetuningstep.h"
 #include "mecora/spring/ui/stepcontrols.h"
 
 namespace mecora {
@@ -204,7 +204,7 @@ void ConstraintsDialog::next()
         showRefusal(this, *refused);
         return;
     }
-    runInPlace(this, [this] { return runDynamicDesign(doc_, spring_, parentWidget()); });
+    runInPlace(this, [this] { return runFineTuningStep(doc_, spring_, parentWidget()); });
 }
 
 }  // namespace mecora

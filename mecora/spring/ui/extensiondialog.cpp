@@ -14,13 +14,14 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialogunits.h"
-#include "mecora/commandids.h"
-#include "mecora/mecoradoc.h"
-#include "mecora/spring/dynamicdesign.h"
-#include "mecora/spring/springjobs.h"
+#include "mecora/document/mecoradoc.h"
+#include "mecora/document/springjobs.h"
+#include "mecora/spring/compressiondesign.h"
+#include "mecora/spring/ui/roundingmenus.h"
 #include "mecora/spring/ui/stepcontrols.h"
 #include "mecora/spring/ui/tauochartwidget.h"
-#include "mecora/ui/dropmenubutton.h"
+#include "mecora/view/ui/commandids.h"
+#include "mecora/view/ui/dropmenubutton.h"
 
 namespace mecora {
 
@@ -205,7 +206,10 @@ void ExtensionDesignDialog::wireChosen(int position)
 
 void ExtensionDesignDialog::roundD2(int command)
 {
-    display(spring::roundMeanDiameter(spring_, state_, command));
+    const std::optional<spring::SeriesRounding> rounding = seriesRoundingOf(command);
+    if (!rounding)
+        return;
+    display(spring::roundMeanDiameter(spring_, state_, *rounding));
     const QSignalBlocker quiet(slider_);
     slider_->setValue(spring::sliderPosition(spring_.m_C));
 }

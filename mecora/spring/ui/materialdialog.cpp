@@ -16,7 +16,7 @@
 
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
-#include "mecora/mecoradoc.h"
+#include "mecora/document/mecoradoc.h"
 #include "mecora/spring/materialchoice.h"
 #include "mecora/spring/ui/conditionclassdialog.h"
 #include "mecora/spring/ui/stepcontrols.h"

@@ -1,11 +1,11 @@
 #pragma once
 // What the spring wizard's dialogs share besides what every wizard step shares
-// (mecora/ui/wizardstep.h): numbers typed into edits, the two step buttons and the layout.
+// (mecora/view/ui/wizardstep.h): numbers typed into edits, the two step buttons and the layout.
 
 #include <QString>
 #include <functional>
 
-#include "mecora/ui/wizardstep.h"
+#include "mecora/view/ui/wizardstep.h"
 
 class QDialog;
 class QLabel;

@@ -1,0 +1,148 @@
+#include "mecoraview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include "common/ui/toolkit.h"
+#include "mecora/document/docreport.h"
+#include "mecora/document/reportlayout.h"
+#include "mecora/view/ui/commandids.h"
+#include "mecora/view/ui/opendocument.h"
+#include "mecora/view/ui/printsettings.h"
+#include "mecora/view/ui/reportpainter.h"
+
+namespace mecora {
+
+CMecoraView::CMecoraView(OpenDocument* document, QWidget* parent) : QAbstractScrollArea(parent), m_pDocument(nullptr)
+{
+    setObjectName(QStringLiteral("CMecoraView"));
+    viewport()->setAutoFillBackground(true);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    viewport()->setPalette(palette);
+    horizontalScrollBar()->setSingleStep(kLineStepX);
+    horizontalScrollBar()->setPageStep(kPageStepX);
+    verticalScrollBar()->setSingleStep(kLineStepY);
+    verticalScrollBar()->setPageStep(kPageStepY);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SetDocument(document);
+    updateScrollBars();
+}
+
+CMecoraView::~CMecoraView() { SetDocument(nullptr); }
+
+CMecoraDoc* CMecoraView::GetDocument() const { return m_pDocument ? &m_pDocument->doc() : nullptr; }
+
+void CMecoraView::SetDocument(OpenDocument* document)
+{
+    if (m_pDocument == document)
+        return;
+    if (m_pDocument)
+        m_pDocument->removeView(this);
+    m_pDocument = document;
+    if (m_pDocument)
+        m_pDocument->addView(this);
+    viewport()->update();
+}
+
+ScreenReport CMecoraView::report() const
+{
+    return m_pDocument ? documentScreenReport(m_pDocument->doc()) : ScreenReport{};
+}
+
+QPoint CMecoraView::scrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+
+void CMecoraView::updateScrollBars()
+{
+    // The page keeps its size whatever the report's length.
+    const QSize area = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, kViewWidth - area.width()));
+    verticalScrollBar()->setRange(0, std::max(0, kViewHeight - area.height()));
+}
+
+void CMecoraView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void CMecoraView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CMecoraView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setPen(viewport()->palette().color(QPalette::WindowText));
+    painter.translate(-scrollPosition());
+    drawReport(painter, report());
+}
+
+bool CMecoraView::printTo(QPrinter& printer)
+{
+    if (m_pDocument)
+        printer.setDocName(m_pDocument->title());
+    if (printReport(printer, report()))
+        return true;
+    // Without a printer Qt's printer has no name: say so rather than name an empty one.
+    QString why;
+    if (!printer.outputFileName().isEmpty())
+        why = QStringLiteral("打印失败：无法写入文件“%1”。").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    else if (printer.printerName().isEmpty())
+        why = QStringLiteral("打印失败：没有可用的打印机。");
+    else
+        why = QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName());
+    tk::message(this, why, QStringLiteral("Mecora"), tk::Icon::Warning);
+    return false;
+}
+
+void CMecoraView::OnFilePrint()
+{
+    QPrinter& printer = sharedPrinter();
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    // One page whatever the report's length: no page range to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (tk::runModal(&dialog) == QDialog::Accepted)
+        printTo(printer);
+}
+
+bool CMecoraView::OnFilePrintDirect() { return printTo(sharedPrinter()); }
+
+void CMecoraView::OnFilePrintPreview()
+{
+    QPrinter& printer = sharedPrinter();
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    const ScreenReport lines = report();
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [&lines](QPrinter* target) { printReport(*target, lines); });
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (preview && previewPages() == 2)
+        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    // The preview's own button that closes it (kPreviewClose), with its prompt and tooltip;
+    // first on the toolbar, so that a narrow preview window does not hide it.
+    if (auto* tools = dialog.findChild<QToolBar*>()) {
+        QAction* first = tools->actions().value(0);
+        auto* close = new QAction(QStringLiteral("关闭"), tools);
+        tools->insertAction(first, close);
+        tools->insertSeparator(first);
+        close->setObjectName(QStringLiteral("ID_%1").arg(kPreviewClose));
+        close->setStatusTip(QStringLiteral("关闭打印预览模式"));
+        close->setToolTip(QStringLiteral("取消预阅"));
+        connect(close, &QAction::triggered, &dialog, &QDialog::reject);
+    }
+    tk::runModal(&dialog);
+    if (preview)
+        setPreviewPages(preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+}
+
+}  // namespace mecora
