@@ -1,9 +1,11 @@
-// A step that runs the next one in its place, under the real Qt toolkit (not the script):
-// in real windows the modal loops must end exactly when their dialogs are done, whether a
-// step is hidden at the time or not.
+// What every wizard step shares: the names its controls carry, and the next step run in its
+// place under the real Qt toolkit (not the script): in real windows the modal loops must end
+// exactly when their dialogs are done, whether a step is hidden at the time or not.
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -72,4 +74,20 @@ TEST(WizardStep, TheNextStepsBackShowsTheStepAgainInItsLoop)
     EXPECT_EQ(tk::runModal(&first), QDialog::Rejected);
     EXPECT_TRUE(shownAgain);
     EXPECT_FALSE(Watchdog::fired);
+}
+
+// Tests, screen readers and the refusals' focus all go by these names.
+TEST(WizardStep, ControlsAreNamedAndFoundByTheirIds)
+{
+    const std::pair<int, const char*> names[] = {
+        {mecora::kIdOk, "IDOK"}, {mecora::kIdCancel, "IDCANCEL"}, {145, "IDC_145"}, {1053, "IDC_1053"}};
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(mecora::controlName(id), QString::fromUtf8(name)) << id;
+
+    QDialog d;
+    auto* edit = mecora::withId(new QLineEdit(&d), 1053);
+    EXPECT_EQ(edit->objectName(), QStringLiteral("IDC_1053"));
+    EXPECT_EQ(mecora::findControl<QLineEdit>(&d, 1053), edit);
+    EXPECT_EQ(mecora::findControl<QPushButton>(&d, 1053), nullptr);
+    EXPECT_EQ(mecora::findControl(&d, 1054), nullptr);
 }

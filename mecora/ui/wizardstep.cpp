@@ -1,8 +1,11 @@
 #include "wizardstep.h"
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "common/entrynumber.h"
 #include "common/ui/toolkit.h"
@@ -11,9 +14,9 @@ namespace mecora {
 
 QString controlName(int id)
 {
-    if (id == 1)
+    if (id == kIdOk)
         return QStringLiteral("IDOK");
-    if (id == 2)
+    if (id == kIdCancel)
         return QStringLiteral("IDCANCEL");
     return QStringLiteral("IDC_%1").arg(id);
 }
@@ -24,6 +27,31 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
     label->setBuddy(buddy);
     return label;
 }
+
+QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<int, const char*>> radios)
+{
+    auto* group = new QButtonGroup(box);
+    auto* column = new QVBoxLayout(box);
+    int position = 0;
+    for (const auto& [id, caption] : radios) {
+        auto* radio = withId(new QRadioButton(QString::fromUtf8(caption), box), id);
+        group->addButton(radio, position++);
+        column->addWidget(radio);
+    }
+    return group;
+}
+
+namespace {
+
+// An entry taking the focus after a refusal: its text selected, so that typing replaces it.
+void focusEntry(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+}  // namespace
 
 void runInPlace(QDialog* dialog, const std::function<int()>& run)
 {
@@ -59,12 +87,10 @@ void showRefusal(QDialog* dialog, const StepMessage& message)
                     iconOf(message.caption));
     if (message.focus == 0)
         return;
-    auto* control = dialog->findChild<QWidget*>(controlName(message.focus));
+    auto* control = findControl(dialog, message.focus);
     if (!control || control->isHidden() || !control->isEnabled())
         return;
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->selectAll();
+    focusEntry(control);
 }
 
 namespace {
@@ -90,8 +116,7 @@ bool openEntriesAreNumbers(QDialog* dialog, std::initializer_list<QLineEdit*> ed
         if (entry.value)
             continue;
         tk::message(dialog, QString::fromStdString(entry.refusal), {}, tk::Icon::Warning);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
+        focusEntry(edit);
         return false;
     }
     return true;

@@ -1,10 +1,7 @@
 #include "keywidgets.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "common/entrynumber.h"
 #include "common/ui/toolkit.h"
@@ -23,33 +20,13 @@ void focusEntry(QWidget* widget)
 
 }  // namespace
 
-QLineEdit* keyEdit(const char* id, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromUtf8(id));
-    return edit;
-}
+QLineEdit* keyEdit(int id, QWidget* parent) { return withId(new QLineEdit(parent), id); }
 
-QPushButton* keyButton(const QString& text, const char* id, QWidget* parent)
+QPushButton* keyButton(const QString& text, int id, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromUtf8(id));
+    auto* button = withId(new QPushButton(text, parent), id);
     button->setAutoDefault(false);
     return button;
-}
-
-QButtonGroup* radioGroup(QWidget* box, std::initializer_list<std::pair<const char*, const char*>> radios)
-{
-    auto* group = new QButtonGroup(box);
-    auto* column = new QVBoxLayout(box);
-    int position = 0;
-    for (const auto& [id, caption] : radios) {
-        auto* radio = new QRadioButton(QString::fromUtf8(caption), box);
-        radio->setObjectName(QString::fromUtf8(id));
-        group->addButton(radio, position++);
-        column->addWidget(radio);
-    }
-    return group;
 }
 
 void tell(QWidget* dialog, const KeyMessages& messages)

@@ -24,17 +24,13 @@ namespace mecora {
 
 namespace {
 
-QGroupBox* radioGroup(const QString& title, QButtonGroup* group,
-                      std::initializer_list<std::pair<int, const char*>> radios, int checked, QWidget* parent)
+// A titled box of radio buttons (id, caption), their group in `group`, the one at position
+// `checked` chosen.
+QGroupBox* radioBox(const QString& title, QButtonGroup*& group,
+                    std::initializer_list<std::pair<int, const char*>> radios, int checked, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(box);
-    int value = 0;
-    for (const auto& [id, text] : radios) {
-        auto* button = withId(new QRadioButton(QString::fromUtf8(text), box), id);
-        group->addButton(button, value++);
-        column->addWidget(button);
-    }
+    group = radioGroup(box, radios);
     if (auto* button = group->button(checked))
         button->setChecked(true);
     return box;
@@ -51,10 +47,9 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     const spring::DesignConditions opening = spring::initialConditions(spring, conditionClass);
     const spring::ConditionFields shown = spring::conditionFields(spring.m_nKind, conditionClass);
 
-    springClass_ = new QButtonGroup(this);
-    auto* classBox = radioGroup(QStringLiteral("弹簧类别"), springClass_,
-                                {{1030, "      一类弹簧"}, {1017, "      二类弹簧"}, {1010, "      三类弹簧"}},
-                                opening.classIndex, this);
+    auto* classBox = radioBox(QStringLiteral("弹簧类别"), springClass_,
+                              {{1030, "      一类弹簧"}, {1017, "      二类弹簧"}, {1010, "      三类弹簧"}},
+                              opening.classIndex, this);
 
     F2_ = numberEdit(entry::kF2, opening.F2, this);
     lambda2_ = numberEdit(entry::kLambda2, opening.lambda2, this);
@@ -88,11 +83,10 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     note_->setVisible(!note_->text().isEmpty());
     loads->addWidget(note_, row, 0, 1, 2);
 
-    temperature_ = new QButtonGroup(this);
     auto* temperatureBox =
-        radioGroup(QStringLiteral("工作温度 ( ℃ )"), temperature_,
-                   {{1063, "         ≤ 60"}, {1064, "    60 ～ 150"}, {1045, "  150 ～ 200"}, {1065, "  200 ～ 250"}},
-                   opening.workTemp, this);
+        radioBox(QStringLiteral("工作温度 ( ℃ )"), temperature_,
+                 {{1063, "         ≤ 60"}, {1064, "    60 ～ 150"}, {1045, "  150 ～ 200"}, {1065, "  200 ～ 250"}},
+                 opening.workTemp, this);
 
     raised_ = withId(new QCheckBox(QStringLiteral("强拉(压)或喷丸处理后的τp "), this), 1061);
     raised_->setChecked(opening.raisedTauP);
@@ -113,7 +107,7 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     tauP->addWidget(own, 1, 1);
     tauP->addWidget(userTauP_, 1, 2);
 
-    auto* next = nextButton(1, this);
+    auto* next = nextButton(kIdOk, this);
     auto* back = backButton(QStringLiteral("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConditionsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);

@@ -124,7 +124,7 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
         connect(group, &QButtonGroup::idToggled, this, &ConstraintsDialog::updateEnabled);
     updateEnabled();
 
-    auto* next = nextButton(1, this);
+    auto* next = nextButton(kIdOk, this);
     auto* back = backButton(QStringLiteral("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConstraintsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);

@@ -30,7 +30,10 @@ QPushButton* nextButton(int id, QWidget* parent)
     return button;
 }
 
-QPushButton* backButton(const QString& text, QWidget* parent) { return withId(new QPushButton(text, parent), 2); }
+QPushButton* backButton(const QString& text, QWidget* parent)
+{
+    return withId(new QPushButton(text, parent), kIdCancel);
+}
 
 void layOutStep(QDialog* dialog, QLayout* left, QLayout* right, QPushButton* next, QPushButton* back, bool leftGrows)
 {
