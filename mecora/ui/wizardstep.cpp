@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/entrynumber.h"
+#include "common/numtext.h"
 #include "common/ui/toolkit.h"
 
 namespace mecora {
@@ -53,6 +54,58 @@ void focusEntry(QWidget* control)
 
 }  // namespace
 
+bool TypedNumbers::open(const QLineEdit* edit) { return edit->isEnabled() && !edit->isHidden(); }
+
+std::string TypedNumbers::entryName(const QLineEdit* edit, const char* name) const
+{
+    if (name)
+        return name;
+    for (QLabel* label : dialog_->findChildren<QLabel*>())
+        if (label->buddy() == edit)
+            return label->text().remove(QLatin1Char('&')).trimmed().toStdString();
+    return edit->accessibleName().trimmed().toStdString();
+}
+
+void TypedNumbers::refuse(QLineEdit* edit, std::string message)
+{
+    if (refused_)
+        return;
+    refused_ = edit;
+    refusal_ = std::move(message);
+}
+
+double TypedNumbers::real(QLineEdit* edit, const char* name)
+{
+    const std::string text = edit->text().toStdString();
+    if (open(edit)) {
+        common::RealEntry entry = common::readRealEntry(text, entryName(edit, name));
+        if (entry.value)
+            return *entry.value;
+        refuse(edit, std::move(entry.refusal));
+    }
+    return common::readNumber(text);
+}
+
+std::int16_t TypedNumbers::whole16(QLineEdit* edit, std::int16_t closed, const char* name)
+{
+    if (!open(edit))
+        return closed;
+    common::ShortEntry entry = common::readShortEntry(edit->text().toStdString(), entryName(edit, name));
+    if (entry.value)
+        return *entry.value;
+    refuse(edit, std::move(entry.refusal));
+    return closed;
+}
+
+bool TypedNumbers::allNumbers()
+{
+    if (!refused_)
+        return true;
+    tk::message(dialog_, QString::fromStdString(refusal_), {}, tk::Icon::Warning);
+    focusEntry(refused_);
+    return false;
+}
+
 void runInPlace(QDialog* dialog, const std::function<int()>& run)
 {
     // The toolkit's modal run goes on while the step is hidden and ends when it is done, shown
@@ -91,35 +144,6 @@ void showRefusal(QDialog* dialog, const StepMessage& message)
     if (!control || control->isHidden() || !control->isEnabled())
         return;
     focusEntry(control);
-}
-
-namespace {
-
-// What the user calls an entry: its label without the mnemonic mark, else its accessible name.
-QString entryName(QDialog* dialog, QLineEdit* edit)
-{
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-        if (label->buddy() == edit)
-            return label->text().remove(QLatin1Char('&')).trimmed();
-    return edit->accessibleName().trimmed();
-}
-
-}  // namespace
-
-bool openEntriesAreNumbers(QDialog* dialog, std::initializer_list<QLineEdit*> edits)
-{
-    for (QLineEdit* edit : edits) {
-        if (!edit->isEnabled() || edit->isHidden())
-            continue;
-        const std::string field = entryName(dialog, edit).toStdString();
-        const common::RealEntry entry = common::readRealEntry(edit->text().toStdString(), field);
-        if (entry.value)
-            continue;
-        tk::message(dialog, QString::fromStdString(entry.refusal), {}, tk::Icon::Warning);
-        focusEntry(edit);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace mecora

@@ -157,29 +157,16 @@ void KeyConditionsDialog::next()
     c.material = kMaterialSteel + material_->checkedId();
     c.joint = kJointStatic + joint_->checkedId();
     c.load = kLoadSteady + load_->checkedId();
-    const std::optional<double> power = readRealEdit(this, power_, "传递功率 P");
-    if (!power)
-        return;
-    const std::optional<double> speed = readRealEdit(this, speed_, "转速 n");
-    if (!speed)
-        return;
-    c.power = *power;
-    c.speed = *speed;
+    TypedNumbers typed(this);
+    c.power = typed.real(power_, "传递功率 P");
+    c.speed = typed.real(speed_, "转速 n");
     c.ownSigmaOn = ownSigmaOn_->isChecked();
     c.ownTauOn = ownTauOn_->isChecked();
-    // An entry that is switched off holds 0 and is not read.
-    if (c.ownSigmaOn) {
-        const std::optional<std::int16_t> own = readShortEdit(this, ownSigma_, "自定义的 [σ]jy");
-        if (!own)
-            return;
-        c.ownSigma = *own;
-    }
-    if (c.ownTauOn) {
-        const std::optional<std::int16_t> own = readShortEdit(this, ownTau_, "自定义的 [τ]");
-        if (!own)
-            return;
-        c.ownTau = *own;
-    }
+    // An own value that is switched off has its entry greyed, holding 0, and is not read.
+    c.ownSigma = typed.whole16(ownSigma_, c.ownSigma, "自定义的 [σ]jy");
+    c.ownTau = typed.whole16(ownTau_, c.ownTau, "自定义的 [τ]");
+    if (!typed.allNumbers())
+        return;
     if (const StepResult stop = checkKeyConditions(c)) {
         showRefusal(this, *stop);
         return;

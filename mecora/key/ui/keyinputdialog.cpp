@@ -104,17 +104,12 @@ void KeyDesignInputDialog::next()
     input.kind = kKindFlat + kinds_->currentRow();
     input.fit = fit_->checkedId();
     input.use = use_->checkedId();
-    const std::optional<std::int16_t> d = readShortEdit(this, d_, "轴直径 d");
-    if (!d)
-        return;
-    input.d = *d;
+    TypedNumbers typed(this);
+    input.d = typed.whole16(d_, input.d, "轴直径 d");
     // A Woodruff key has no hub length: whatever its greyed entry holds is not read.
-    if (L_->isEnabled()) {
-        const std::optional<std::int16_t> L = readShortEdit(this, L_, "轮毂长 L");
-        if (!L)
-            return;
-        input.L = *L;
-    }
+    input.L = typed.whole16(L_, input.L, "轮毂长 L");
+    if (!typed.allNumbers())
+        return;
 
     std::unique_ptr<JIAN> key;
     if (const StepResult stop = startKeyDesign(input, key)) {

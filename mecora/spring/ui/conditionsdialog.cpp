@@ -133,29 +133,31 @@ void ConditionsDialog::updateEnabled()
     userTauP_->setEnabled(open.userTauP);
 }
 
-spring::DesignConditions ConditionsDialog::entries() const
+spring::DesignConditions ConditionsDialog::entries(TypedNumbers& typed) const
 {
     spring::DesignConditions e;
     e.classIndex = springClass_->checkedId();
-    e.F2 = typedNumber(F2_);
-    e.lambda2 = typedNumber(lambda2_);
-    e.F1 = typedNumber(F1_);
-    e.lambda1 = typedNumber(lambda1_);
-    e.stroke = typedNumber(stroke_);
+    e.F2 = typed.real(F2_);
+    e.lambda2 = typed.real(lambda2_);
+    e.F1 = typed.real(F1_);
+    e.lambda1 = typed.real(lambda1_);
+    e.stroke = typed.real(stroke_);
     e.workTemp = temperature_->checkedId();
     e.raisedTauP = raised_->isChecked();
     e.userTauPChosen = tauPSource_->checkedId() == 1;
-    e.userTauP = typedNumber(userTauP_);
+    e.userTauP = typed.real(userTauP_);
     return e;
 }
 
 void ConditionsDialog::next()
 {
-    if (!openEntriesAreNumbers(this, {F2_, lambda2_, F1_, lambda1_, stroke_, userTauP_}))
+    TypedNumbers typed(this);
+    const spring::DesignConditions e = entries(typed);
+    if (!typed.allNumbers())
         return;
     spring::SpringWizardState state = wizardStateOf(doc_);
     std::string note;
-    const StepResult refused = spring::applyConditions(spring_, state, conditionClass_, entries(), note);
+    const StepResult refused = spring::applyConditions(spring_, state, conditionClass_, e, note);
     storeWizardState(doc_, state);
     if (!note.empty()) {
         note_->setText(QString::fromStdString(note));

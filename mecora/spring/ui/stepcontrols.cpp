@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/numtext.h"
 #include "common/ui/toolkit.h"
 
 namespace mecora {
@@ -20,8 +19,6 @@ QLineEdit* numberEdit(int id, double value, QWidget* parent)
 }
 
 void setNumber(QLineEdit* edit, double value) { edit->setText(QString::number(value, 'g', 15)); }
-
-double typedNumber(const QLineEdit* edit) { return common::readNumber(edit->text().toStdString()); }
 
 QPushButton* nextButton(int id, QWidget* parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // What the spring wizard's dialogs share besides what every wizard step shares
-// (mecora/ui/wizardstep.h): numbers typed into edits, the two step buttons and the layout.
+// (mecora/ui/wizardstep.h): edits for numbers, the two step buttons and the layout.
 
 #include <QString>
 #include <functional>
@@ -19,8 +19,6 @@ namespace mecora {
 // An edit for a decimal number, showing `value` as the dialog's data exchange shows it.
 QLineEdit* numberEdit(int id, double value, QWidget* parent);
 void setNumber(QLineEdit* edit, double value);
-// The number typed, once openEntriesAreNumbers has passed the entry: its plain decimal value.
-double typedNumber(const QLineEdit* edit);
 
 // The wizard's two buttons: "下一步" (the default) and the one that goes back or cancels.
 QPushButton* nextButton(int id, QWidget* parent);
