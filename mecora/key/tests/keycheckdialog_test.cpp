@@ -13,22 +13,26 @@
 #include "common/ui/app.h"
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
+#include "mecora/key/keycheck.h"
 #include "mecora/key/ui/keycheckdialog.h"
+#include "mecora/view/ui/wizardstep.h"
 
 using namespace mecora;
 using testing_support::ScriptedToolkit;
 
 namespace {
 
-template <class W = QWidget> W* child(QWidget* d, const char* id)
+namespace entry = key_check_entry;
+
+template <class W = QWidget> W* child(QWidget* d, int id)
 {
-    W* w = d->findChild<W*>(QString::fromUtf8(id));
+    W* w = findControl<W>(d, id);
     EXPECT_TRUE(w) << id;
     return w;
 }
 
 // Types into an entry as a user does: select what it holds and type over it.
-void type(QWidget* d, const char* id, const char* text)
+void type(QWidget* d, int id, const char* text)
 {
     auto* edit = child<QLineEdit>(d, id);
     edit->selectAll();
@@ -36,7 +40,7 @@ void type(QWidget* d, const char* id, const char* text)
 }
 
 struct Typed {
-    const char* id;
+    int id;
     const char* text;
 };
 void type(QWidget* d, std::initializer_list<Typed> entries)
@@ -45,23 +49,23 @@ void type(QWidget* d, std::initializer_list<Typed> entries)
         type(d, e.id, e.text);
 }
 
-void click(QWidget* d, const char* id) { child<QAbstractButton>(d, id)->click(); }
-void chooseKind(QWidget* d, std::int32_t kind) { child<QListWidget>(d, "IDC_1028")->setCurrentRow(kind - kKindFlat); }
-bool open(QWidget* d, const char* id) { return child(d, id)->isEnabled(); }
+void click(QWidget* d, int id) { child<QAbstractButton>(d, id)->click(); }
+void chooseKind(QWidget* d, std::int32_t kind) { child<QListWidget>(d, 1028)->setCurrentRow(kind - kKindFlat); }
+bool open(QWidget* d, int id) { return child(d, id)->isEnabled(); }
 
 // The worked flat key: P = 10, n = 1000, d = 40, b = 12, h = 8, L = 50, A型, steel, static
 // connection, steady load.
 void typeFlatKey(QWidget* d)
 {
-    type(d, {{"IDC_1020", "12"},
-             {"IDC_1021", "8"},
-             {"IDC_1023", "50"},
-             {"IDC_1006", "10"},
-             {"IDC_1008", "1000"},
-             {"IDC_1001", "40"}});
+    type(d, {{entry::kB, "12"},
+             {entry::kH, "8"},
+             {entry::kL, "50"},
+             {entry::kPower, "10"},
+             {entry::kSpeed, "1000"},
+             {entry::kShaftD, "40"}});
 }
 
-QString text(QWidget* d, const char* id) { return child<QLabel>(d, id)->text(); }
+QString text(QWidget* d, int id) { return child<QLabel>(d, id)->text(); }
 
 }  // namespace
 
@@ -70,25 +74,23 @@ TEST(KeyCheckDialog, OpensWithTheFirstKindAndEverythingAtZero)
     KeyCheckDialog dialog;
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Dialog134"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("                       键 强 度 校 核 对 话 框"));
-    auto* kinds = child<QListWidget>(&dialog, "IDC_1028");
+    auto* kinds = child<QListWidget>(&dialog, 1028);
     ASSERT_EQ(kinds->count(), 8);
     EXPECT_EQ(kinds->item(0)->text(), QStringLiteral("普通平键"));
     EXPECT_EQ(kinds->currentRow(), 0);
-    for (const char* id : {"IDC_1020", "IDC_1021", "IDC_1023", "IDC_1025", "IDC_1026", "IDC_1027", "IDC_1006",
-                           "IDC_1008", "IDC_1001", "IDC_1022", "IDC_1024"})
+    for (int id : {entry::kB, entry::kH, entry::kL, entry::kT, entry::kC, entry::kF, entry::kPower, entry::kSpeed,
+                   entry::kShaftD, entry::kOwnSigma, entry::kOwnTau})
         EXPECT_EQ(child<QLineEdit>(&dialog, id)->text(), QStringLiteral("0")) << id;
-    for (const char* id : {"IDC_1025", "IDC_1026", "IDC_1027", "IDC_1022", "IDC_1024"})
+    for (int id : {entry::kT, entry::kC, entry::kF, entry::kOwnSigma, entry::kOwnTau})
         EXPECT_FALSE(open(&dialog, id)) << id;
-    for (const char* id : {"IDC_1020", "IDC_1021", "IDC_1023", "IDC_1051", "IDC_1052"})
+    for (int id : {entry::kB, entry::kH, entry::kL, 1051, 1052})
         EXPECT_TRUE(open(&dialog, id)) << id;
-    EXPECT_TRUE(child<QRadioButton>(&dialog, "IDC_1018")->isChecked());
-    EXPECT_FALSE(child<QCheckBox>(&dialog, "IDC_1000")->isChecked() ||
-                 child<QCheckBox>(&dialog, "IDC_1010")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(&dialog, 1018)->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(&dialog, 1000)->isChecked() || child<QCheckBox>(&dialog, 1010)->isChecked());
     const struct {
-        const char* id;
+        int id;
         QStringList items;
-    } combos[] = {
-        {"IDC_1016", {"静载", "轻微冲击", "冲击"}}, {"IDC_1017", {"钢", "铸铁"}}, {"IDC_1019", {"静联接", "动联接"}}};
+    } combos[] = {{1016, {"静载", "轻微冲击", "冲击"}}, {1017, {"钢", "铸铁"}}, {entry::kJoint, {"静联接", "动联接"}}};
     for (const auto& c : combos) {
         auto* box = child<QComboBox>(&dialog, c.id);
         QStringList items;
@@ -97,9 +99,9 @@ TEST(KeyCheckDialog, OpensWithTheFirstKindAndEverythingAtZero)
         EXPECT_EQ(items, c.items);
         EXPECT_EQ(box->currentIndex(), 0);
     }
-    EXPECT_EQ(child<QPushButton>(&dialog, "IDC_1004")->text(), QStringLiteral("校核"));
-    EXPECT_EQ(child<QPushButton>(&dialog, "IDC_1005")->text(), QStringLiteral("退出"));
-    EXPECT_EQ(child<QPushButton>(&dialog, "IDC_1003")->text(), QStringLiteral("说明"));
+    EXPECT_EQ(child<QPushButton>(&dialog, 1004)->text(), QStringLiteral("校核"));
+    EXPECT_EQ(child<QPushButton>(&dialog, 1005)->text(), QStringLiteral("退出"));
+    EXPECT_EQ(child<QPushButton>(&dialog, 1003)->text(), QStringLiteral("说明"));
     EXPECT_EQ(dialog.lastCheckedKey(), nullptr);
 
     // About its size in dialog units, and never smaller than its controls need.
@@ -115,41 +117,41 @@ TEST(KeyCheckDialog, KindsOpenTheirEntriesAndKeepWhatWasTyped)
 {
     KeyCheckDialog d;
     typeFlatKey(&d);
-    click(&d, "IDC_1052");  // C型
+    click(&d, 1052);  // C型
 
     chooseKind(&d, kKindGuide);  // no C form: A becomes selected
-    EXPECT_TRUE(child<QRadioButton>(&d, "IDC_1018")->isChecked());
-    EXPECT_FALSE(open(&d, "IDC_1052"));
-    EXPECT_TRUE(open(&d, "IDC_1051"));
+    EXPECT_TRUE(child<QRadioButton>(&d, 1018)->isChecked());
+    EXPECT_FALSE(open(&d, 1052));
+    EXPECT_TRUE(open(&d, 1051));
 
     chooseKind(&d, kKindTaper);
-    EXPECT_TRUE(open(&d, "IDC_1027") && open(&d, "IDC_1020") && open(&d, "IDC_1052"));
-    EXPECT_FALSE(open(&d, "IDC_1021") || open(&d, "IDC_1025") || open(&d, "IDC_1026"));
+    EXPECT_TRUE(open(&d, entry::kF) && open(&d, entry::kB) && open(&d, 1052));
+    EXPECT_FALSE(open(&d, entry::kH) || open(&d, entry::kT) || open(&d, entry::kC));
 
     chooseKind(&d, kKindGibHead);
-    EXPECT_FALSE(open(&d, "IDC_1018") || open(&d, "IDC_1051") || open(&d, "IDC_1052"));
+    EXPECT_FALSE(open(&d, 1018) || open(&d, 1051) || open(&d, 1052));
 
     chooseKind(&d, kKindWoodruff);
-    EXPECT_TRUE(open(&d, "IDC_1020") && open(&d, "IDC_1023"));
-    EXPECT_FALSE(open(&d, "IDC_1021") || open(&d, "IDC_1027"));
+    EXPECT_TRUE(open(&d, entry::kB) && open(&d, entry::kL));
+    EXPECT_FALSE(open(&d, entry::kH) || open(&d, entry::kF));
 
     chooseKind(&d, kKindHeavyTangential);
-    EXPECT_TRUE(open(&d, "IDC_1025") && open(&d, "IDC_1026") && open(&d, "IDC_1027"));
-    EXPECT_FALSE(open(&d, "IDC_1020") || open(&d, "IDC_1021") || open(&d, "IDC_1018"));
+    EXPECT_TRUE(open(&d, entry::kT) && open(&d, entry::kC) && open(&d, entry::kF));
+    EXPECT_FALSE(open(&d, entry::kB) || open(&d, entry::kH) || open(&d, 1018));
 
     chooseKind(&d, kKindFlat);
-    EXPECT_FALSE(open(&d, "IDC_1025") || open(&d, "IDC_1026") || open(&d, "IDC_1027"));
-    EXPECT_EQ(child<QLineEdit>(&d, "IDC_1020")->text(), QStringLiteral("12"));
-    EXPECT_EQ(child<QLineEdit>(&d, "IDC_1023")->text(), QStringLiteral("50"));
+    EXPECT_FALSE(open(&d, entry::kT) || open(&d, entry::kC) || open(&d, entry::kF));
+    EXPECT_EQ(child<QLineEdit>(&d, entry::kB)->text(), QStringLiteral("12"));
+    EXPECT_EQ(child<QLineEdit>(&d, entry::kL)->text(), QStringLiteral("50"));
 
     // Each check box opens and closes its own entry.
-    click(&d, "IDC_1000");
-    EXPECT_TRUE(open(&d, "IDC_1022"));
-    EXPECT_FALSE(open(&d, "IDC_1024"));
-    click(&d, "IDC_1010");
-    click(&d, "IDC_1000");
-    EXPECT_FALSE(open(&d, "IDC_1022"));
-    EXPECT_TRUE(open(&d, "IDC_1024"));
+    click(&d, 1000);
+    EXPECT_TRUE(open(&d, entry::kOwnSigma));
+    EXPECT_FALSE(open(&d, entry::kOwnTau));
+    click(&d, 1010);
+    click(&d, 1000);
+    EXPECT_FALSE(open(&d, entry::kOwnSigma));
+    EXPECT_TRUE(open(&d, entry::kOwnTau));
 }
 
 // Each refusal in its order, each leaving the dialog as it was and building no record.
@@ -159,32 +161,32 @@ TEST(KeyCheckDialog, RefusesInOrderAndKeepsTheEntries)
     ScriptedToolkit script;
     script.onModal([](QDialog* d) {
         const auto* self = static_cast<KeyCheckDialog*>(d);
-        type(d, "IDC_1001", "40000");
-        click(d, "IDC_1004");
-        type(d, "IDC_1020", "12 mm");
-        click(d, "IDC_1004");
+        type(d, entry::kShaftD, "40000");
+        click(d, 1004);
+        type(d, entry::kB, "12 mm");
+        click(d, 1004);
         typeFlatKey(d);
-        type(d, "IDC_1006", "0");
-        click(d, "IDC_1004");
-        type(d, "IDC_1006", "-10");  // a negative power would give stresses that pass
-        click(d, "IDC_1004");
-        type(d, "IDC_1006", "10");
-        click(d, "IDC_1000");  // own [σjy] switched on, left at 0
-        click(d, "IDC_1004");
-        type(d, "IDC_1022", "100");
-        child<QComboBox>(d, "IDC_1017")->setCurrentIndex(1);  // 铸铁
-        child<QComboBox>(d, "IDC_1019")->setCurrentIndex(1);  // 动联接
-        click(d, "IDC_1004");
-        child<QComboBox>(d, "IDC_1019")->setCurrentIndex(0);
+        type(d, entry::kPower, "0");
+        click(d, 1004);
+        type(d, entry::kPower, "-10");  // a negative power would give stresses that pass
+        click(d, 1004);
+        type(d, entry::kPower, "10");
+        click(d, 1000);  // own [σjy] switched on, left at 0
+        click(d, 1004);
+        type(d, entry::kOwnSigma, "100");
+        child<QComboBox>(d, 1017)->setCurrentIndex(1);           // 铸铁
+        child<QComboBox>(d, entry::kJoint)->setCurrentIndex(1);  // 动联接
+        click(d, 1004);
+        child<QComboBox>(d, entry::kJoint)->setCurrentIndex(0);
         chooseKind(d, kKindTaper);  // f must not be 0 for a taper key
-        click(d, "IDC_1004");
+        click(d, 1004);
         EXPECT_EQ(self->lastCheckedKey(), nullptr);
-        EXPECT_EQ(child<QLineEdit>(d, "IDC_1020")->text(), QStringLiteral("12"));
-        EXPECT_EQ(child<QLineEdit>(d, "IDC_1022")->text(), QStringLiteral("100"));
+        EXPECT_EQ(child<QLineEdit>(d, entry::kB)->text(), QStringLiteral("12"));
+        EXPECT_EQ(child<QLineEdit>(d, entry::kOwnSigma)->text(), QStringLiteral("100"));
         EXPECT_TRUE(d->isVisible());
         tk::saveScreenshot(d, QStringLiteral("mecora_Dialog134_taper_typed"));
-        click(d, "IDC_1003");  // 说明: nothing happens
-        click(d, "IDC_1005");
+        click(d, 1003);  // 说明: nothing happens
+        click(d, 1005);
     });
     tk::runModal(&dialog);
     EXPECT_EQ(script.askedBy("Dialog134"), (QStringList{
@@ -207,39 +209,39 @@ TEST(KeyCheckDialog, ChecksShowTheirResultAndReplaceTheRecord)
     ScriptedToolkit script;
     QStringList shown;
     const auto result = [&shown](QDialog* d) {
-        shown << text(d, "IDC_1022") << text(d, "IDC_1017") << text(d, "IDC_1019");
-        if (child(d, "IDC_1024")->isVisible())
-            shown << text(d, "IDC_1024") << text(d, "IDC_1018");
-        click(d, "IDOK");
+        shown << text(d, 1022) << text(d, 1017) << text(d, 1019);
+        if (child(d, 1024)->isVisible())
+            shown << text(d, 1024) << text(d, 1018);
+        click(d, kIdOk);
     };
     script.onModal([](QDialog* d) {
         const auto* self = static_cast<KeyCheckDialog*>(d);
         typeFlatKey(d);
         tk::saveScreenshot(d, QStringLiteral("mecora_Dialog134_flat_typed"));
-        click(d, "IDC_1004");
+        click(d, 1004);
         ASSERT_TRUE(self->lastCheckedKey());
         EXPECT_EQ(self->lastCheckedKey()->m_nL, 50);
-        type(d, "IDC_1023", "12.5.");  // refused: the last record stays
-        click(d, "IDC_1004");
+        type(d, entry::kL, "12.5.");  // refused: the last record stays
+        click(d, 1004);
         ASSERT_TRUE(self->lastCheckedKey());
         EXPECT_EQ(self->lastCheckedKey()->m_nL, 50);
 
-        type(d, "IDC_1023", "12");  // no working length for A型
-        click(d, "IDC_1004");
+        type(d, entry::kL, "12");  // no working length for A型
+        click(d, 1004);
         EXPECT_EQ(self->lastCheckedKey()->m_nL, 12);
 
         chooseKind(d, kKindTangential);
-        type(d, {{"IDC_1006", "100"},
-                 {"IDC_1008", "100"},
-                 {"IDC_1001", "100"},
-                 {"IDC_1025", "9"},
-                 {"IDC_1026", "0.6"},
-                 {"IDC_1023", "112"},
-                 {"IDC_1027", "0.15"}});
-        click(d, "IDC_1004");
+        type(d, {{entry::kPower, "100"},
+                 {entry::kSpeed, "100"},
+                 {entry::kShaftD, "100"},
+                 {entry::kT, "9"},
+                 {entry::kC, "0.6"},
+                 {entry::kL, "112"},
+                 {entry::kF, "0.15"}});
+        click(d, 1004);
         EXPECT_EQ(self->lastCheckedKey()->m_nKeyKind, kKindTangential);
-        EXPECT_EQ(child<QLineEdit>(d, "IDC_1027")->text(), QStringLiteral("0.15"));
-        click(d, "IDC_1005");
+        EXPECT_EQ(child<QLineEdit>(d, entry::kF)->text(), QStringLiteral("0.15"));
+        click(d, 1005);
         EXPECT_EQ(self->lastCheckedKey(), nullptr);
     });
     script.onModal(result);
@@ -277,9 +279,9 @@ TEST(KeyCheckDialog, KeyTooStrongToShowItsSafetyIsToldSo)
     ScriptedToolkit script;
     script.onModal([](QDialog* d) {
         typeFlatKey(d);
-        type(d, "IDC_1006", "1e-16");
-        click(d, "IDC_1004");
-        click(d, "IDC_1005");
+        type(d, entry::kPower, "1e-16");
+        click(d, 1004);
+        click(d, 1005);
     });
     tk::runModal(&dialog);
     EXPECT_EQ(script.modalDialogs, QStringList{"Dialog134"});

@@ -9,13 +9,14 @@
 #include "mecora/key/keys.h"
 #include "mecora/key/ui/keycheckresult.h"
 #include "mecora/key/ui/keypreviewdialog.h"
+#include "mecora/view/ui/wizardstep.h"
 
 using namespace mecora;
 
 namespace {
 
-QString text(QDialog& d, const char* id) { return d.findChild<QLabel*>(QString::fromUtf8(id))->text(); }
-bool shown(QDialog& d, const char* id) { return !d.findChild<QLabel*>(QString::fromUtf8(id))->isHidden(); }
+QString text(QDialog& d, int id) { return findControl<QLabel>(&d, id)->text(); }
+bool shown(QDialog& d, int id) { return !findControl<QLabel>(&d, id)->isHidden(); }
 
 }  // namespace
 
@@ -30,25 +31,25 @@ TEST(KeyCheckResultDialog, ShowsTheStressesOfItsKindAndTheVerdict)
     key.m_nKeyKind = kKindFlat;
     KeyCheckResultDialog pass(key, 1);
     EXPECT_EQ(pass.windowTitle(), QStringLiteral("        平键校核"));
-    EXPECT_EQ(text(pass, "IDC_1022"), QStringLiteral("[σ]jY = 100"));
-    EXPECT_EQ(text(pass, "IDC_1024"), QStringLiteral("[τ] = 90"));
-    EXPECT_EQ(text(pass, "IDC_1017"), QStringLiteral("σ = 31.41"));
-    EXPECT_EQ(text(pass, "IDC_1018"), QStringLiteral("τ = 7.50"));
-    EXPECT_EQ(text(pass, "IDC_1019"), QStringLiteral("强度符合要求!"));
-    EXPECT_TRUE(shown(pass, "IDC_1024") && shown(pass, "IDC_1018"));
+    EXPECT_EQ(text(pass, 1022), QStringLiteral("[σ]jY = 100"));
+    EXPECT_EQ(text(pass, 1024), QStringLiteral("[τ] = 90"));
+    EXPECT_EQ(text(pass, 1017), QStringLiteral("σ = 31.41"));
+    EXPECT_EQ(text(pass, 1018), QStringLiteral("τ = 7.50"));
+    EXPECT_EQ(text(pass, 1019), QStringLiteral("强度符合要求!"));
+    EXPECT_TRUE(shown(pass, 1024) && shown(pass, 1018));
     EXPECT_TRUE(pass.showsPass());
     tk::saveScreenshot(&pass, QStringLiteral("mecora_Dialog132_pass"));
 
     key.m_nKeyKind = kKindTangential;
     KeyCheckResultDialog fail(key, 0);
-    EXPECT_FALSE(shown(fail, "IDC_1024") || shown(fail, "IDC_1018"));
-    EXPECT_EQ(text(fail, "IDC_1019"), QStringLiteral("警告: 强度不符合要求!"));
+    EXPECT_FALSE(shown(fail, 1024) || shown(fail, 1018));
+    EXPECT_EQ(text(fail, 1019), QStringLiteral("警告: 强度不符合要求!"));
     EXPECT_FALSE(fail.showsPass());
     tk::saveScreenshot(&fail, QStringLiteral("mecora_Dialog132_fail"));
 
     // 确 定 closes it, as a modal run through the toolkit sees.
     testing_support::ScriptedToolkit script;
-    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdOk)->click(); });
     EXPECT_EQ(tk::runModal(&fail), QDialog::Accepted);
     EXPECT_EQ(script.modalDialogs, QStringList{QStringLiteral("Dialog132")});
 }
@@ -61,7 +62,7 @@ TEST(KeyPreviewDialog, ListsThePreviewInOrderAndEndsWithOkOrBack)
 
     KeyPreviewDialog dialog(*key);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("                    键尺寸预览对话框"));
-    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("IDC_1031"));
+    auto* list = findControl<QListWidget>(&dialog, 1031);
     ASSERT_EQ(list->count(), static_cast<int>(lines.size()));
     for (int i = 0; i < list->count(); ++i)
         EXPECT_EQ(list->item(i)->text().toStdString(), lines[static_cast<std::size_t>(i)]);
@@ -69,12 +70,12 @@ TEST(KeyPreviewDialog, ListsThePreviewInOrderAndEndsWithOkOrBack)
 
     testing_support::ScriptedToolkit script;
     script.onModal([](QDialog* d) {
-        d->findChild<QPushButton*>(QStringLiteral("IDC_1032"))->click();  // no action
-        d->findChild<QPushButton*>(QStringLiteral("IDC_1030"))->click();  // no action
+        findControl<QPushButton>(d, 1032)->click();  // no action
+        findControl<QPushButton>(d, 1030)->click();  // no action
         EXPECT_TRUE(d->isVisible());
-        d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+        findControl<QPushButton>(d, kIdOk)->click();
     });
-    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click(); });
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdCancel)->click(); });
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Accepted);
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Rejected);
 }

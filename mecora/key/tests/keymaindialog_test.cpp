@@ -13,25 +13,23 @@
 #include "mecora/key/tests/wizardkey.h"
 #include "mecora/key/ui/keyillustration.h"
 #include "mecora/key/ui/keymaindialog.h"
+#include "mecora/view/ui/wizardstep.h"
 
 using namespace mecora;
 
 namespace {
 
-template <class W = QLabel> W* control(QDialog& d, const char* id)
+template <class W = QLabel> W* control(QDialog& d, int id)
 {
-    W* w = d.findChild<W*>(QString::fromUtf8(id));
+    W* w = findControl<W>(&d, id);
     EXPECT_NE(w, nullptr) << id;
     return w;
 }
 
-QString text(QDialog& d, const char* id) { return control(d, id)->text(); }
-bool enabled(QDialog& d, const char* id) { return control<QWidget>(d, id)->isEnabled(); }
-QSlider* trackBar(QDialog& d) { return control<QSlider>(d, "IDC_1026"); }
-bool red(QDialog& d, const char* id)
-{
-    return control(d, id)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-}
+QString text(QDialog& d, int id) { return control(d, id)->text(); }
+bool enabled(QDialog& d, int id) { return control<QWidget>(d, id)->isEnabled(); }
+QSlider* trackBar(QDialog& d) { return control<QSlider>(d, 1026); }
+bool red(QDialog& d, int id) { return control(d, id)->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
 
 }  // namespace
 
@@ -45,34 +43,34 @@ TEST(KeyMainDimensionsDialog, TrackBarFloorAndRedValues)
     EXPECT_EQ(bar->maximum(), 140);
     EXPECT_EQ(bar->tickInterval(), 10);
     EXPECT_EQ(bar->pageStep(), 10);
-    EXPECT_EQ(text(dialog, "IDC_1027"), QStringLiteral("12"));
-    EXPECT_EQ(text(dialog, "IDC_1028"), QStringLiteral("140"));
-    EXPECT_EQ(text(dialog, "IDC_1031"), QStringLiteral("36"));
-    EXPECT_EQ(text(dialog, "IDC_1029"), QStringLiteral("12"));
-    EXPECT_EQ(text(dialog, "IDC_1030"), QStringLiteral("8"));
-    EXPECT_EQ(text(dialog, "IDC_1039"), QStringLiteral("40"));
-    EXPECT_EQ(text(dialog, "IDC_1037"), QStringLiteral("40"));
-    EXPECT_EQ(text(dialog, "IDC_1033"), QStringLiteral("[σ]jY = 125"));
-    EXPECT_EQ(text(dialog, "IDC_1034"), QStringLiteral("[τ] = 120"));
-    EXPECT_EQ(text(dialog, "IDC_1002"), QStringLiteral("警告：强度不符合要求!"));
-    EXPECT_TRUE(control<QRadioButton>(dialog, "IDC_1018")->isChecked());
-    EXPECT_FALSE(enabled(dialog, "IDOK"));
-    EXPECT_TRUE(red(dialog, "IDC_1035") && red(dialog, "IDC_1038"));
-    EXPECT_FALSE(red(dialog, "IDC_1036") || red(dialog, "IDC_1040"));
+    EXPECT_EQ(text(dialog, 1027), QStringLiteral("12"));
+    EXPECT_EQ(text(dialog, 1028), QStringLiteral("140"));
+    EXPECT_EQ(text(dialog, 1031), QStringLiteral("36"));
+    EXPECT_EQ(text(dialog, 1029), QStringLiteral("12"));
+    EXPECT_EQ(text(dialog, 1030), QStringLiteral("8"));
+    EXPECT_EQ(text(dialog, 1039), QStringLiteral("40"));
+    EXPECT_EQ(text(dialog, 1037), QStringLiteral("40"));
+    EXPECT_EQ(text(dialog, 1033), QStringLiteral("[σ]jY = 125"));
+    EXPECT_EQ(text(dialog, 1034), QStringLiteral("[τ] = 120"));
+    EXPECT_EQ(text(dialog, 1002), QStringLiteral("警告：强度不符合要求!"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, 1018)->isChecked());
+    EXPECT_FALSE(enabled(dialog, kIdOk));
+    EXPECT_TRUE(red(dialog, 1035) && red(dialog, 1038));
+    EXPECT_FALSE(red(dialog, 1036) || red(dialog, 1040));
     tk::saveScreenshot(&dialog, QStringLiteral("mecora_Dialog142_failing"));
 
     bar->setValue(30);  // below the floor of the failing 36: back to 36
     EXPECT_EQ(bar->value(), 36);
     EXPECT_EQ(key->m_nL, 36);
     bar->setValue(60);
-    EXPECT_EQ(text(dialog, "IDC_1031"), QStringLiteral("60"));
-    EXPECT_EQ(text(dialog, "IDC_1035"), QStringLiteral("104.17"));
-    EXPECT_EQ(text(dialog, "IDC_1002"), QString());
-    EXPECT_TRUE(enabled(dialog, "IDOK"));
-    EXPECT_FALSE(red(dialog, "IDC_1035"));
+    EXPECT_EQ(text(dialog, 1031), QStringLiteral("60"));
+    EXPECT_EQ(text(dialog, 1035), QStringLiteral("104.17"));
+    EXPECT_EQ(text(dialog, 1002), QString());
+    EXPECT_TRUE(enabled(dialog, kIdOk));
+    EXPECT_FALSE(red(dialog, 1035));
     bar->setValue(30);  // the floor went with the pass
     EXPECT_EQ(key->m_nL, 30);
-    EXPECT_FALSE(enabled(dialog, "IDOK"));
+    EXPECT_FALSE(enabled(dialog, kIdOk));
 }
 
 TEST(KeyMainDimensionsDialog, GuideKeyTakesStandardLengthsOnly)
@@ -84,10 +82,10 @@ TEST(KeyMainDimensionsDialog, GuideKeyTakesStandardLengthsOnly)
     for (const auto& c : cases) {
         auto key = wizardKey(kKindGuide, c.d, c.hub, 0.1, 1000, kFormB);
         KeyMainDimensionsDialog dialog(*key);
-        EXPECT_FALSE(enabled(dialog, "IDC_1052"));  // no C form for a guide key
+        EXPECT_FALSE(enabled(dialog, 1052));  // no C form for a guide key
         trackBar(dialog)->setValue(c.position);
         EXPECT_EQ(trackBar(dialog)->value(), c.length) << c.position;
-        EXPECT_EQ(text(dialog, "IDC_1031"), QString::number(c.length)) << c.position;
+        EXPECT_EQ(text(dialog, 1031), QString::number(c.length)) << c.position;
     }
 }
 
@@ -95,20 +93,20 @@ TEST(KeyMainDimensionsDialog, EndFormsSetTheShortestLength)
 {
     const struct {
         std::int16_t d;  // b 12, 5, 14
-        const char* radio;
+        int radio;
         const char* minText;
         int rangeMin;
     } cases[] = {
-        {40, "IDC_1018", "12", 13},
-        {15, "IDC_1018", "6", 6},
-        {48, "IDC_1052", "7", 8},
-        {48, "IDC_1051", "6", 6},
+        {40, 1018, "12", 13},
+        {15, 1018, "6", 6},
+        {48, 1052, "7", 8},
+        {48, 1051, "6", 6},
     };
     for (const auto& c : cases) {
         auto key = wizardKey(kKindFlat, c.d, 60, 0.1, 1000, kFormB);
         KeyMainDimensionsDialog dialog(*key);
         control<QRadioButton>(dialog, c.radio)->click();
-        EXPECT_EQ(text(dialog, "IDC_1027"), QString::fromUtf8(c.minText)) << c.d << c.radio;
+        EXPECT_EQ(text(dialog, 1027), QString::fromUtf8(c.minText)) << c.d << c.radio;
         EXPECT_EQ(trackBar(dialog)->minimum(), c.rangeMin) << c.d << c.radio;
         EXPECT_TRUE(control<QRadioButton>(dialog, c.radio)->isChecked());
     }
@@ -116,36 +114,35 @@ TEST(KeyMainDimensionsDialog, EndFormsSetTheShortestLength)
     // A radio checked without a click (arrow keys, an accessibility tool) chooses as well.
     auto key = wizardKey(kKindFlat, 40, 60, 0.1, 1000, kFormA);
     KeyMainDimensionsDialog dialog(*key);
-    control<QRadioButton>(dialog, "IDC_1051")->setChecked(true);
+    control<QRadioButton>(dialog, 1051)->setChecked(true);
     EXPECT_EQ(key->m_nKeyForm, kFormB);
-    EXPECT_EQ(text(dialog, "IDC_1027"), QStringLiteral("6"));
+    EXPECT_EQ(text(dialog, 1027), QStringLiteral("6"));
 }
 
 TEST(KeyMainDimensionsDialog, WoodruffAndTangentialKeys)
 {
     auto woodruff = wizardKey(kKindWoodruff, 20, 0, 0.5, 1000);
     KeyMainDimensionsDialog w(*woodruff);
-    for (const char* id :
-         {"IDC_1007", "IDC_1026", "IDC_1011", "IDC_1010", "IDC_1012", "IDC_1037", "IDC_1018", "IDC_1051", "IDC_1052"})
+    for (int id : {1007, 1026, 1011, 1010, 1012, 1037, 1018, 1051, 1052})
         EXPECT_FALSE(enabled(w, id)) << id;
-    EXPECT_EQ(text(w, "IDC_1027"), QString());
-    EXPECT_EQ(text(w, "IDC_1028"), QString());
-    EXPECT_EQ(text(w, "IDC_1031"), QString::asprintf("%.1f", woodruff->m_dWoodL));
-    EXPECT_EQ(text(w, "IDC_1029"), QString::asprintf("%.1f", woodruff->m_dWoodB));
-    EXPECT_EQ(text(w, "IDC_1030"), QString::asprintf("%.1f", woodruff->m_dWoodH));
-    EXPECT_FALSE(control<QWidget>(w, "IDC_1023")->isVisibleTo(&w));
+    EXPECT_EQ(text(w, 1027), QString());
+    EXPECT_EQ(text(w, 1028), QString());
+    EXPECT_EQ(text(w, 1031), QString::asprintf("%.1f", woodruff->m_dWoodL));
+    EXPECT_EQ(text(w, 1029), QString::asprintf("%.1f", woodruff->m_dWoodB));
+    EXPECT_EQ(text(w, 1030), QString::asprintf("%.1f", woodruff->m_dWoodH));
+    EXPECT_FALSE(control<QWidget>(w, 1023)->isVisibleTo(&w));
     tk::saveScreenshot(&w, QStringLiteral("mecora_Dialog142_woodruff"));
 
     auto tangential = wizardKey(kKindTangential, 60, 50, 10, 1000);
     KeyMainDimensionsDialog t(*tangential);
-    EXPECT_EQ(text(t, "IDC_1016"), QStringLiteral("键厚 t :"));
-    EXPECT_EQ(text(t, "IDC_1006"), QStringLiteral("注：键长L建议比轮毂长10%～15%."));
-    EXPECT_EQ(text(t, "IDC_1003"), QStringLiteral("注：摩擦系数 f =0.12."));
-    EXPECT_EQ(text(t, "IDC_1027"), QStringLiteral("6"));
-    EXPECT_EQ(text(t, "IDC_1028"), QStringLiteral("100"));
-    for (const char* id : {"IDC_1013", "IDC_1034", "IDC_1036", "IDC_1040", "IDC_1018", "IDC_1051", "IDC_1052"})
+    EXPECT_EQ(text(t, 1016), QStringLiteral("键厚 t :"));
+    EXPECT_EQ(text(t, 1006), QStringLiteral("注：键长L建议比轮毂长10%～15%."));
+    EXPECT_EQ(text(t, 1003), QStringLiteral("注：摩擦系数 f =0.12."));
+    EXPECT_EQ(text(t, 1027), QStringLiteral("6"));
+    EXPECT_EQ(text(t, 1028), QStringLiteral("100"));
+    for (int id : {1013, 1034, 1036, 1040, 1018, 1051, 1052})
         EXPECT_FALSE(enabled(t, id)) << id;
-    for (const char* id : {"IDC_1026", "IDC_1035", "IDC_1033", "IDC_1038"})
+    for (int id : {1026, 1035, 1033, 1038})
         EXPECT_TRUE(enabled(t, id)) << id;
     tk::saveScreenshot(&t, QStringLiteral("mecora_Dialog142_tangential"));
 }
@@ -156,19 +153,19 @@ TEST(KeyMainDimensionsDialog, HubLengthNoteAndMarker)
     KeyMainDimensionsDialog dialog(*key);
     dialog.show();
     trackBar(dialog)->setValue(56);
-    EXPECT_EQ(text(dialog, "IDC_1006"), QStringLiteral("注意：键长度已超过轮毂长度!"));
-    EXPECT_TRUE(control<QWidget>(dialog, "IDC_1023")->isVisible());
-    EXPECT_EQ(text(dialog, "IDC_1024"), QStringLiteral("轮毂长度"));
-    EXPECT_TRUE(control<QWidget>(dialog, "IDC_1024")->isVisible());
+    EXPECT_EQ(text(dialog, 1006), QStringLiteral("注意：键长度已超过轮毂长度!"));
+    EXPECT_TRUE(control<QWidget>(dialog, 1023)->isVisible());
+    EXPECT_EQ(text(dialog, 1024), QStringLiteral("轮毂长度"));
+    EXPECT_TRUE(control<QWidget>(dialog, 1024)->isVisible());
     tk::saveScreenshot(&dialog, QStringLiteral("mecora_Dialog142_flat"));
     trackBar(dialog)->setValue(50);
-    EXPECT_EQ(text(dialog, "IDC_1006"), QString());
+    EXPECT_EQ(text(dialog, 1006), QString());
     dialog.hide();
 
     auto longHub = wizardKey(kKindFlat, 40, 200);  // hub longer than any key: no marker
     KeyMainDimensionsDialog other(*longHub);
     other.show();
-    EXPECT_FALSE(control<QWidget>(other, "IDC_1023")->isVisible());
+    EXPECT_FALSE(control<QWidget>(other, 1023)->isVisible());
     other.hide();
 }
 
@@ -180,15 +177,15 @@ TEST(KeyMainDimensionsDialog, RoadOnAndBack)
     KeyMainDimensionsDialog dialog(*key);
     testing_support::ScriptedToolkit script;
     script.onModal([](QDialog* d) {
-        d->findChild<QPushButton*>(QStringLiteral("IDC_1032"))->click();
-        EXPECT_TRUE(d->findChild<QPushButton*>(QStringLiteral("IDOK"))->isEnabled());
-        d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+        findControl<QPushButton>(d, 1032)->click();
+        EXPECT_TRUE(findControl<QPushButton>(d, kIdOk)->isEnabled());
+        findControl<QPushButton>(d, kIdOk)->click();
     });
-    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });  // 146
-    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });  // 135
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdOk)->click(); });  // 146
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdOk)->click(); });  // 135
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Accepted);
 
-    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click(); });
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdCancel)->click(); });
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Rejected);
     EXPECT_EQ(script.modalDialogs, (QStringList{"Dialog142", "Dialog146", "Dialog135", "Dialog142"}));
     EXPECT_TRUE(script.messages.empty());
@@ -202,15 +199,14 @@ TEST(KeyMainDimensionsDialog, CheckMessagesAreNotRepeated)
     KeyMainDimensionsDialog dialog(*strong);
     testing_support::ScriptedToolkit script;
     script.onModal([](QDialog* d) {
-        QSlider* bar = d->findChild<QSlider*>(QStringLiteral("IDC_1026"));
+        QSlider* bar = findControl<QSlider>(d, 1026);
         bar->setSliderDown(true);
         for (int position : {40, 50, 60})
             bar->setValue(position);
         bar->setSliderDown(false);
-        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("IDC_1002"))->text(),
-                  QStringLiteral("安全系数太大, 无法显示! 请检查功率和转速."));
-        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("IDC_1035"))->text(), QString());
-        d->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
+        EXPECT_EQ(findControl<QLabel>(d, 1002)->text(), QStringLiteral("安全系数太大, 无法显示! 请检查功率和转速."));
+        EXPECT_EQ(findControl<QLabel>(d, 1035)->text(), QString());
+        findControl<QPushButton>(d, kIdCancel)->click();
     });
     tk::runModal(&dialog);
     EXPECT_EQ(script.askedBy(QStringLiteral("Dialog142")),
@@ -219,9 +215,9 @@ TEST(KeyMainDimensionsDialog, CheckMessagesAreNotRepeated)
     auto key = wizardKey(kKindFlat, 40, 60, 0.1, 1000, kFormB);
     KeyMainDimensionsDialog mismatch(*key);
     trackBar(mismatch)->setValue(10);
-    control<QRadioButton>(mismatch, "IDC_1018")->click();  // A: the rounded ends take all 10 mm
-    control<QRadioButton>(mismatch, "IDC_1052")->click();  // C: 4 mm bear
-    control<QRadioButton>(mismatch, "IDC_1018")->click();
+    control<QRadioButton>(mismatch, 1018)->click();  // A: the rounded ends take all 10 mm
+    control<QRadioButton>(mismatch, 1052)->click();  // C: 4 mm bear
+    control<QRadioButton>(mismatch, 1018)->click();
     EXPECT_EQ(script.messageTexts(),
               (QStringList{"安全系数太大, 无法显示! 请检查功率和转速.", "键长度和宽度不匹配!", "键长度和宽度不匹配!"}));
 }
@@ -232,6 +228,6 @@ TEST(KeyIllustrationDialog, ShowsOurDrawingUntilOk)
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Dialog146"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dialog"));
     testing_support::ScriptedToolkit script;
-    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdOk)->click(); });
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Accepted);
 }

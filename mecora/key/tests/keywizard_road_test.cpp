@@ -15,49 +15,54 @@
 #include "mecora/document/docfile.h"
 #include "mecora/document/keyjobs.h"
 #include "mecora/key/keys.h"
+#include "mecora/key/keywizard.h"
 #include "mecora/shell/tests/shell_fixture.h"
 #include "mecora/view/ui/commandids.h"
+#include "mecora/view/ui/wizardstep.h"
 
 using namespace mecora;
 
 namespace {
 
-template <class W = QWidget> W* control(QDialog* d, const char* id)
+namespace input_entry = key_input_entry;
+namespace conditions_entry = key_conditions_entry;
+
+template <class W = QWidget> W* control(QDialog* d, int id)
 {
-    W* w = d->findChild<W*>(QString::fromUtf8(id));
+    W* w = findControl<W>(d, id);
     EXPECT_NE(w, nullptr) << id;
     return w;
 }
-void click(QDialog* d, const char* id) { control<QAbstractButton>(d, id)->click(); }
-void type(QDialog* d, const char* id, const char* text) { control<QLineEdit>(d, id)->setText(QString::fromUtf8(text)); }
-QString textOf(QDialog* d, const char* id) { return control<QLineEdit>(d, id)->text(); }
-bool checked(QDialog* d, const char* id) { return control<QAbstractButton>(d, id)->isChecked(); }
+void click(QDialog* d, int id) { control<QAbstractButton>(d, id)->click(); }
+void type(QDialog* d, int id, const char* text) { control<QLineEdit>(d, id)->setText(QString::fromUtf8(text)); }
+QString textOf(QDialog* d, int id) { return control<QLineEdit>(d, id)->text(); }
+bool checked(QDialog* d, int id) { return control<QAbstractButton>(d, id)->isChecked(); }
 
 // Dialog 130: the kind, d, L and the fit (the radio's id).
-std::function<void(QDialog*)> input(int kind, const char* d, const char* L, const char* fit = "IDC_1019")
+std::function<void(QDialog*)> input(int kind, const char* d, const char* L, int fit = 1019)
 {
     return [=](QDialog* dialog) {
-        control<QListWidget>(dialog, "IDC_1028")->setCurrentRow(kind - kKindFlat);
-        type(dialog, "IDC_1001", d);
-        type(dialog, "IDC_1002", L);
+        control<QListWidget>(dialog, 1028)->setCurrentRow(kind - kKindFlat);
+        type(dialog, input_entry::kShaftD, d);
+        type(dialog, input_entry::kHubL, L);
         click(dialog, fit);  // a taper key greys the fit: it keeps what the radios hold
-        click(dialog, "IDC_1000");
+        click(dialog, 1000);
     };
 }
 
 // Dialog 131: P, n and the load's radio.
-std::function<void(QDialog*)> conditions(const char* P, const char* n, const char* load = "IDC_1009")
+std::function<void(QDialog*)> conditions(const char* P, const char* n, int load = 1009)
 {
     return [=](QDialog* dialog) {
-        type(dialog, "IDC_1006", P);
-        type(dialog, "IDC_1008", n);
+        type(dialog, conditions_entry::kPower, P);
+        type(dialog, conditions_entry::kSpeed, n);
         click(dialog, load);
-        click(dialog, "IDOK");
+        click(dialog, kIdOk);
     };
 }
 
-void next(QDialog* d) { click(d, "IDOK"); }
-void back(QDialog* d) { click(d, "IDCANCEL"); }
+void next(QDialog* d) { click(d, kIdOk); }
+void back(QDialog* d) { click(d, kIdCancel); }
 
 class KeyWizardRoad : public ShellTest {
 protected:
@@ -75,8 +80,8 @@ protected:
 
 TEST_F(KeyWizardRoad, AFlatKeyFromTheInputToTheReportInTheView)
 {
-    script.onModal(input(kKindFlat, "40", "50", "IDC_1022"));
-    script.onModal(conditions("10", "1000", "IDC_1011"));
+    script.onModal(input(kKindFlat, "40", "50", 1022));
+    script.onModal(conditions("10", "1000", 1011));
     script.onModal(next);  // main dimensions
     script.onModal(next);  // size preview: 完成
     doc().SetModified(false);
@@ -110,10 +115,10 @@ TEST_F(KeyWizardRoad, TheDesignInputRefusesInTheOrderTheUserMeetsTheRules)
 {
     script.onModal([](QDialog* d) {
         const auto attempt = [d](int kind, const char* dText, const char* LText) {
-            control<QListWidget>(d, "IDC_1028")->setCurrentRow(kind - kKindFlat);
-            type(d, "IDC_1001", dText);
-            type(d, "IDC_1002", LText);
-            click(d, "IDC_1000");
+            control<QListWidget>(d, 1028)->setCurrentRow(kind - kKindFlat);
+            type(d, input_entry::kShaftD, dText);
+            type(d, input_entry::kHubL, LText);
+            click(d, 1000);
             EXPECT_TRUE(d->isVisible());
         };
         attempt(kKindFlat, "0", "50");
@@ -124,8 +129,8 @@ TEST_F(KeyWizardRoad, TheDesignInputRefusesInTheOrderTheUserMeetsTheRules)
         attempt(kKindFlat, "4O", "50");
         attempt(kKindFlat, "40", "40000");
         // The refused entry has the focus, ready to be typed over.
-        EXPECT_EQ(d->focusWidget(), d->findChild<QWidget*>("IDC_1002"));
-        click(d, "IDCANCEL");
+        EXPECT_EQ(d->focusWidget(), findControl(d, input_entry::kHubL));
+        click(d, kIdCancel);
     });
     run();
     EXPECT_EQ(
@@ -143,7 +148,7 @@ TEST_F(KeyWizardRoad, TheDesignInputRefusesInTheOrderTheUserMeetsTheRules)
 TEST_F(KeyWizardRoad, TheKindDecidesWhichEntriesMeanSomething)
 {
     script.onModal([](QDialog* d) {
-        auto* kinds = control<QListWidget>(d, "IDC_1028");
+        auto* kinds = control<QListWidget>(d, 1028);
         ASSERT_EQ(kinds->count(), 8);
         EXPECT_EQ(kinds->currentRow(), 0);
         const struct {
@@ -156,12 +161,12 @@ TEST_F(KeyWizardRoad, TheKindDecidesWhichEntriesMeanSomething)
         };
         for (const auto& c : cases) {
             kinds->setCurrentRow(c.kind - kKindFlat);
-            EXPECT_EQ(control(d, "IDC_1009")->isEnabled(), c.use) << c.kind;
-            EXPECT_EQ(control(d, "IDC_1010")->isEnabled(), c.use) << c.kind;
-            EXPECT_EQ(control(d, "IDC_1002")->isEnabled(), c.hub) << c.kind;
-            EXPECT_EQ(control(d, "IDC_1022")->isEnabled(), c.fit) << c.kind;
+            EXPECT_EQ(control(d, 1009)->isEnabled(), c.use) << c.kind;
+            EXPECT_EQ(control(d, 1010)->isEnabled(), c.use) << c.kind;
+            EXPECT_EQ(control(d, input_entry::kHubL)->isEnabled(), c.hub) << c.kind;
+            EXPECT_EQ(control(d, 1022)->isEnabled(), c.fit) << c.kind;
         }
-        click(d, "IDCANCEL");
+        click(d, kIdCancel);
     });
     run();
 }
@@ -169,16 +174,16 @@ TEST_F(KeyWizardRoad, TheKindDecidesWhichEntriesMeanSomething)
 TEST_F(KeyWizardRoad, AWoodruffKeyIgnoresTheHubLengthItDoesNotHave)
 {
     script.onModal([](QDialog* d) {
-        control<QListWidget>(d, "IDC_1028")->setCurrentRow(kKindWoodruff - kKindFlat);
-        type(d, "IDC_1001", "20");
-        type(d, "IDC_1002", "not read");
-        click(d, "IDC_1010");  // 定位用
-        click(d, "IDC_1000");
+        control<QListWidget>(d, 1028)->setCurrentRow(kKindWoodruff - kKindFlat);
+        type(d, input_entry::kShaftD, "20");
+        type(d, input_entry::kHubL, "not read");
+        click(d, 1010);  // 定位用
+        click(d, 1000);
     });
     script.onModal(conditions("1", "1000"));
     script.onModal(next);
     script.onModal([](QDialog* d) {
-        auto* list = control<QListWidget>(d, "IDC_1031");
+        auto* list = control<QListWidget>(d, 1031);
         QStringList lines;
         for (int i = 0; i < list->count(); ++i)
             lines << list->item(i)->text();
@@ -197,30 +202,30 @@ TEST_F(KeyWizardRoad, TheDesignConditionsRefuseInOrderAndGoBackRemembered)
         input(kKindFlat, "40", "50")(d);
         // Back from the conditions: the design input again, with its entries.
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(textOf(d, "IDC_1001"), "40");
-        click(d, "IDCANCEL");
+        EXPECT_EQ(textOf(d, input_entry::kShaftD), "40");
+        click(d, kIdCancel);
     });
     script.onModal([](QDialog* d) {
         const auto attempt = [d](const char* P, const char* n) {
-            type(d, "IDC_1006", P);
-            type(d, "IDC_1008", n);
-            click(d, "IDOK");
+            type(d, conditions_entry::kPower, P);
+            type(d, conditions_entry::kSpeed, n);
+            click(d, kIdOk);
             EXPECT_TRUE(d->isVisible());
         };
-        click(d, "IDC_1000");  // own [σ]jy on, left 0
-        EXPECT_TRUE(control(d, "IDC_1013")->isEnabled());
+        click(d, 1000);  // own [σ]jy on, left 0
+        EXPECT_TRUE(control(d, conditions_entry::kOwnSigma)->isEnabled());
         attempt("10", "1000");
-        click(d, "IDC_1000");  // off again
-        EXPECT_FALSE(control(d, "IDC_1013")->isEnabled());
+        click(d, 1000);  // off again
+        EXPECT_FALSE(control(d, conditions_entry::kOwnSigma)->isEnabled());
         attempt("0", "1000");
         attempt("10", "-5");
         attempt("10 kW", "1000");
         attempt("1e300", "1000");
-        click(d, "IDC_1005");  // 动连结
-        click(d, "IDC_1003");  // 铸铁
+        click(d, 1005);  // 动连结
+        click(d, 1003);  // 铸铁
         attempt("10", "1000");
-        EXPECT_FALSE(control(d, "IDC_1025")->isEnabled());
-        click(d, "IDC_1012");  // 冲击
+        EXPECT_FALSE(control(d, 1025)->isEnabled());
+        click(d, 1012);  // 冲击
         back(d);
     });
     run();
@@ -242,21 +247,21 @@ TEST_F(KeyWizardRoad, BackAndForwardTheAllowedStressesFollowANewLoad)
 {
     script.onModal(input(kKindFlat, "40", "80"));
     script.onModal([](QDialog* d) {
-        conditions("10", "1000", "IDC_1009")(d);  // 静载: 125 and 120
+        conditions("10", "1000", 1009)(d);  // 静载: 125 and 120
         // Back from the main dimensions: a heavier load this time.
-        conditions("10", "1000", "IDC_1012")(d);  // 冲击: 60 and 60
+        conditions("10", "1000", 1012)(d);  // 冲击: 60 and 60
     });
     script.onModal([this](QDialog* d) {
         EXPECT_EQ(doc().m_pWorkKey()->m_nSigmaP, 125);
         EXPECT_EQ(doc().m_pWorkKey()->m_nTauP, 120);
-        control<QSlider>(d, "IDC_1026")->setValue(100);
+        control<QSlider>(d, 1026)->setValue(100);
         EXPECT_EQ(doc().m_pWorkKey()->m_nL, 100);
         back(d);
     });
     script.onModal([this](QDialog* d) {
         EXPECT_EQ(doc().m_pWorkKey()->m_nSigmaP, 60);
         EXPECT_EQ(doc().m_pWorkKey()->m_nTauP, 60);
-        EXPECT_EQ(control<QSlider>(d, "IDC_1026")->value(), 100);
+        EXPECT_EQ(control<QSlider>(d, 1026)->value(), 100);
         EXPECT_EQ(doc().m_pWorkKey()->m_nL, 100);
         next(d);
     });
@@ -269,11 +274,11 @@ TEST_F(KeyWizardRoad, BackAndForwardTheAllowedStressesFollowANewLoad)
 
 TEST_F(KeyWizardRoad, ASecondRunOffersTheCommittedKeyAndCancellingKeepsIt)
 {
-    script.onModal(input(kKindGuide, "60", "100", "IDC_1023"));
+    script.onModal(input(kKindGuide, "60", "100", 1023));
     script.onModal([](QDialog* d) {
-        click(d, "IDC_1010");  // own [τ] on
-        type(d, "IDC_1014", "70");
-        conditions("7.5", "960", "IDC_1011")(d);
+        click(d, 1010);  // own [τ] on
+        type(d, conditions_entry::kOwnTau, "70");
+        conditions("7.5", "960", 1011)(d);
     });
     script.onModal(next);
     script.onModal(next);
@@ -288,20 +293,20 @@ TEST_F(KeyWizardRoad, ASecondRunOffersTheCommittedKeyAndCancellingKeepsIt)
     doc().m_nKeyLoad = kLoadShock;
     doc().SetModified(false);
     script.onModal([](QDialog* d) {
-        EXPECT_EQ(control<QListWidget>(d, "IDC_1028")->currentRow(), kKindGuide - kKindFlat);
-        EXPECT_EQ(textOf(d, "IDC_1001"), "60");
-        EXPECT_EQ(textOf(d, "IDC_1002"), "100");
-        EXPECT_TRUE(checked(d, "IDC_1023"));
-        click(d, "IDC_1000");
-        click(d, "IDCANCEL");  // back here: the user gives up
+        EXPECT_EQ(control<QListWidget>(d, 1028)->currentRow(), kKindGuide - kKindFlat);
+        EXPECT_EQ(textOf(d, input_entry::kShaftD), "60");
+        EXPECT_EQ(textOf(d, input_entry::kHubL), "100");
+        EXPECT_TRUE(checked(d, 1023));
+        click(d, 1000);
+        click(d, kIdCancel);  // back here: the user gives up
     });
     script.onModal([](QDialog* d) {
-        EXPECT_EQ(textOf(d, "IDC_1006"), "7.5");
-        EXPECT_EQ(textOf(d, "IDC_1008"), "960");
-        EXPECT_TRUE(checked(d, "IDC_1011"));
+        EXPECT_EQ(textOf(d, conditions_entry::kPower), "7.5");
+        EXPECT_EQ(textOf(d, conditions_entry::kSpeed), "960");
+        EXPECT_TRUE(checked(d, 1011));
         // The own [τ] is the document's, remembered from the last run.
-        EXPECT_TRUE(checked(d, "IDC_1010"));
-        EXPECT_EQ(textOf(d, "IDC_1014"), "70");
+        EXPECT_TRUE(checked(d, 1010));
+        EXPECT_EQ(textOf(d, conditions_entry::kOwnTau), "70");
         next(d);
         back(d);  // back here from the main dimensions
     });
@@ -319,11 +324,15 @@ TEST_F(KeyWizardRoad, SavesTheSameDocumentAsTheBatchMode)
 {
     const struct {
         int kind;
-        const char *d, *L, *fitRadio, *fit, *P, *n, *loadRadio, *load;
+        const char *d, *L;
+        int fitRadio;
+        const char *fit, *P, *n;
+        int loadRadio;
+        const char* load;
     } cases[] = {
-        {kKindTaper, "40", "60", "IDC_1019", "0", "5", "750", "IDC_1009", "0"},
-        {kKindFlat, "40", "50", "IDC_1022", "1", "10", "1000", "IDC_1011", "1"},
-        {kKindTangential, "100", "120", "IDC_1023", "2", "30", "300", "IDC_1012", "2"},
+        {kKindTaper, "40", "60", 1019, "0", "5", "750", 1009, "0"},
+        {kKindFlat, "40", "50", 1022, "1", "10", "1000", 1011, "1"},
+        {kKindTangential, "100", "120", 1023, "2", "30", "300", 1012, "2"},
     };
     for (const auto& c : cases) {
         script.onModal(input(c.kind, c.d, c.L, c.fitRadio));

@@ -23,17 +23,9 @@ namespace mecora {
 
 namespace {
 
-QString idName(int id) { return QStringLiteral("IDC_%1").arg(id); }
-
-template <class W> W* named(W* widget, int id)
-{
-    widget->setObjectName(idName(id));
-    return widget;
-}
-
 QLineEdit* numberEdit(int id, QWidget* parent)
 {
-    auto* edit = named(new QLineEdit(QStringLiteral("0"), parent), id);
+    auto* edit = withId(new QLineEdit(QStringLiteral("0"), parent), id);
     // Room for a few digits; the layout widens it when there is space.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     return edit;
@@ -41,24 +33,16 @@ QLineEdit* numberEdit(int id, QWidget* parent)
 
 QComboBox* combo(int id, std::initializer_list<const char*> items, QWidget* parent)
 {
-    auto* box = named(new QComboBox(parent), id);
+    auto* box = withId(new QComboBox(parent), id);
     for (const char* item : items)
         box->addItem(QString::fromUtf8(item));
     return box;
 }
 
-// A label that names the control beside it, for the keyboard and screen readers alike.
-QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // A check box without a caption that switches the entry beside it on; its name says so.
 QCheckBox* switchFor(int id, const char* name, QWidget* parent)
 {
-    auto* box = named(new QCheckBox(parent), id);
+    auto* box = withId(new QCheckBox(parent), id);
     box->setToolTip(QString::fromUtf8(name));
     box->setAccessibleName(QString::fromUtf8(name));
     return box;
@@ -76,16 +60,11 @@ void inColumnsOfThree(QGroupBox* group, std::initializer_list<Labelled> items)
     int i = 0;
     for (const Labelled& item : items) {
         const int row = i % 3, column = i / 3 * 2;
-        grid->addWidget(labelFor(item.label, item.control, group), row, column);
+        grid->addWidget(labelFor(QString::fromUtf8(item.label), item.control, group), row, column);
         grid->addWidget(item.control, row, column + 1);
         grid->setColumnStretch(column + 1, 1);
         ++i;
     }
-}
-
-QPushButton* button(const char* text, int id, QWidget* parent)
-{
-    return named(new QPushButton(QString::fromUtf8(text), parent), id);
 }
 
 std::string typed(const QLineEdit* edit) { return edit->text().toStdString(); }
@@ -94,23 +73,24 @@ std::string typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
 {
+    namespace entry = key_check_entry;
     setObjectName(QStringLiteral("Dialog134"));
     setWindowTitle(QStringLiteral("                       键 强 度 校 核 对 话 框"));
 
-    kinds_ = named(new QListWidget(this), 1028);
+    kinds_ = withId(new QListWidget(this), 1028);
     for (std::int32_t kind = kKindFlat; kind < kKindFlat + kKeyKindCount; ++kind)
         kinds_->addItem(QString::fromUtf8(keyKindListText(kind)));
     // As wide and tall as its eight names, not the list's usual large default.
     kinds_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    auto* kindLabel = labelFor("键的类型选择", kinds_, this);
+    auto* kindLabel = labelFor(QStringLiteral("键的类型选择"), kinds_, this);
 
     auto* sizes = new QGroupBox(QStringLiteral("键尺寸 (mm)"), this);
-    b_ = numberEdit(1020, sizes);
-    h_ = numberEdit(1021, sizes);
-    L_ = numberEdit(1023, sizes);
-    t_ = numberEdit(1025, sizes);
-    c_ = numberEdit(1026, sizes);
-    f_ = numberEdit(1027, sizes);
+    b_ = numberEdit(entry::kB, sizes);
+    h_ = numberEdit(entry::kH, sizes);
+    L_ = numberEdit(entry::kL, sizes);
+    t_ = numberEdit(entry::kT, sizes);
+    c_ = numberEdit(entry::kC, sizes);
+    f_ = numberEdit(entry::kF, sizes);
     inColumnsOfThree(sizes, {{"b:", b_}, {"h:", h_}, {"L:", L_}, {"t:", t_}, {"c:", c_}, {"f:", f_}});
 
     auto* formBox = new QGroupBox(QStringLiteral("类型"), this);
@@ -121,19 +101,19 @@ KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
         int id;
     } formRadios[] = {{" A 型", 1018}, {" B 型", 1051}, {" C 型", 1052}};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = named(new QRadioButton(QString::fromUtf8(formRadios[i].text), formBox), formRadios[i].id);
+        auto* radio = withId(new QRadioButton(QString::fromUtf8(formRadios[i].text), formBox), formRadios[i].id);
         forms_->addButton(radio, i);
         formRow->addWidget(radio);
     }
     forms_->button(0)->setChecked(true);
 
     auto* conditions = new QGroupBox(QStringLiteral("校核条件 :"), this);
-    power_ = numberEdit(1006, conditions);
-    speed_ = numberEdit(1008, conditions);
-    shaftD_ = numberEdit(1001, conditions);
+    power_ = numberEdit(entry::kPower, conditions);
+    speed_ = numberEdit(entry::kSpeed, conditions);
+    shaftD_ = numberEdit(entry::kShaftD, conditions);
     load_ = combo(1016, {"静载", "轻微冲击", "冲击"}, conditions);
     material_ = combo(1017, {"钢", "铸铁"}, conditions);
-    joint_ = combo(1019, {"静联接", "动联接"}, conditions);
+    joint_ = combo(entry::kJoint, {"静联接", "动联接"}, conditions);
     inColumnsOfThree(conditions, {{"功率 P (kw):", power_},
                                   {"转速 n (r/min):", speed_},
                                   {"轴直径 d (mm):", shaftD_},
@@ -142,26 +122,26 @@ KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
                                   {"联接方式", joint_}});
 
     ownSigmaOn_ = switchFor(1000, "使用自定义的 [σjy]", this);
-    ownSigma_ = numberEdit(1022, this);
+    ownSigma_ = numberEdit(entry::kOwnSigma, this);
     ownTauOn_ = switchFor(1010, "使用自定义的 [τ]", this);
-    ownTau_ = numberEdit(1024, this);
+    ownTau_ = numberEdit(entry::kOwnTau, this);
     ownSigma_->setEnabled(false);
     ownTau_->setEnabled(false);
     auto* ownGrid = new QGridLayout;
     ownGrid->addWidget(ownSigmaOn_, 0, 0);
-    ownGrid->addWidget(labelFor("自定义的 [σjy]  (MPa):", ownSigma_, this), 0, 1);
+    ownGrid->addWidget(labelFor(QStringLiteral("自定义的 [σjy]  (MPa):"), ownSigma_, this), 0, 1);
     ownGrid->addWidget(ownSigma_, 0, 2);
     ownGrid->addWidget(ownTauOn_, 1, 0);
-    ownGrid->addWidget(labelFor("自定义的 [τ]  (MPa):", ownTau_, this), 1, 1);
+    ownGrid->addWidget(labelFor(QStringLiteral("自定义的 [τ]  (MPa):"), ownTau_, this), 1, 1);
     ownGrid->addWidget(ownTau_, 1, 2);
     ownGrid->setColumnStretch(2, 1);
 
-    auto* checkButton = button("校核", 1004, this);
+    auto* checkButton = withId(new QPushButton(QStringLiteral("校核"), this), 1004);
     checkButton->setDefault(true);
-    auto* quit = button("退出", 1005, this);
+    auto* quit = withId(new QPushButton(QStringLiteral("退出"), this), 1005);
     // 说明 has no text behind it yet and does nothing; it keeps its place so the column of
     // buttons stays as users know it.
-    auto* about = button("说明", 1003, this);
+    auto* about = withId(new QPushButton(QStringLiteral("说明"), this), 1003);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(checkButton);
     buttons->addWidget(quit);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialogunits.h"
+#include "mecora/view/ui/wizardstep.h"
 
 namespace mecora {
 
@@ -44,12 +45,6 @@ private:
     bool smiling_;
 };
 
-QLabel* named(QLabel* label, const char* id)
-{
-    label->setObjectName(QString::fromUtf8(id));
-    return label;
-}
-
 }  // namespace
 
 KeyCheckResultDialog::KeyCheckResultDialog(const JIAN& key, int result, QWidget* parent)
@@ -61,28 +56,26 @@ KeyCheckResultDialog::KeyCheckResultDialog(const JIAN& key, int result, QWidget*
     auto* group = new QGroupBox(QStringLiteral("强度校核 (MPa)"), this);
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("许用应力 "), group), 0, 0);
-    grid->addWidget(named(new QLabel(QString::fromStdString(texts_.allowedSigma), group), "IDC_1022"), 0, 1);
-    auto* allowedTau = named(new QLabel(QString::fromStdString(texts_.allowedTau), group), "IDC_1024");
+    grid->addWidget(withId(new QLabel(QString::fromStdString(texts_.allowedSigma), group), 1022), 0, 1);
+    auto* allowedTau = withId(new QLabel(QString::fromStdString(texts_.allowedTau), group), 1024);
     grid->addWidget(allowedTau, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("计算应力"), group), 2, 0);
-    grid->addWidget(named(new QLabel(QString::fromStdString(texts_.sigma), group), "IDC_1017"), 2, 1);
-    auto* tau = named(new QLabel(QString::fromStdString(texts_.tau), group), "IDC_1018");
+    grid->addWidget(withId(new QLabel(QString::fromStdString(texts_.sigma), group), 1017), 2, 1);
+    auto* tau = withId(new QLabel(QString::fromStdString(texts_.tau), group), 1018);
     grid->addWidget(tau, 3, 1);
     // Kinds checked for bearing stress alone show no shear lines.
     allowedTau->setVisible(!texts_.allowedTau.empty());
     tau->setVisible(!texts_.tau.empty());
 
-    auto* face = new FaceArea(texts_.passed, this);
-    face->setObjectName(QStringLiteral("IDC_1020"));
-    auto* verdict = named(new QLabel(QString::fromStdString(texts_.verdict), this), "IDC_1019");
+    auto* face = withId(new FaceArea(texts_.passed, this), 1020);
+    auto* verdict = withId(new QLabel(QString::fromStdString(texts_.verdict), this), 1019);
     if (!texts_.passed)
         verdict->setStyleSheet(QStringLiteral("color: #b00000;"));
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(face);
     verdictRow->addWidget(verdict, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("确 定"), this);
-    ok->setObjectName(QStringLiteral("IDOK"));
+    auto* ok = withId(new QPushButton(QStringLiteral("确 定"), this), kIdOk);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

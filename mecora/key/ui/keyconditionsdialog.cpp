@@ -30,25 +30,24 @@ QString realText(double x) { return QString::fromStdString(common::generalForm(x
 KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* parent)
     : QDialog(parent), doc_(doc), key_(key)
 {
+    namespace entry = key_conditions_entry;
     setObjectName(QStringLiteral("Dialog131"));
     setWindowTitle(QStringLiteral("                           键设计条件对话框"));
 
     auto* materialBox = new QGroupBox(QStringLiteral("零件材料"), this);
-    material_ = radioGroup(materialBox, {{"IDC_1002", "钢"}, {"IDC_1003", "铸铁"}});
+    material_ = radioGroup(materialBox, {{1002, "钢"}, {1003, "铸铁"}});
     auto* jointBox = new QGroupBox(QStringLiteral("联接方式"), this);
-    joint_ = radioGroup(jointBox, {{"IDC_1004", "静连结"}, {"IDC_1005", "动连结"}});
+    joint_ = radioGroup(jointBox, {{1004, "静连结"}, {1005, "动连结"}});
     auto* loadBox = new QGroupBox(QStringLiteral("载荷性质"), this);
-    load_ = radioGroup(loadBox, {{"IDC_1009", "静载"}, {"IDC_1011", "轻微冲击"}, {"IDC_1012", "冲击"}});
+    load_ = radioGroup(loadBox, {{1009, "静载"}, {1011, "轻微冲击"}, {1012, "冲击"}});
 
     auto* values = new QGroupBox(QStringLiteral("设计校核参数"), this);
-    power_ = keyEdit("IDC_1006", values);
-    speed_ = keyEdit("IDC_1008", values);
-    ownSigmaOn_ = new QCheckBox(values);
-    ownSigmaOn_->setObjectName(QStringLiteral("IDC_1000"));
-    ownSigma_ = keyEdit("IDC_1013", values);
-    ownTauOn_ = new QCheckBox(values);
-    ownTauOn_->setObjectName(QStringLiteral("IDC_1010"));
-    ownTau_ = keyEdit("IDC_1014", values);
+    power_ = keyEdit(entry::kPower, values);
+    speed_ = keyEdit(entry::kSpeed, values);
+    ownSigmaOn_ = withId(new QCheckBox(values), 1000);
+    ownSigma_ = keyEdit(entry::kOwnSigma, values);
+    ownTauOn_ = withId(new QCheckBox(values), 1010);
+    ownTau_ = keyEdit(entry::kOwnTau, values);
     auto* grid = new QGridLayout(values);
     const auto row = [&](int r, QCheckBox* box, const char* caption, QLineEdit* edit) {
         auto* label = new QLabel(QString::fromUtf8(caption), values);
@@ -68,10 +67,10 @@ KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* pa
     connect(ownSigmaOn_, &QCheckBox::clicked, this, [this] { ownValueSwitched(ownSigmaOn_, ownSigma_); });
     connect(ownTauOn_, &QCheckBox::clicked, this, [this] { ownValueSwitched(ownTauOn_, ownTau_); });
 
-    auto* next = keyButton(QStringLiteral("下一步"), "IDOK", this);
+    auto* next = keyButton(QStringLiteral("下一步"), kIdOk, this);
     next->setDefault(true);
-    auto* back = keyButton(QStringLiteral("上一步"), "IDCANCEL", this);
-    auto* about = keyButton(QStringLiteral("说明"), "IDC_1025", this);
+    auto* back = keyButton(QStringLiteral("上一步"), kIdCancel, this);
+    auto* about = keyButton(QStringLiteral("说明"), 1025, this);
     about->setEnabled(false);  // there never was anything behind it
     connect(next, &QPushButton::clicked, this, &KeyConditionsDialog::next);
     connect(back, &QPushButton::clicked, this, &KeyConditionsDialog::reject);
@@ -158,29 +157,16 @@ void KeyConditionsDialog::next()
     c.material = kMaterialSteel + material_->checkedId();
     c.joint = kJointStatic + joint_->checkedId();
     c.load = kLoadSteady + load_->checkedId();
-    const std::optional<double> power = readRealEdit(this, power_, "传递功率 P");
-    if (!power)
-        return;
-    const std::optional<double> speed = readRealEdit(this, speed_, "转速 n");
-    if (!speed)
-        return;
-    c.power = *power;
-    c.speed = *speed;
+    TypedNumbers typed(this);
+    c.power = typed.real(power_, "传递功率 P");
+    c.speed = typed.real(speed_, "转速 n");
     c.ownSigmaOn = ownSigmaOn_->isChecked();
     c.ownTauOn = ownTauOn_->isChecked();
-    // An entry that is switched off holds 0 and is not read.
-    if (c.ownSigmaOn) {
-        const std::optional<std::int16_t> own = readShortEdit(this, ownSigma_, "自定义的 [σ]jy");
-        if (!own)
-            return;
-        c.ownSigma = *own;
-    }
-    if (c.ownTauOn) {
-        const std::optional<std::int16_t> own = readShortEdit(this, ownTau_, "自定义的 [τ]");
-        if (!own)
-            return;
-        c.ownTau = *own;
-    }
+    // An own value that is switched off has its entry greyed, holding 0, and is not read.
+    c.ownSigma = typed.whole16(ownSigma_, c.ownSigma, "自定义的 [σ]jy");
+    c.ownTau = typed.whole16(ownTau_, c.ownTau, "自定义的 [τ]");
+    if (!typed.allNumbers())
+        return;
     if (const StepResult stop = checkKeyConditions(c)) {
         showRefusal(this, *stop);
         return;

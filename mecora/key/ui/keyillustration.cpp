@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/ui/dialogunits.h"
+#include "mecora/view/ui/wizardstep.h"
 
 namespace mecora {
 
@@ -283,7 +284,7 @@ class KeyDrawing : public QWidget {
 public:
     explicit KeyDrawing(QWidget* parent) : QWidget(parent)
     {
-        setObjectName(QStringLiteral("IDC_145"));
+        setObjectName(controlName(145));
         setMinimumSize(static_cast<int>(kSheetWidth * 0.75), static_cast<int>(kSheetHeight * 0.75));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
@@ -319,8 +320,7 @@ KeyIllustrationDialog::KeyIllustrationDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Dialog"));
 
     auto* picture = new KeyDrawing(this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("IDOK"));
+    auto* ok = withId(new QPushButton(QStringLiteral("OK"), this), kIdOk);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -27,29 +27,27 @@ KeyDesignInputDialog::KeyDesignInputDialog(CMecoraDoc& doc, QWidget* parent) : Q
     setWindowTitle(QStringLiteral("                     键设计输入对话框"));
 
     auto* kindCaption = new QLabel(QStringLiteral("键的类型选择"), this);
-    kinds_ = new QListWidget(this);
-    kinds_->setObjectName(QStringLiteral("IDC_1028"));
+    kinds_ = withId(new QListWidget(this), 1028);
     for (int kind = kKindFlat; kind < kKindFlat + kKeyKindCount; ++kind)
         kinds_->addItem(QString::fromUtf8(keyKindListText(kind)));
     kindCaption->setBuddy(kinds_);
 
     auto* design = new QGroupBox(QStringLiteral("设计参数"), this);
     auto* form = new QFormLayout(design);
-    d_ = keyEdit("IDC_1001", design);
-    L_ = keyEdit("IDC_1002", design);
+    d_ = keyEdit(key_input_entry::kShaftD, design);
+    L_ = keyEdit(key_input_entry::kHubL, design);
     form->addRow(QStringLiteral("轴直径 d :"), d_);
     form->addRow(QStringLiteral("轮毂长 L :"), L_);
 
-    auto* fitBox = new QGroupBox(QStringLiteral("联接类型"), this);
-    fitBox->setObjectName(QStringLiteral("IDC_1021"));
-    fit_ = radioGroup(fitBox, {{"IDC_1019", "较松联接"}, {"IDC_1022", "一般联接"}, {"IDC_1023", "较紧联接"}});
+    auto* fitBox = withId(new QGroupBox(QStringLiteral("联接类型"), this), 1021);
+    fit_ = radioGroup(fitBox, {{1019, "较松联接"}, {1022, "一般联接"}, {1023, "较紧联接"}});
     auto* useBox = new QGroupBox(this);
-    use_ = radioGroup(useBox, {{"IDC_1009", "传递扭矩用"}, {"IDC_1010", "定位用"}});
+    use_ = radioGroup(useBox, {{1009, "传递扭矩用"}, {1010, "定位用"}});
     useBox->setAccessibleName(QStringLiteral("半圆键用途"));
 
-    auto* next = keyButton(QStringLiteral("下一步"), "IDC_1000", this);
+    auto* next = keyButton(QStringLiteral("下一步"), 1000, this);
     next->setDefault(true);
-    auto* cancel = keyButton(QStringLiteral("取消"), "IDCANCEL", this);
+    auto* cancel = keyButton(QStringLiteral("取消"), kIdCancel, this);
     connect(next, &QPushButton::clicked, this, &KeyDesignInputDialog::next);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(kinds_, &QListWidget::currentRowChanged, this, &KeyDesignInputDialog::kindChosen);
@@ -106,17 +104,12 @@ void KeyDesignInputDialog::next()
     input.kind = kKindFlat + kinds_->currentRow();
     input.fit = fit_->checkedId();
     input.use = use_->checkedId();
-    const std::optional<std::int16_t> d = readShortEdit(this, d_, "轴直径 d");
-    if (!d)
-        return;
-    input.d = *d;
+    TypedNumbers typed(this);
+    input.d = typed.whole16(d_, input.d, "轴直径 d");
     // A Woodruff key has no hub length: whatever its greyed entry holds is not read.
-    if (L_->isEnabled()) {
-        const std::optional<std::int16_t> L = readShortEdit(this, L_, "轮毂长 L");
-        if (!L)
-            return;
-        input.L = *L;
-    }
+    input.L = typed.whole16(L_, input.L, "轮毂长 L");
+    if (!typed.allNumbers())
+        return;
 
     std::unique_ptr<JIAN> key;
     if (const StepResult stop = startKeyDesign(input, key)) {

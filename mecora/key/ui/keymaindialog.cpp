@@ -26,19 +26,7 @@ const QColor kGrey(192, 192, 192);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 
-template <class W> W* named(W* widget, const char* id)
-{
-    widget->setObjectName(QString::fromUtf8(id));
-    return widget;
-}
-
-QLabel* label(const QString& text, const char* id, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    if (id)
-        l->setObjectName(QString::fromUtf8(id));
-    return l;
-}
+QLabel* label(const QString& text, int id, QWidget* parent) { return withId(new QLabel(text, parent), id); }
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -70,29 +58,29 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
 
     // 动态设计键长: the end labels over the bar's ends, the hub marker strip over the bar
     // itself (same column, so its x is the bar's), the bar, its end texts, the note.
-    lengthGroup_ = named(new QGroupBox(QStringLiteral("动态设计键长 (mm)"), this), "IDC_1007");
-    shortestLabel_ = label(QStringLiteral("最小键长"), "IDC_1011", lengthGroup_);
-    longestLabel_ = label(QStringLiteral("最大键长"), "IDC_1010", lengthGroup_);
-    trackBar_ = named(new QSlider(Qt::Horizontal, lengthGroup_), "IDC_1026");
+    lengthGroup_ = withId(new QGroupBox(QStringLiteral("动态设计键长 (mm)"), this), 1007);
+    shortestLabel_ = label(QStringLiteral("最小键长"), 1011, lengthGroup_);
+    longestLabel_ = label(QStringLiteral("最大键长"), 1010, lengthGroup_);
+    trackBar_ = withId(new QSlider(Qt::Horizontal, lengthGroup_), 1026);
     trackBar_->setTickPosition(QSlider::TicksBelow);
     trackBar_->setTickInterval(10);
     trackBar_->setPageStep(10);
     trackBar_->setSingleStep(1);
-    minText_ = label(QStringLiteral("min"), "IDC_1027", lengthGroup_);
-    maxText_ = label(QStringLiteral("max"), "IDC_1028", lengthGroup_);
+    minText_ = label(QStringLiteral("min"), 1027, lengthGroup_);
+    maxText_ = label(QStringLiteral("max"), 1028, lengthGroup_);
     minText_->setAlignment(Qt::AlignCenter);
     maxText_->setAlignment(Qt::AlignCenter);
-    lengthNote_ = label(QString(), "IDC_1006", lengthGroup_);
+    lengthNote_ = label(QString(), 1006, lengthGroup_);
 
     hubStrip_ = new QWidget(lengthGroup_);
-    hubLabel_ = label(QStringLiteral("轮毂长度"), "IDC_1024", hubStrip_);
+    hubLabel_ = label(QStringLiteral("轮毂长度"), 1024, hubStrip_);
     hubLabel_->adjustSize();
-    hubLine_ = named(new QWidget(hubStrip_), "IDC_1023");
+    hubLine_ = withId(new QWidget(hubStrip_), 1023);
     QPalette black = hubLine_->palette();
     black.setColor(QPalette::Window, Qt::black);
     hubLine_->setPalette(black);
     hubLine_->setAutoFillBackground(true);
-    hubNumber_ = label(QString(), nullptr, hubStrip_);
+    hubNumber_ = new QLabel(hubStrip_);
     hubNumber_->setObjectName(QStringLiteral("hubLengthNumber"));
     hubStrip_->setMinimumHeight(hubLabel_->sizeHint().height() + 20);
     hubStrip_->installEventFilter(this);
@@ -110,13 +98,13 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     // 键主要尺寸.
     auto* sizes = new QGroupBox(QStringLiteral("键主要尺寸 (mm)"), this);
     auto* sizesGrid = new QGridLayout(sizes);
-    lengthValue_ = label(QStringLiteral("L="), "IDC_1031", sizes);
-    widthValue_ = label(QStringLiteral("b="), "IDC_1029", sizes);
-    heightValue_ = label(QStringLiteral("h="), "IDC_1030", sizes);
-    heightCaption_ = label(QStringLiteral("键高 h :"), "IDC_1016", sizes);
-    sizesGrid->addWidget(label(QStringLiteral("键长 L :"), nullptr, sizes), 0, 0);
+    lengthValue_ = label(QStringLiteral("L="), 1031, sizes);
+    widthValue_ = label(QStringLiteral("b="), 1029, sizes);
+    heightValue_ = label(QStringLiteral("h="), 1030, sizes);
+    heightCaption_ = label(QStringLiteral("键高 h :"), 1016, sizes);
+    sizesGrid->addWidget(new QLabel(QStringLiteral("键长 L :"), sizes), 0, 0);
     sizesGrid->addWidget(lengthValue_, 0, 1);
-    sizesGrid->addWidget(label(QStringLiteral("键宽 b :"), "IDC_1015", sizes), 1, 0);
+    sizesGrid->addWidget(label(QStringLiteral("键宽 b :"), 1015, sizes), 1, 0);
     sizesGrid->addWidget(widthValue_, 1, 1);
     sizesGrid->addWidget(heightCaption_, 2, 0);
     sizesGrid->addWidget(heightValue_, 2, 1);
@@ -125,10 +113,10 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     // 设计参数.
     auto* design = new QGroupBox(QStringLiteral("设计参数 (mm)"), this);
     auto* designGrid = new QGridLayout(design);
-    shaftValue_ = label(QStringLiteral("d="), "IDC_1039", design);
-    hubCaption_ = label(QStringLiteral("轮毂长 L:"), "IDC_1012", design);
-    hubValue_ = label(QStringLiteral("L="), "IDC_1037", design);
-    designGrid->addWidget(label(QStringLiteral("轴直径 d :"), nullptr, design), 0, 0);
+    shaftValue_ = label(QStringLiteral("d="), 1039, design);
+    hubCaption_ = label(QStringLiteral("轮毂长 L:"), 1012, design);
+    hubValue_ = label(QStringLiteral("L="), 1037, design);
+    designGrid->addWidget(new QLabel(QStringLiteral("轴直径 d :"), design), 0, 0);
     designGrid->addWidget(shaftValue_, 0, 1);
     designGrid->addWidget(hubCaption_, 1, 0);
     designGrid->addWidget(hubValue_, 1, 1);
@@ -138,10 +126,10 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     // 键类型: the end forms, their captions on yellow.
     auto* formsBox = new QGroupBox(QStringLiteral("键类型"), this);
     auto* formsLayout = new QVBoxLayout(formsBox);
-    const char* formIds[] = {"IDC_1018", "IDC_1051", "IDC_1052"};
+    const int formIds[] = {1018, 1051, 1052};
     const QString formCaptions[] = {QStringLiteral(" A 型"), QStringLiteral(" B 型"), QStringLiteral(" C 型")};
     for (std::size_t i = 0; i < forms_.size(); ++i) {
-        forms_[i] = named(new QRadioButton(formCaptions[i], formsBox), formIds[i]);
+        forms_[i] = withId(new QRadioButton(formCaptions[i], formsBox), formIds[i]);
         forms_[i]->setStyleSheet(QStringLiteral("QRadioButton { background-color: rgb(255, 255, 0); }"));
         forms_[i]->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         formsLayout->addWidget(forms_[i]);
@@ -158,36 +146,36 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     // 强度校核: computed stresses, allowed stresses and safety factors in two columns, σ and τ.
     auto* strength = new QGroupBox(QStringLiteral("强度校核 (MPa)"), this);
     auto* strengthGrid = new QGridLayout(strength);
-    tauCaption_ = label(QStringLiteral("τ:"), "IDC_1013", strength);
-    allowedSigma_ = label(QStringLiteral("[σ]jy = "), "IDC_1033", strength);
-    allowedTau_ = label(QStringLiteral("[τ]="), "IDC_1034", strength);
-    const char* valueIds[] = {"IDC_1035", "IDC_1036", "IDC_1038", "IDC_1040"};
+    tauCaption_ = label(QStringLiteral("τ:"), 1013, strength);
+    allowedSigma_ = label(QStringLiteral("[σ]jy = "), 1033, strength);
+    allowedTau_ = label(QStringLiteral("[τ]="), 1034, strength);
+    const int valueIds[] = {1035, 1036, 1038, 1040};
     for (std::size_t i = 0; i < values_.size(); ++i) {
         values_[i] = label(QString(), valueIds[i], strength);
         values_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
     }
-    strengthGrid->addWidget(label(QStringLiteral("计算应力"), nullptr, strength), 0, 0);
-    strengthGrid->addWidget(label(QStringLiteral("σ:"), nullptr, strength), 0, 1);
+    strengthGrid->addWidget(new QLabel(QStringLiteral("计算应力"), strength), 0, 0);
+    strengthGrid->addWidget(new QLabel(QStringLiteral("σ:"), strength), 0, 1);
     strengthGrid->addWidget(values_[0], 0, 2);
     strengthGrid->addWidget(tauCaption_, 0, 3);
     strengthGrid->addWidget(values_[1], 0, 4);
-    strengthGrid->addWidget(label(QStringLiteral("许用应力 "), nullptr, strength), 1, 0);
+    strengthGrid->addWidget(new QLabel(QStringLiteral("许用应力 "), strength), 1, 0);
     strengthGrid->addWidget(allowedSigma_, 1, 1, 1, 2);
     strengthGrid->addWidget(allowedTau_, 1, 3, 1, 2);
-    strengthGrid->addWidget(label(QStringLiteral("安全系数"), nullptr, strength), 2, 0);
+    strengthGrid->addWidget(new QLabel(QStringLiteral("安全系数"), strength), 2, 0);
     strengthGrid->addWidget(values_[2], 2, 2);
     strengthGrid->addWidget(values_[3], 2, 4);
-    verdict_ = label(QStringLiteral("WARNING"), "IDC_1002", strength);
-    friction_ = label(QString(), "IDC_1003", strength);
+    verdict_ = label(QStringLiteral("WARNING"), 1002, strength);
+    friction_ = label(QString(), 1003, strength);
     strengthGrid->addWidget(verdict_, 3, 0, 1, 5);
     strengthGrid->addWidget(friction_, 4, 0, 1, 5);
     strengthGrid->setColumnStretch(2, 1);
     strengthGrid->setColumnStretch(4, 1);
 
-    next_ = named(new QPushButton(QStringLiteral("下一步"), this), "IDOK");
+    next_ = withId(new QPushButton(QStringLiteral("下一步"), this), kIdOk);
     next_->setDefault(true);
-    auto* back = named(new QPushButton(QStringLiteral("上一步"), this), "IDCANCEL");
-    auto* about = named(new QPushButton(QStringLiteral("关于该键......"), this), "IDC_1032");
+    auto* back = withId(new QPushButton(QStringLiteral("上一步"), this), kIdCancel);
+    auto* about = withId(new QPushButton(QStringLiteral("关于该键......"), this), 1032);
     connect(next_, &QPushButton::clicked, this, &KeyMainDimensionsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, [this] {

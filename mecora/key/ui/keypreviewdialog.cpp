@@ -7,19 +7,9 @@
 
 #include "common/ui/dialogunits.h"
 #include "mecora/key/keypreview.h"
+#include "mecora/view/ui/wizardstep.h"
 
 namespace mecora {
-
-namespace {
-
-QPushButton* button(const QString& text, const char* id, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromUtf8(id));
-    return b;
-}
-
-}  // namespace
 
 KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(parent)
 {
@@ -27,8 +17,7 @@ KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("                    键尺寸预览对话框"));
 
     auto* caption = new QLabel(QStringLiteral("该键设计尺寸如下 ：( mm )"), this);
-    auto* list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("IDC_1031"));
+    auto* list = withId(new QListWidget(this), 1031);
     // The list is for reading: its lines keep the order they were added in and none can be chosen.
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
@@ -36,13 +25,13 @@ KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(p
         list->addItem(QString::fromStdString(line));
     caption->setBuddy(list);
 
-    auto* finish = button(QStringLiteral("完成"), "IDOK", this);
+    auto* finish = withId(new QPushButton(QStringLiteral("完成"), this), kIdOk);
     finish->setDefault(true);
-    auto* back = button(QStringLiteral("上一步"), "IDCANCEL", this);
+    auto* back = withId(new QPushButton(QStringLiteral("上一步"), this), kIdCancel);
     // The key's drawing and its tolerance zones are not in the program yet: the two buttons do
     // nothing and keep their places so the dialog stays as users know it.
-    auto* drawing = button(QStringLiteral("关于该键的国标图例\n及尺寸标注"), "IDC_1032", this);
-    auto* tolerances = button(QStringLiteral("键与键槽尺寸\n公差带"), "IDC_1030", this);
+    auto* drawing = withId(new QPushButton(QStringLiteral("关于该键的国标图例\n及尺寸标注"), this), 1032);
+    auto* tolerances = withId(new QPushButton(QStringLiteral("键与键槽尺寸\n公差带"), this), 1030);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "mecora/key/keycheck.h"
 #include "mecora/key/keys.h"
+#include "mecora/view/ui/wizardstep.h"
 #include "shell_fixture.h"
 
 TEST_F(ShellTest, KeyCheckRunsTheCheckDialogAndLeavesTheDocumentAlone)
@@ -25,16 +27,17 @@ TEST_F(ShellTest, KeyCheckRunsTheCheckDialogAndLeavesTheDocumentAlone)
     ASSERT_TRUE(enabled(kKeyCheck));
     script.onModal([](QDialog* d) {
         const struct {
-            const char* id;
+            int id;
             const char* text;
-        } entries[] = {{"IDC_1020", "12"}, {"IDC_1021", "8"},    {"IDC_1023", "50"},
-                       {"IDC_1006", "10"}, {"IDC_1008", "1000"}, {"IDC_1001", "40"}};
+        } entries[] = {{key_check_entry::kB, "12"},       {key_check_entry::kH, "8"},
+                       {key_check_entry::kL, "50"},       {key_check_entry::kPower, "10"},
+                       {key_check_entry::kSpeed, "1000"}, {key_check_entry::kShaftD, "40"}};
         for (const auto& e : entries)
-            d->findChild<QLineEdit*>(QString::fromUtf8(e.id))->setText(QString::fromUtf8(e.text));
-        d->findChild<QPushButton*>(QStringLiteral("IDC_1004"))->click();
-        d->findChild<QPushButton*>(QStringLiteral("IDC_1005"))->click();
+            findControl<QLineEdit>(d, e.id)->setText(QString::fromUtf8(e.text));
+        findControl<QPushButton>(d, 1004)->click();
+        findControl<QPushButton>(d, 1005)->click();
     });
-    script.onModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDOK"))->click(); });
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdOk)->click(); });
     ASSERT_TRUE(frame().route(kKeyCheck));
     settle();
     EXPECT_EQ(script.modalDialogs, (QStringList{"Dialog134", "Dialog132"}));

@@ -26,6 +26,7 @@
 #include "mecora/spring/ui/cdchartwidget.h"
 #include "mecora/spring/ui/compressiondialog.h"
 #include "mecora/view/ui/dropmenubutton.h"
+#include "mecora/view/ui/wizardstep.h"
 
 using mecora::CdChartWidget;
 using mecora::CMecoraDoc;
@@ -72,7 +73,7 @@ struct Mirror {
 
 template <class W> W* control(QWidget* d, int id)
 {
-    W* w = d->findChild<W*>(id == 1 ? QStringLiteral("IDOK") : QStringLiteral("IDC_%1").arg(id));
+    W* w = mecora::findControl<W>(d, id);
     EXPECT_NE(w, nullptr) << id;
     return w;
 }
@@ -146,11 +147,11 @@ TEST(CompressionDesignDialog, OpensOnTheSizedSpring)
 
     // The controls of the step by their ids.
     for (int id : {1000, 1081, 1058, 1059, 1060, 1002, 1071, 1070, 1072, 1003, 1004, 1090, 1091, 1001, 1005, 1006})
-        EXPECT_NE(d.findChild<QWidget*>(QStringLiteral("IDC_%1").arg(id)), nullptr) << id;
+        EXPECT_NE(mecora::findControl(&d, id), nullptr) << id;
     EXPECT_EQ(control<QLabel>(&d, 1081)->text(), QStringLiteral("旋绕比 C ："));
     EXPECT_EQ(control<QLabel>(&d, 1081)->buddy(), control<QSlider>(&d, 1000));
-    EXPECT_EQ(control<QPushButton>(&d, 1)->text(), QStringLiteral("完  成"));
-    EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->text(), QStringLiteral("上一步"));
+    EXPECT_EQ(control<QPushButton>(&d, mecora::kIdOk)->text(), QStringLiteral("完  成"));
+    EXPECT_EQ(control<QPushButton>(&d, mecora::kIdCancel)->text(), QStringLiteral("上一步"));
     const std::pair<int, const char*> buttons[] = {{1001, "圆整D2"}, {1005, "圆整Ho"}, {1006, "圆整 d"}};
     for (const auto& [id, caption] : buttons)
         EXPECT_EQ(control<mecora::CDropMenuButton>(&d, id)->text(), QString::fromUtf8(caption));
@@ -355,9 +356,9 @@ TEST(CompressionDesignDialog, FinishAcceptsAndBackRejects)
         ScriptedToolkit script;
         script.onModal([finish](QDialog* dialog) {
             if (finish)
-                control<QPushButton>(dialog, 1)->click();
+                control<QPushButton>(dialog, mecora::kIdOk)->click();
             else
-                dialog->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
+                control<QPushButton>(dialog, mecora::kIdCancel)->click();
         });
         EXPECT_EQ(tk::runModal(&d), finish ? QDialog::Accepted : QDialog::Rejected);
     }

@@ -31,6 +31,7 @@
 #include "mecora/spring/ui/finetuningstep.h"
 #include "mecora/spring/ui/springdesigncommand.h"
 #include "mecora/spring/ui/tauochartwidget.h"
+#include "mecora/view/ui/wizardstep.h"
 
 using mecora::CMecoraDoc;
 using mecora::CSpring;
@@ -39,11 +40,12 @@ using namespace mecora::spring;
 
 namespace {
 
-QString name(int id) { return id == 1 ? QStringLiteral("IDOK") : QStringLiteral("IDC_%1").arg(id); }
+using mecora::findControl;
+using mecora::kIdOk;
 
 template <class W> W* control(QWidget* d, int id)
 {
-    W* w = d->findChild<W*>(name(id));
+    W* w = findControl<W>(d, id);
     EXPECT_NE(w, nullptr) << id;
     return w;
 }
@@ -127,8 +129,8 @@ TEST(ExtensionDialog, OpensOnEveryConditionClass)
         EXPECT_EQ(lines(&d, 1003), qt(extensionParameterList(s)));
         EXPECT_EQ(lines(&d, 1004), qt(warningList(s, mecora::wizardStateOf(z.doc)).lines));
         EXPECT_EQ(control<QPushButton>(&d, 1001)->text(), QStringLiteral("圆整D2"));
-        EXPECT_EQ(control<QPushButton>(&d, 1)->text(), QStringLiteral("完  成"));
-        EXPECT_TRUE(enabled(&d, 1));
+        EXPECT_EQ(control<QPushButton>(&d, kIdOk)->text(), QStringLiteral("完  成"));
+        EXPECT_TRUE(enabled(&d, kIdOk));
         EXPECT_TRUE(enabled(&d, 1112));
         EXPECT_FALSE(control<QCheckBox>(&d, 1112)->isChecked());
         for (int id : {1108, 1107, 1106})
@@ -198,7 +200,7 @@ TEST(ExtensionDialog, SliderTestsWarnAndHoldFinishBack)
             ASSERT_GE(tooSmall, slider->minimum()) << before.m_C << " " << before.m_Fo;
             slider->setValue(tooSmall);
             EXPECT_EQ(tail(lines(d, 1004), 3), kTensionWarning);
-            EXPECT_FALSE(enabled(d, 1));
+            EXPECT_FALSE(enabled(d, kIdOk));
             EXPECT_EQ(s, before);
             EXPECT_EQ(slider->value(), tooSmall);  // the slider stays where it was moved
 
@@ -209,17 +211,17 @@ TEST(ExtensionDialog, SliderTestsWarnAndHoldFinishBack)
             ASSERT_NE(outOfBand, 0);
             slider->setValue(outOfBand);
             EXPECT_EQ(tail(lines(d, 1004), 3), kBandWarning);
-            EXPECT_FALSE(enabled(d, 1));
+            EXPECT_FALSE(enabled(d, kIdOk));
             EXPECT_EQ(s, before);
 
             slider->setValue(start - 1);
-            EXPECT_TRUE(enabled(d, 1));
+            EXPECT_TRUE(enabled(d, kIdOk));
             EXPECT_NE(s.m_C, before.m_C);
             EXPECT_EQ(text(d, 1058), QString::asprintf("%.2f", s.m_C));
             EXPECT_EQ(text(d, 1106), QString::asprintf("★  初拉力F0=%.2f ( N )", s.m_Fo));
             EXPECT_EQ(lines(d, 1003)[4], QString::asprintf("旋绕比        C  = %.2f", s.m_C));
             EXPECT_EQ(lines(d, 1004), qt(warningList(s, mecora::wizardStateOf(z.doc)).lines));
-            control<QPushButton>(d, 1)->click();
+            control<QPushButton>(d, kIdOk)->click();
         },
         script);
     EXPECT_EQ(result, QDialog::Accepted);
@@ -394,6 +396,7 @@ void type(QDialog* d, int id, const QString& t)
 // for the same entries; with the hook check switched on in 149 it is the batch mode's hook=1.
 TEST(ExtensionDialog, RoadToTheReportAsTheBatchMode)
 {
+    namespace entry = conditions_entry;
     struct Entry {
         int id;
         const char* typed;
@@ -405,15 +408,24 @@ TEST(ExtensionDialog, RoadToTheReportAsTheBatchMode)
         std::vector<Entry> entries;
         bool hook;
     } cases[] = {
-        {0, 1114, {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}}, false},
-        {0, 1114, {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}}, true},
-        {1, 1017, {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}}, false},
+        {0, 1114, {{entry::kF2, "500", "F2=500"}, {entry::kLambda2, "40", "lambda2=40"}}, false},
+        {0, 1114, {{entry::kF2, "500", "F2=500"}, {entry::kLambda2, "40", "lambda2=40"}}, true},
+        {1, 1017, {{entry::kF2, "500", "F2=500"}, {entry::kLambda2, "40", "lambda2=40"}}, false},
         {2,
          1010,
-         {{1053, "500", "F2=500"}, {1054, "40", "lambda2=40"}, {1042, "200", "F1=200"}, {1043, "10", "lambda1=10"}},
+         {{entry::kF2, "500", "F2=500"},
+          {entry::kLambda2, "40", "lambda2=40"},
+          {entry::kF1, "200", "F1=200"},
+          {entry::kLambda1, "10", "lambda1=10"}},
          false},
-        {3, 1043, {{1053, "500", "F2=500"}, {1042, "200", "F1=200"}, {1102, "30", "stroke=30"}}, false},
-        {4, 1064, {{1053, "500", "F2=500"}, {1042, "200", "F1=200"}, {1102, "30", "stroke=30"}}, false},
+        {3,
+         1043,
+         {{entry::kF2, "500", "F2=500"}, {entry::kF1, "200", "F1=200"}, {entry::kStroke, "30", "stroke=30"}},
+         false},
+        {4,
+         1064,
+         {{entry::kF2, "500", "F2=500"}, {entry::kF1, "200", "F1=200"}, {entry::kStroke, "30", "stroke=30"}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.conditionClass << " hook " << c.hook);
@@ -434,24 +446,24 @@ TEST(ExtensionDialog, RoadToTheReportAsTheBatchMode)
         script.onModal([&c](QDialog* d) {
             EXPECT_EQ(d->objectName(), QStringLiteral("Dialog153"));
             click(d, c.button);
-            click(d, 1);
+            click(d, kIdOk);
         });
         script.onModal([&c](QDialog* d) {
             for (const Entry& e : c.entries)
                 type(d, e.id, QString::fromUtf8(e.typed));
-            click(d, 1);
+            click(d, kIdOk);
         });
         script.onModal([](QDialog* d) {
             click(d, 1017);  // D2: 无约束条件
-            type(d, 1040, QStringLiteral("50"));
+            type(d, constraints_entry::kDMax, QStringLiteral("50"));
             click(d, 1045);  // D1: 无约束条件
-            click(d, 1);
+            click(d, kIdOk);
         });
         script.onModal([&c](QDialog* d) {
             EXPECT_EQ(d->objectName(), QStringLiteral("Dialog149"));
             if (c.hook)
                 click(d, 1112);
-            click(d, 1);
+            click(d, kIdOk);
         });
         ASSERT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Accepted);
         EXPECT_EQ(script.modalDialogs.size(), 5);

@@ -28,10 +28,12 @@
 #include "mecora/shell/tests/shell_fixture.h"
 #include "mecora/spring/materials.h"
 #include "mecora/spring/springbatch.h"
+#include "mecora/spring/springdesign.h"
 #include "mecora/spring/springreport.h"
 #include "mecora/spring/ui/materialdialog.h"
 #include "mecora/spring/ui/springdesigncommand.h"
 #include "mecora/view/ui/commandids.h"
+#include "mecora/view/ui/wizardstep.h"
 
 using mecora::CMecoraDoc;
 using mecora::CSpring;
@@ -39,18 +41,23 @@ using testing_support::ScriptedToolkit;
 
 namespace {
 
-QString name(int id) { return id == 1 ? QStringLiteral("IDOK") : QStringLiteral("IDC_%1").arg(id); }
+namespace conditions = mecora::spring::conditions_entry;
+namespace constraints = mecora::spring::constraints_entry;
+using mecora::controlName;
+using mecora::findControl;
+using mecora::kIdCancel;
+using mecora::kIdOk;
 
 template <class W> W* control(QDialog* d, int id)
 {
-    W* w = d->findChild<W*>(name(id));
+    W* w = findControl<W>(d, id);
     EXPECT_NE(w, nullptr) << d->objectName().toStdString() << ' ' << id;
     return w;
 }
 
 // Clicks as a user does: a disabled button does nothing.
 void click(QDialog* d, int id) { control<QAbstractButton>(d, id)->click(); }
-void back(QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click(); }
+void back(QDialog* d) { findControl<QPushButton>(d, kIdCancel)->click(); }
 
 // Types into an edit as a user does: a disabled edit takes nothing.
 void type(QDialog* d, int id, const QString& text)
@@ -63,8 +70,8 @@ void type(QDialog* d, int id, const QString& text)
 
 QString text(QDialog* d, int id) { return control<QLabel>(d, id)->text(); }
 QString typed(QDialog* d, int id) { return control<QLineEdit>(d, id)->text(); }
-bool shown(QDialog* d, int id) { return !d->findChild<QWidget*>(name(id))->isHidden(); }
-bool enabled(QDialog* d, int id) { return d->findChild<QWidget*>(name(id))->isEnabled(); }
+bool shown(QDialog* d, int id) { return !findControl(d, id)->isHidden(); }
+bool enabled(QDialog* d, int id) { return findControl(d, id)->isEnabled(); }
 
 // Picks a tree item by its family and label, as a click on it does.
 void pick(QDialog* d, const QString& family, const QString& label = {})
@@ -88,7 +95,7 @@ QString focused(QDialog* d) { return d->focusWidget() ? d->focusWidget()->object
 // A step that goes on, and goes back once the later steps came back to it.
 void nextThenBack(QDialog* d)
 {
-    click(d, 1);
+    click(d, kIdOk);
     back(d);
 }
 
@@ -129,52 +136,52 @@ void materialOfDesign(QDialog* d)
 void conditionsOfDesign(QDialog* d)
 {
     click(d, 1030);  // 一类弹簧
-    type(d, 1053, QStringLiteral("500"));
-    type(d, 1054, QStringLiteral("40"));
-    type(d, 1042, QStringLiteral("200"));
-    type(d, 1043, QStringLiteral("10"));
+    type(d, conditions::kF2, QStringLiteral("500"));
+    type(d, conditions::kLambda2, QStringLiteral("40"));
+    type(d, conditions::kF1, QStringLiteral("200"));
+    type(d, conditions::kLambda1, QStringLiteral("10"));
     click(d, 1064);  // 60 ～ 150
     click(d, 1061);
     click(d, 1084);
-    type(d, 1062, QStringLiteral("700"));
-    click(d, 1);
+    type(d, conditions::kUserTauP, QStringLiteral("700"));
+    click(d, kIdOk);
 }
 
 void constraintsOfDesign(QDialog* d)
 {
     click(d, 1017);  // D2: 无约束条件
-    type(d, 1040, QStringLiteral("50"));
+    type(d, constraints::kDMax, QStringLiteral("50"));
     click(d, 1045);  // D1: 无约束条件
     click(d, 1046);
-    type(d, 1047, QStringLiteral("50"));
+    type(d, constraints::kHoMin, QStringLiteral("50"));
     click(d, 1048);
-    type(d, 1049, QStringLiteral("300"));
+    type(d, constraints::kHoMax, QStringLiteral("300"));
     click(d, 1093);
     auto* cycles = control<QComboBox>(d, 1056);
     cycles->lineEdit()->clear();
     QTest::keyClicks(cycles->lineEdit(), QStringLiteral("250000"));
     click(d, 1072);
-    type(d, 1073, QStringLiteral("500"));
+    type(d, constraints::kTau0, QStringLiteral("500"));
     click(d, 1094);
     click(d, 1050);
-    type(d, 1051, QStringLiteral("1.5"));
+    type(d, constraints::kSp, QStringLiteral("1.5"));
     control<QComboBox>(d, 1110)->setCurrentIndex(1);
-    type(d, 1052, QStringLiteral("30"));
-    type(d, 1053, QStringLiteral("50"));
-    click(d, 1);
+    type(d, constraints::kNuR, QStringLiteral("30"));
+    type(d, constraints::kW, QStringLiteral("50"));
+    click(d, kIdOk);
 }
 
 // The fine-tuning of a compression spring, left as sized: "完  成".
 void finishAsSized(QDialog* d)
 {
     EXPECT_EQ(d->objectName(), QStringLiteral("Dialog148"));
-    click(d, 1);
+    click(d, kIdOk);
 }
 
 void conditionClassOfDesign(QDialog* d)
 {
     click(d, 1010);
-    click(d, 1);
+    click(d, kIdOk);
 }
 
 // Commits the design of kDesign through the wizard.
@@ -293,7 +300,7 @@ TEST(SpringWizard, ConditionsRefuseInOrderAndHiddenFieldsHoldMinusOne)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("                    压缩弹簧设计条件分类对话框"));
         EXPECT_TRUE(control<QRadioButton>(d, 1114)->isChecked());
         click(d, 1017);  // F2, F1 and the stroke
-        click(d, 1);
+        click(d, kIdOk);
         back(d);
     });
     script.onModal([](QDialog* d) {
@@ -301,49 +308,50 @@ TEST(SpringWizard, ConditionsRefuseInOrderAndHiddenFieldsHoldMinusOne)
         // A new design opens on class 3 and the lowest temperature band.
         EXPECT_TRUE(control<QRadioButton>(d, 1010)->isChecked());
         EXPECT_TRUE(control<QRadioButton>(d, 1063)->isChecked());
-        EXPECT_FALSE(shown(d, 1054) || shown(d, 1116) || shown(d, 1043) || shown(d, 1115));
-        EXPECT_TRUE(shown(d, 1042) && shown(d, 1102));
-        EXPECT_EQ(typed(d, 1054), QStringLiteral("-1"));
-        EXPECT_EQ(typed(d, 1043), QStringLiteral("-1"));
-        EXPECT_EQ(typed(d, 1102), QStringLiteral("0"));
+        EXPECT_FALSE(shown(d, conditions::kLambda2) || shown(d, 1116) || shown(d, conditions::kLambda1) ||
+                     shown(d, 1115));
+        EXPECT_TRUE(shown(d, conditions::kF1) && shown(d, conditions::kStroke));
+        EXPECT_EQ(typed(d, conditions::kLambda2), QStringLiteral("-1"));
+        EXPECT_EQ(typed(d, conditions::kLambda1), QStringLiteral("-1"));
+        EXPECT_EQ(typed(d, conditions::kStroke), QStringLiteral("0"));
         EXPECT_EQ(text(d, 1106), QStringLiteral("※※※※※※※※※※※※※※※※※"));
-        EXPECT_FALSE(enabled(d, 1083) || enabled(d, 1084) || enabled(d, 1062));
+        EXPECT_FALSE(enabled(d, 1083) || enabled(d, 1084) || enabled(d, conditions::kUserTauP));
 
-        click(d, 1);
-        EXPECT_EQ(focused(d), QStringLiteral("IDC_1053"));
-        type(d, 1053, QStringLiteral("100"));
+        click(d, kIdOk);
+        EXPECT_EQ(focused(d), controlName(conditions::kF2));
+        type(d, conditions::kF2, QStringLiteral("100"));
         click(d, 1061);
         EXPECT_TRUE(enabled(d, 1083) && enabled(d, 1084));
-        EXPECT_FALSE(enabled(d, 1062));
+        EXPECT_FALSE(enabled(d, conditions::kUserTauP));
         click(d, 1084);
-        EXPECT_TRUE(enabled(d, 1062));
-        click(d, 1);
-        EXPECT_EQ(focused(d), QStringLiteral("IDC_1062"));
+        EXPECT_TRUE(enabled(d, conditions::kUserTauP));
+        click(d, kIdOk);
+        EXPECT_EQ(focused(d), controlName(conditions::kUserTauP));
         click(d, 1083);
-        EXPECT_FALSE(enabled(d, 1062));
+        EXPECT_FALSE(enabled(d, conditions::kUserTauP));
         click(d, 1061);
         EXPECT_FALSE(enabled(d, 1083));
-        click(d, 1);
-        type(d, 1042, QStringLiteral("200"));
-        click(d, 1);
-        type(d, 1042, QStringLiteral("100"));  // F1 = F2 gives no stiffness
-        type(d, 1102, QStringLiteral("10"));
-        click(d, 1);
-        type(d, 1042, QStringLiteral("40"));
-        type(d, 1102, QStringLiteral("0"));
-        click(d, 1);
-        EXPECT_EQ(focused(d), QStringLiteral("IDC_1102"));
-        type(d, 1102, QStringLiteral("1e400"));  // read as the largest number there is
-        click(d, 1);
-        type(d, 1102, QStringLiteral("12mm"));  // not a number: refused by name
-        click(d, 1);
-        EXPECT_EQ(focused(d), QStringLiteral("IDC_1102"));
-        type(d, 1102, QStringLiteral("12"));
+        click(d, kIdOk);
+        type(d, conditions::kF1, QStringLiteral("200"));
+        click(d, kIdOk);
+        type(d, conditions::kF1, QStringLiteral("100"));  // F1 = F2 gives no stiffness
+        type(d, conditions::kStroke, QStringLiteral("10"));
+        click(d, kIdOk);
+        type(d, conditions::kF1, QStringLiteral("40"));
+        type(d, conditions::kStroke, QStringLiteral("0"));
+        click(d, kIdOk);
+        EXPECT_EQ(focused(d), controlName(conditions::kStroke));
+        type(d, conditions::kStroke, QStringLiteral("1e400"));  // read as the largest number there is
+        click(d, kIdOk);
+        type(d, conditions::kStroke, QStringLiteral("12mm"));  // not a number: refused by name
+        click(d, kIdOk);
+        EXPECT_EQ(focused(d), controlName(conditions::kStroke));
+        type(d, conditions::kStroke, QStringLiteral("12"));
         EXPECT_TRUE(d->isVisible());
-        click(d, 1);
+        click(d, kIdOk);
         // Back from the constraints: this dialog shows itself again, as it was.
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(typed(d, 1102), QStringLiteral("12"));
+        EXPECT_EQ(typed(d, conditions::kStroke), QStringLiteral("12"));
         back(d);
     });
     script.onModal([&doc](QDialog* d) {
@@ -387,19 +395,19 @@ TEST(SpringWizard, ExtensionInitialTensionInTheNote)
         script.onModal([](QDialog* d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("                      拉伸弹簧设计条件分类对话框"));
             for (int id : {1114, 1017, 1010, 1043, 1064})
-                EXPECT_NE(d->findChild<QRadioButton*>(name(id)), nullptr) << id;
+                EXPECT_NE(findControl<QRadioButton>(d, id), nullptr) << id;
             click(d, 1010);
-            click(d, 1);
+            click(d, kIdOk);
             back(d);
         });
         script.onModal([hot](QDialog* d) {
             EXPECT_EQ(text(d, 1106), QStringLiteral("☆ 初拉力由F2,λ2,F1,λ1决定"));
-            EXPECT_FALSE(shown(d, 1102));
-            type(d, 1053, QStringLiteral("100"));
-            type(d, 1054, QStringLiteral("40"));
-            type(d, 1042, QStringLiteral("40"));
-            type(d, 1043, QStringLiteral("10"));
-            click(d, 1);
+            EXPECT_FALSE(shown(d, conditions::kStroke));
+            type(d, conditions::kF2, QStringLiteral("100"));
+            type(d, conditions::kLambda2, QStringLiteral("40"));
+            type(d, conditions::kF1, QStringLiteral("40"));
+            type(d, conditions::kLambda1, QStringLiteral("10"));
+            click(d, kIdOk);
             if (hot) {
                 EXPECT_EQ(text(d, 1106), QStringLiteral("热卷加工的弹簧不能有初拉力!"));
                 EXPECT_TRUE(d->isVisible());
@@ -427,62 +435,63 @@ TEST(SpringWizard, ConstraintsRefuseInOrderWithTheirCaptions)
     script.onModal(wireThenCancel);
     script.onModal(nextThenBack);
     script.onModal([](QDialog* d) {
-        type(d, 1053, QStringLiteral("100"));
-        type(d, 1054, QStringLiteral("20"));
-        click(d, 1);
+        type(d, conditions::kF2, QStringLiteral("100"));
+        type(d, conditions::kLambda2, QStringLiteral("20"));
+        click(d, kIdOk);
         back(d);
     });
     script.onModal([&doc](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("                    弹簧约束条件对话框"));
         EXPECT_EQ(control<QComboBox>(d, 1056)->currentText(), QStringLiteral("100000"));
         EXPECT_EQ(control<QComboBox>(d, 1110)->currentText(), QStringLiteral("A组(类)"));
-        EXPECT_EQ(typed(d, 1051), QStringLiteral("1.3"));
-        for (int id : {1047, 1049, 1095, 1056, 1072, 1073, 1050, 1051, 1111, 1110, 1092, 1066, 1052, 1067, 1053})
+        EXPECT_EQ(typed(d, constraints::kSp), QStringLiteral("1.3"));
+        for (int id : {constraints::kHoMin, constraints::kHoMax, 1095, 1056, 1072, constraints::kTau0, 1050,
+                       constraints::kSp, 1111, 1110, 1092, 1066, constraints::kNuR, 1067, constraints::kW})
             EXPECT_FALSE(enabled(d, id)) << id;
-        for (int id : {1039, 1040, 1041})
+        for (int id : {constraints::kD2, constraints::kDMax, constraints::kD1Min})
             EXPECT_TRUE(enabled(d, id)) << id;
 
-        click(d, 1);  // untouched: the D1 limit is selected with 0
-        EXPECT_EQ(focused(d), QStringLiteral("IDC_1041"));
+        click(d, kIdOk);  // untouched: the D1 limit is selected with 0
+        EXPECT_EQ(focused(d), controlName(constraints::kD1Min));
         click(d, 1045);
-        EXPECT_FALSE(enabled(d, 1041));
-        type(d, 1039, QStringLiteral("30"));
-        click(d, 1);  // D2 ≈ 30 while "D  ≤" holds 0
+        EXPECT_FALSE(enabled(d, constraints::kD1Min));
+        type(d, constraints::kD2, QStringLiteral("30"));
+        click(d, kIdOk);  // D2 ≈ 30 while "D  ≤" holds 0
         click(d, 1046);
-        type(d, 1047, QStringLiteral("80"));
+        type(d, constraints::kHoMin, QStringLiteral("80"));
         click(d, 1048);
-        type(d, 1049, QStringLiteral("60"));
-        click(d, 1);
+        type(d, constraints::kHoMax, QStringLiteral("60"));
+        click(d, kIdOk);
         click(d, 1046);
         click(d, 1048);
-        type(d, 1040, QStringLiteral("40"));
+        type(d, constraints::kDMax, QStringLiteral("40"));
         click(d, 1044);
-        type(d, 1041, QStringLiteral("10"));
-        type(d, 1039, QStringLiteral("40"));
-        click(d, 1);  // s = 50, t = 80: mismatched
+        type(d, constraints::kD1Min, QStringLiteral("10"));
+        type(d, constraints::kD2, QStringLiteral("40"));
+        click(d, kIdOk);  // s = 50, t = 80: mismatched
         click(d, 1043);
         click(d, 1045);
-        type(d, 1039, QStringLiteral("420"));
-        click(d, 1);
+        type(d, constraints::kD2, QStringLiteral("420"));
+        click(d, kIdOk);
         // The static check of a spring of 60Si2Mn wire: the sizing finds no wire of 2 mm up.
         click(d, 1094);
         EXPECT_TRUE(enabled(d, 1050) && enabled(d, 1110));
         EXPECT_FALSE(enabled(d, 1056));
         click(d, 1050);
-        type(d, 1051, QStringLiteral("1.2"));
-        type(d, 1039, QStringLiteral("20"));
-        click(d, 1);
-        type(d, 1051, QStringLiteral("0"));
-        click(d, 1);
+        type(d, constraints::kSp, QStringLiteral("1.2"));
+        type(d, constraints::kD2, QStringLiteral("20"));
+        click(d, kIdOk);
+        type(d, constraints::kSp, QStringLiteral("0"));
+        click(d, kIdOk);
         click(d, 1050);
         click(d, 1093);
         EXPECT_TRUE(enabled(d, 1056) && enabled(d, 1072));
-        click(d, 1);  // fatigue check without F1
+        click(d, kIdOk);  // fatigue check without F1
         click(d, 1093);
         click(d, 1094);
         EXPECT_FALSE(enabled(d, 1050) || enabled(d, 1110));
         click(d, 1017);
-        click(d, 1);  // sizing fails: the wire would be below 2 mm
+        click(d, kIdOk);  // sizing fails: the wire would be below 2 mm
         EXPECT_EQ(doc.m_dMaxD, 0);
         EXPECT_EQ(doc.m_dMinD1, 0);
         back(d);
@@ -535,13 +544,13 @@ TEST(SpringWizard, SizingFailureAndMissingData)
         });
         script.onModal(classThenBack(1010));
         script.onModal([&c](QDialog* d) {
-            type(d, 1053, QStringLiteral("5000"));
-            type(d, 1054, QStringLiteral("20"));
-            type(d, 1042, QString::fromUtf8(c.F1));
-            type(d, 1043, QStringLiteral("5"));
+            type(d, conditions::kF2, QStringLiteral("5000"));
+            type(d, conditions::kLambda2, QStringLiteral("20"));
+            type(d, conditions::kF1, QString::fromUtf8(c.F1));
+            type(d, conditions::kLambda1, QStringLiteral("5"));
             if (QString::fromUtf8(c.F1) == QStringLiteral("0"))
-                type(d, 1042, QStringLiteral("1000"));
-            click(d, 1);
+                type(d, conditions::kF1, QStringLiteral("1000"));
+            click(d, kIdOk);
             back(d);
         });
         script.onModal([&c](QDialog* d) {
@@ -549,7 +558,7 @@ TEST(SpringWizard, SizingFailureAndMissingData)
             click(d, 1045);
             if (c.fatigue)
                 click(d, 1093);
-            click(d, 1);
+            click(d, kIdOk);
             back(d);
         });
         EXPECT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Rejected);
@@ -583,8 +592,8 @@ TEST(SpringWizard, CancelKeepsTheCommittedDesignAndTheNextRunStartsFromIt)
             script.onModal(nextThenBack);
         if (depth > 2)
             script.onModal([](QDialog* d) {
-                type(d, 1054, QStringLiteral("40"));
-                click(d, 1);
+                type(d, conditions::kLambda2, QStringLiteral("40"));
+                click(d, kIdOk);
                 back(d);
             });
         if (depth > 0)
@@ -617,11 +626,11 @@ TEST(SpringWizard, CancelKeepsTheCommittedDesignAndTheNextRunStartsFromIt)
         EXPECT_EQ(s.m_F2, committed.m_F2);
         EXPECT_EQ(s.m_lambda2, committed.m_lambda2);
         EXPECT_TRUE(control<QRadioButton>(d, 1030)->isChecked());
-        EXPECT_EQ(typed(d, 1053), QStringLiteral("500"));
-        EXPECT_EQ(typed(d, 1042), QStringLiteral("200"));
+        EXPECT_EQ(typed(d, conditions::kF2), QStringLiteral("500"));
+        EXPECT_EQ(typed(d, conditions::kF1), QStringLiteral("200"));
         EXPECT_TRUE(control<QCheckBox>(d, 1061)->isChecked());
         EXPECT_TRUE(control<QRadioButton>(d, 1084)->isChecked());
-        EXPECT_EQ(typed(d, 1062), QStringLiteral("700"));
+        EXPECT_EQ(typed(d, conditions::kUserTauP), QStringLiteral("700"));
         EXPECT_TRUE(control<QRadioButton>(d, 1064)->isChecked());
         back(d);
     });
@@ -680,22 +689,23 @@ TEST(SpringWizard, DiameterChoicesSizeAsTheBatchMode)
             pick(d, QStringLiteral("钢丝"), QStringLiteral("60Si2Mn"));
             click(d, 1000);
         });
-        script.onModal([](QDialog* d) { click(d, 1); });
+        script.onModal([](QDialog* d) { click(d, kIdOk); });
         script.onModal([](QDialog* d) {
-            type(d, 1053, QStringLiteral("500"));
-            type(d, 1054, QStringLiteral("40"));
-            click(d, 1);
+            type(d, conditions::kF2, QStringLiteral("500"));
+            type(d, conditions::kLambda2, QStringLiteral("40"));
+            click(d, kIdOk);
         });
         script.onModal([&c](QDialog* d) {
-            const std::pair<const char*, std::pair<int, int>> diameters[] = {
-                {c.D2, {1039, 1017}}, {c.DMax, {1040, 1043}}, {c.D1Min, {1041, 1045}}};
+            const std::pair<const char*, std::pair<int, int>> diameters[] = {{c.D2, {constraints::kD2, 1017}},
+                                                                             {c.DMax, {constraints::kDMax, 1043}},
+                                                                             {c.D1Min, {constraints::kD1Min, 1045}}};
             for (const auto& [value, ids] : diameters) {
                 if (*value)
                     type(d, ids.first, QString::fromUtf8(value));
                 else
                     click(d, ids.second);
             }
-            click(d, 1);
+            click(d, kIdOk);
         });
         script.onModal(finishAsSized);
         ASSERT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Accepted) << c.DMax;
@@ -718,18 +728,18 @@ TEST(SpringWizard, EntriesThatAreNotNumbersAreRefusedByName)
     script.onModal(wireThenCancel);
     script.onModal(nextThenBack);
     script.onModal([](QDialog* d) {
-        type(d, 1053, QStringLiteral("100N"));
-        type(d, 1054, QStringLiteral("20"));
-        click(d, 1);
-        EXPECT_EQ(focused(d), QStringLiteral("IDC_1053"));
-        type(d, 1053, QStringLiteral("100"));
-        click(d, 1);
+        type(d, conditions::kF2, QStringLiteral("100N"));
+        type(d, conditions::kLambda2, QStringLiteral("20"));
+        click(d, kIdOk);
+        EXPECT_EQ(focused(d), controlName(conditions::kF2));
+        type(d, conditions::kF2, QStringLiteral("100"));
+        click(d, kIdOk);
         back(d);
     });
     script.onModal([](QDialog* d) {
-        type(d, 1039, QStringLiteral("3O"));
-        click(d, 1);
-        EXPECT_EQ(focused(d), QStringLiteral("IDC_1039"));
+        type(d, constraints::kD2, QStringLiteral("3O"));
+        click(d, kIdOk);
+        EXPECT_EQ(focused(d), controlName(constraints::kD2));
         back(d);
     });
     mecora::runSpringWizard(doc, nullptr);
@@ -755,12 +765,12 @@ TEST_F(ShellTest, CompressionRoadEndsWithTheReportInTheView)
     script.onModal([](QDialog* d) {
         constraintsOfDesign(d);
         EXPECT_TRUE(d->isVisible());
-        click(d, 1);
+        click(d, kIdOk);
     });
     script.onModal(back);
     script.onModal([](QDialog* d) {
         control<QSlider>(d, 1000)->setValue(650);
-        click(d, 1);
+        click(d, kIdOk);
     });
     // Through the menu: 零件设计 → 弹簧设计.
     ASSERT_TRUE(frame().action(mecora::kSpringDesign)->isEnabled());

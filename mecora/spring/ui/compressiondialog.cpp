@@ -119,7 +119,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     materials_ = withId(new QListWidget(this), 1090);
     chart_ = withId(new CdChartWidget(this), 1091);
 
-    auto* finish = withId(new QPushButton(QStringLiteral("完  成"), this), 1);
+    auto* finish = withId(new QPushButton(QStringLiteral("完  成"), this), kIdOk);
     finish->setDefault(true);
     auto* back = backButton(QStringLiteral("上一步"), this);
 

@@ -79,7 +79,7 @@ ConditionClassDialog::ConditionClassDialog(CMecoraDoc& doc, CSpring& spring, QWi
     grid->setColumnStretch(4, 1);
     classes_->button(0)->setChecked(true);
 
-    auto* next = nextButton(1, this);
+    auto* next = nextButton(kIdOk, this);
     auto* back = backButton(QStringLiteral("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConditionClassDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);

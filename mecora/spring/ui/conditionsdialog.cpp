@@ -24,17 +24,13 @@ namespace mecora {
 
 namespace {
 
-QGroupBox* radioGroup(const QString& title, QButtonGroup* group,
-                      std::initializer_list<std::pair<int, const char*>> radios, int checked, QWidget* parent)
+// A titled box of radio buttons (id, caption), their group in `group`, the one at position
+// `checked` chosen.
+QGroupBox* radioBox(const QString& title, QButtonGroup*& group,
+                    std::initializer_list<std::pair<int, const char*>> radios, int checked, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(box);
-    int value = 0;
-    for (const auto& [id, text] : radios) {
-        auto* button = withId(new QRadioButton(QString::fromUtf8(text), box), id);
-        group->addButton(button, value++);
-        column->addWidget(button);
-    }
+    group = radioGroup(box, radios);
     if (auto* button = group->button(checked))
         button->setChecked(true);
     return box;
@@ -51,10 +47,9 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     const spring::DesignConditions opening = spring::initialConditions(spring, conditionClass);
     const spring::ConditionFields shown = spring::conditionFields(spring.m_nKind, conditionClass);
 
-    springClass_ = new QButtonGroup(this);
-    auto* classBox = radioGroup(QStringLiteral("弹簧类别"), springClass_,
-                                {{1030, "      一类弹簧"}, {1017, "      二类弹簧"}, {1010, "      三类弹簧"}},
-                                opening.classIndex, this);
+    auto* classBox = radioBox(QStringLiteral("弹簧类别"), springClass_,
+                              {{1030, "      一类弹簧"}, {1017, "      二类弹簧"}, {1010, "      三类弹簧"}},
+                              opening.classIndex, this);
 
     F2_ = numberEdit(entry::kF2, opening.F2, this);
     lambda2_ = numberEdit(entry::kLambda2, opening.lambda2, this);
@@ -88,11 +83,10 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     note_->setVisible(!note_->text().isEmpty());
     loads->addWidget(note_, row, 0, 1, 2);
 
-    temperature_ = new QButtonGroup(this);
     auto* temperatureBox =
-        radioGroup(QStringLiteral("工作温度 ( ℃ )"), temperature_,
-                   {{1063, "         ≤ 60"}, {1064, "    60 ～ 150"}, {1045, "  150 ～ 200"}, {1065, "  200 ～ 250"}},
-                   opening.workTemp, this);
+        radioBox(QStringLiteral("工作温度 ( ℃ )"), temperature_,
+                 {{1063, "         ≤ 60"}, {1064, "    60 ～ 150"}, {1045, "  150 ～ 200"}, {1065, "  200 ～ 250"}},
+                 opening.workTemp, this);
 
     raised_ = withId(new QCheckBox(QStringLiteral("强拉(压)或喷丸处理后的τp "), this), 1061);
     raised_->setChecked(opening.raisedTauP);
@@ -113,7 +107,7 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     tauP->addWidget(own, 1, 1);
     tauP->addWidget(userTauP_, 1, 2);
 
-    auto* next = nextButton(1, this);
+    auto* next = nextButton(kIdOk, this);
     auto* back = backButton(QStringLiteral("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConditionsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
@@ -139,29 +133,31 @@ void ConditionsDialog::updateEnabled()
     userTauP_->setEnabled(open.userTauP);
 }
 
-spring::DesignConditions ConditionsDialog::entries() const
+spring::DesignConditions ConditionsDialog::entries(TypedNumbers& typed) const
 {
     spring::DesignConditions e;
     e.classIndex = springClass_->checkedId();
-    e.F2 = typedNumber(F2_);
-    e.lambda2 = typedNumber(lambda2_);
-    e.F1 = typedNumber(F1_);
-    e.lambda1 = typedNumber(lambda1_);
-    e.stroke = typedNumber(stroke_);
+    e.F2 = typed.real(F2_);
+    e.lambda2 = typed.real(lambda2_);
+    e.F1 = typed.real(F1_);
+    e.lambda1 = typed.real(lambda1_);
+    e.stroke = typed.real(stroke_);
     e.workTemp = temperature_->checkedId();
     e.raisedTauP = raised_->isChecked();
     e.userTauPChosen = tauPSource_->checkedId() == 1;
-    e.userTauP = typedNumber(userTauP_);
+    e.userTauP = typed.real(userTauP_);
     return e;
 }
 
 void ConditionsDialog::next()
 {
-    if (!openEntriesAreNumbers(this, {F2_, lambda2_, F1_, lambda1_, stroke_, userTauP_}))
+    TypedNumbers typed(this);
+    const spring::DesignConditions e = entries(typed);
+    if (!typed.allNumbers())
         return;
     spring::SpringWizardState state = wizardStateOf(doc_);
     std::string note;
-    const StepResult refused = spring::applyConditions(spring_, state, conditionClass_, entries(), note);
+    const StepResult refused = spring::applyConditions(spring_, state, conditionClass_, e, note);
     storeWizardState(doc_, state);
     if (!note.empty()) {
         note_->setText(QString::fromStdString(note));

@@ -14,6 +14,7 @@ namespace mecora {
 
 class CMecoraDoc;
 class CSpring;
+class TypedNumbers;
 
 namespace spring {
 struct DesignConditions;
@@ -25,8 +26,8 @@ public:
 
     ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditionClass, QWidget* parent = nullptr);
 
-    // The entries as the controls hold them now.
-    spring::DesignConditions entries() const;
+    // The entries as the controls hold them now, their numbers read through `typed`.
+    spring::DesignConditions entries(TypedNumbers& typed) const;
 
 private:
     void updateEnabled();

@@ -124,7 +124,7 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
         connect(group, &QButtonGroup::idToggled, this, &ConstraintsDialog::updateEnabled);
     updateEnabled();
 
-    auto* next = nextButton(1, this);
+    auto* next = nextButton(kIdOk, this);
     auto* back = backButton(QStringLiteral("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConstraintsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
@@ -142,35 +142,38 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
     resize(tk::DialogUnits::of(font()).size(320, 230).expandedTo(sizeHint()));
 }
 
-spring::DesignConstraints ConstraintsDialog::entries() const
+spring::DesignConstraints ConstraintsDialog::entries(TypedNumbers& typed) const
 {
     spring::DesignConstraints e;
     e.D2Given = D2Given_->checkedId() == 0;
-    e.D2 = typedNumber(D2_);
+    e.D2 = typed.real(D2_);
     e.DMaxGiven = DMaxGiven_->checkedId() == 0;
-    e.DMax = typedNumber(DMax_);
+    e.DMax = typed.real(DMax_);
     e.D1MinGiven = D1MinGiven_->checkedId() == 0;
-    e.D1Min = typedNumber(D1Min_);
+    e.D1Min = typed.real(D1Min_);
     e.HoMinGiven = HoMinGiven_->isChecked();
-    e.HoMin = typedNumber(HoMin_);
+    e.HoMin = typed.real(HoMin_);
     e.HoMaxGiven = HoMaxGiven_->isChecked();
-    e.HoMax = typedNumber(HoMax_);
+    e.HoMax = typed.real(HoMax_);
     e.fatigue = fatigue_->isChecked();
     e.cycles = cycles_->currentText().toStdString();
     e.ownTau0 = ownTau0_->isChecked();
-    e.tau0 = typedNumber(tau0_);
+    e.tau0 = typed.real(tau0_);
     e.ownSp = ownSp_->isChecked();
-    e.Sp = typedNumber(Sp_);
+    e.Sp = typed.real(Sp_);
     e.staticCheck = static_->isChecked();
     e.wireGroup = wireGroup_->currentIndex();
-    e.nuR = typedNumber(nuR_);
-    e.W = typedNumber(W_);
+    e.nuR = typed.real(nuR_);
+    e.W = typed.real(W_);
     return e;
 }
 
 void ConstraintsDialog::updateEnabled()
 {
-    const spring::ConstraintControls open = spring::constraintControls(entries(), spring_.m_nClass, spring_.m_nUse);
+    // Only the choices decide what is open: the numbers typed are not judged here.
+    TypedNumbers typed(this);
+    const spring::ConstraintControls open =
+        spring::constraintControls(entries(typed), spring_.m_nClass, spring_.m_nUse);
     const std::pair<QWidget*, bool> rules[] = {{D2_, open.D2},
                                                {DMax_, open.DMax},
                                                {D1Min_, open.D1Min},
@@ -195,10 +198,12 @@ void ConstraintsDialog::updateEnabled()
 
 void ConstraintsDialog::next()
 {
-    if (!openEntriesAreNumbers(this, {D2_, DMax_, D1Min_, HoMin_, HoMax_, tau0_, Sp_, nuR_, W_}))
+    TypedNumbers typed(this);
+    const spring::DesignConstraints e = entries(typed);
+    if (!typed.allNumbers())
         return;
     spring::SpringWizardState state = wizardStateOf(doc_);
-    const StepResult refused = spring::applyConstraints(spring_, state, entries());
+    const StepResult refused = spring::applyConstraints(spring_, state, e);
     storeWizardState(doc_, state);
     if (refused) {
         showRefusal(this, *refused);

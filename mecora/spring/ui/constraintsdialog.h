@@ -14,6 +14,7 @@ namespace mecora {
 
 class CMecoraDoc;
 class CSpring;
+class TypedNumbers;
 
 namespace spring {
 struct DesignConstraints;
@@ -25,8 +26,8 @@ public:
 
     ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* parent = nullptr);
 
-    // The entries as the controls hold them now.
-    spring::DesignConstraints entries() const;
+    // The entries as the controls hold them now, their numbers read through `typed`.
+    spring::DesignConstraints entries(TypedNumbers& typed) const;
 
 private:
     void updateEnabled();

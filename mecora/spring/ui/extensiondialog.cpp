@@ -130,7 +130,7 @@ ExtensionDesignDialog::ExtensionDesignDialog(CMecoraDoc& doc, CSpring& spring, Q
     auto* right = new QVBoxLayout;
     right->addWidget(chartColumn_);
 
-    finish_ = withId(new QPushButton(QStringLiteral("完  成"), this), 1);
+    finish_ = withId(new QPushButton(QStringLiteral("完  成"), this), kIdOk);
     finish_->setDefault(true);
     auto* back = backButton(QStringLiteral("上一步"), this);
     layOutStep(this, columns, right, finish_, back, true);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/numtext.h"
 #include "common/ui/toolkit.h"
 
 namespace mecora {
@@ -21,8 +20,6 @@ QLineEdit* numberEdit(int id, double value, QWidget* parent)
 
 void setNumber(QLineEdit* edit, double value) { edit->setText(QString::number(value, 'g', 15)); }
 
-double typedNumber(const QLineEdit* edit) { return common::readNumber(edit->text().toStdString()); }
-
 QPushButton* nextButton(int id, QWidget* parent)
 {
     auto* button = withId(new QPushButton(QStringLiteral("下一步"), parent), id);
@@ -30,7 +27,10 @@ QPushButton* nextButton(int id, QWidget* parent)
     return button;
 }
 
-QPushButton* backButton(const QString& text, QWidget* parent) { return withId(new QPushButton(text, parent), 2); }
+QPushButton* backButton(const QString& text, QWidget* parent)
+{
+    return withId(new QPushButton(text, parent), kIdCancel);
+}
 
 void layOutStep(QDialog* dialog, QLayout* left, QLayout* right, QPushButton* next, QPushButton* back, bool leftGrows)
 {

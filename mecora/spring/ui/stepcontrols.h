@@ -19,8 +19,6 @@ namespace mecora {
 // An edit for a decimal number, showing `value` as the dialog's data exchange shows it.
 QLineEdit* numberEdit(int id, double value, QWidget* parent);
 void setNumber(QLineEdit* edit, double value);
-// The number typed, once openEntriesAreNumbers has passed the entry: its plain decimal value.
-double typedNumber(const QLineEdit* edit);
 
 // The wizard's two buttons: "下一步" (the default) and the one that goes back or cancels.
 QPushButton* nextButton(int id, QWidget* parent);
