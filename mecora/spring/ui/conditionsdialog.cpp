@@ -16,7 +16,6 @@
 #include "mecora/mecoradoc.h"
 #include "mecora/spring/conditioncontrols.h"
 #include "mecora/spring/springdesign.h"
-#include "mecora/spring/springjobs.h"
 #include "mecora/spring/ui/constraintsdialog.h"
 #include "mecora/spring/ui/stepcontrols.h"
 
@@ -159,10 +158,8 @@ void ConditionsDialog::next()
 {
     if (!openEntriesAreNumbers(this, {F2_, lambda2_, F1_, lambda1_, stroke_, userTauP_}))
         return;
-    spring::SpringWizardState state = wizardStateOf(doc_);
     std::string note;
-    const StepResult refused = spring::applyConditions(spring_, state, conditionClass_, entries(), note);
-    storeWizardState(doc_, state);
+    const StepResult refused = spring::applyConditions(spring_, doc_.m_springWizard, conditionClass_, entries(), note);
     if (!note.empty()) {
         note_->setText(QString::fromStdString(note));
         note_->show();

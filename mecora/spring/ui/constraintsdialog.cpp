@@ -17,7 +17,6 @@
 #include "mecora/mecoradoc.h"
 #include "mecora/spring/conditioncontrols.h"
 #include "mecora/spring/springdesign.h"
-#include "mecora/spring/springjobs.h"
 #include "mecora/spring/ui/dynamicstep.h"
 #include "mecora/spring/ui/stepcontrols.h"
 
@@ -197,9 +196,7 @@ void ConstraintsDialog::next()
 {
     if (!openEntriesAreNumbers(this, {D2_, DMax_, D1Min_, HoMin_, HoMax_, tau0_, Sp_, nuR_, W_}))
         return;
-    spring::SpringWizardState state = wizardStateOf(doc_);
-    const StepResult refused = spring::applyConstraints(spring_, state, entries());
-    storeWizardState(doc_, state);
+    const StepResult refused = spring::applyConstraints(spring_, doc_.m_springWizard, entries());
     if (refused) {
         showRefusal(this, *refused);
         return;
