@@ -25,7 +25,7 @@ int runDesignKeyBatch(const std::vector<std::string>& arguments, std::ostream&, 
     // The document as the wizard leaves it after its final step.
     CMecoraDoc doc;
     doc.BeginKeyDesign();
-    doc.RememberKeyConditions(request->conditions);
+    doc.m_keyConditions = request->conditions;
     doc.SetWorkKey(std::move(result.key));
     doc.EndKeyDesign(true);
     if (!saveDocument(doc, request->savePath)) {

@@ -2,7 +2,6 @@
 
 #include "common/archive.h"
 #include "mecora/key/jian.h"
-#include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
 
 namespace mecora {
@@ -17,32 +16,14 @@ template <class Record> std::unique_ptr<Record> readRecord(common::Archive& ar)
     return record;
 }
 
-// The material texts as the document keeps them, made once: every document, also each one
-// a file is opened into, starts with a copy.
-const std::array<std::array<std::string, 5>, 21>& materialNoteTexts()
-{
-    static const auto texts = [] {
-        std::array<std::array<std::string, 5>, 21> built;
-        for (std::size_t i = 0; i < built.size(); ++i)
-            for (std::size_t j = 0; j < built[i].size(); ++j)
-                built[i][j] = spring::kMaterialNotes[i][j];
-        return built;
-    }();
-    return texts;
-}
-
 }  // namespace
 
-CMecoraDoc::CMecoraDoc() : m_aMaterialNotes(materialNoteTexts()) {}
+CMecoraDoc::CMecoraDoc() = default;
 
 // Here, where both records are complete types, so that their owners can free them.
 CMecoraDoc::~CMecoraDoc() = default;
 
-void CMecoraDoc::BeginKeyDesign()
-{
-    m_bKeyMode = 1;
-    m_bSpringMode = 0;
-}
+void CMecoraDoc::BeginKeyDesign() { m_design = ShownDesign::Key; }
 
 void CMecoraDoc::SetWorkKey(std::unique_ptr<JIAN> key) { m_key.replaceWorking(std::move(key)); }
 
@@ -56,39 +37,7 @@ void CMecoraDoc::EndKeyDesign(bool committed)
     }
 }
 
-KeyConditions CMecoraDoc::RememberedKeyConditions() const
-{
-    return {m_nKeyMaterial,      m_nKeyJoint,    m_nKeyLoad,        m_dKeyPower, m_dKeySpeed,
-            m_bKeyOwnSigma != 0, m_nKeyOwnSigma, m_bKeyOwnTau != 0, m_nKeyOwnTau};
-}
-
-void CMecoraDoc::RememberKeyConditions(const KeyConditions& c)
-{
-    m_dKeyPower = c.power;
-    m_dKeySpeed = c.speed;
-    m_nKeyLoad = c.load;
-    m_nKeyJoint = c.joint;
-    m_nKeyMaterial = c.material;
-    m_bKeyOwnSigma = c.ownSigmaOn;
-    m_nKeyOwnSigma = c.ownSigma;
-    m_bKeyOwnTau = c.ownTauOn;
-    m_nKeyOwnTau = c.ownTau;
-}
-
-void CMecoraDoc::RememberConditionsOf(const JIAN& key)
-{
-    m_dKeyPower = key.m_dPower;
-    m_dKeySpeed = key.m_dSpeed;
-    m_nKeyLoad = key.m_nLoad;
-    m_nKeyJoint = key.m_nJoint;
-    m_nKeyMaterial = key.m_nMaterial;
-}
-
-void CMecoraDoc::BeginSpringDesign()
-{
-    m_bKeyMode = 0;
-    m_bSpringMode = 1;
-}
+void CMecoraDoc::BeginSpringDesign() { m_design = ShownDesign::Spring; }
 
 void CMecoraDoc::SetWorkSpring(std::unique_ptr<CSpring> spring) { m_spring.replaceWorking(std::move(spring)); }
 
@@ -112,15 +61,15 @@ void CMecoraDoc::Serialize(common::Archive& ar)
 
 void CMecoraDoc::store(common::Archive& ar)
 {
-    // The design the flags select is stored. A flag without its record (a first wizard of
-    // that kind cancelled) has nothing of its own to keep; the document's other design is
+    // The design the document is about is stored. Without its record (a first wizard of
+    // that kind cancelled) it has nothing of its own to keep; the document's other design is
     // stored then, so that saving after a cancelled wizard never empties a file that held a
     // design. A document without any design is the empty file.
     JIAN* key = m_key.working();
     CSpring* spring = m_spring.working();
-    bool storeKey = m_bKeyMode && key;
-    bool storeSpring = !m_bKeyMode && m_bSpringMode && spring;
-    if (!storeKey && !storeSpring && (m_bKeyMode || m_bSpringMode)) {
+    bool storeKey = m_design == ShownDesign::Key && key;
+    bool storeSpring = m_design == ShownDesign::Spring && spring;
+    if (!storeKey && !storeSpring && m_design != ShownDesign::None) {
         storeKey = key != nullptr;
         storeSpring = !storeKey && spring;
     }
@@ -149,8 +98,7 @@ void CMecoraDoc::load(common::Archive& ar)
         m_key.load(readRecord<JIAN>(ar));
     else
         m_spring.load(readRecord<CSpring>(ar));
-    m_bKeyMode = isKey ? 1 : 0;
-    m_bSpringMode = isKey ? 0 : 1;
+    m_design = isKey ? ShownDesign::Key : ShownDesign::Spring;
     m_bModified = false;
 }
 

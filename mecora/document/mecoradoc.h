@@ -2,19 +2,18 @@
 // CMecoraDoc: one workbench document. It owns at most one key record and one spring record,
 // each seen through two names: the working record a running wizard fills and the committed
 // record that is shown, saved and exported. Outside a wizard run the two are the same. The
-// two mode flags say which design the document is about; only that one is shown and saved.
-// Everything else here (the last key conditions, the spring constraints and warnings, the
-// material names and texts) lives in memory only, so that the next wizard run on the same
-// document starts from the previous one.
+// document is about one design at a time (design()); only that one is shown and saved.
+// What the wizards keep besides the records (the last key conditions, the spring wizard's
+// limits, warnings and material names) lives in memory only, so that the next wizard run on
+// the same document starts from the previous one.
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "mecora/document/designrecord.h"
 #include "mecora/key/keywizard.h"
+#include "mecora/spring/springdesign.h"
 
 namespace common {
 class Archive;
@@ -36,6 +35,10 @@ inline constexpr const char* kKeyTag = "KMKey";
 inline constexpr const char* kSpringTag = "KMSpring";
 inline constexpr const char* kDesignVersion = "1.0";
 
+// The design a document is about: none yet, its key or its spring. A wizard run moves the
+// document into its design at once; opening a file moves it into the design the file holds.
+enum class ShownDesign { None, Key, Spring };
+
 class CMecoraDoc {
 public:
     CMecoraDoc();
@@ -43,7 +46,7 @@ public:
     CMecoraDoc(const CMecoraDoc&) = delete;
     CMecoraDoc& operator=(const CMecoraDoc&) = delete;
 
-    // Storing: the tag and version of the design the flags select and that record's body,
+    // Storing: the tag and version of the design the document is about and that record's body,
     // or nothing at all when there is no such design. Loading: throws common::ArchiveError
     // when the archive ends early and mecora::UnknownDesignError for an unknown tag or
     // version; either way the document is left as it was.
@@ -78,38 +81,19 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModified(bool modified = true) { m_bModified = modified; }
 
-    // The key design conditions that the wizard offers again in its next run on this
-    // document (they are not saved in the file). A new run first takes the committed key's
-    // power, speed, load, connection and material.
-    KeyConditions RememberedKeyConditions() const;
-    void RememberKeyConditions(const KeyConditions& conditions);
-    void RememberConditionsOf(const JIAN& key);
+    // Which design the document is about; only the wizard runs and loading change it.
+    ShownDesign design() const { return m_design; }
 
-    double m_dKeyPower = 0;
-    double m_dKeySpeed = 0;
-    std::int16_t m_nKeyOwnSigma = 0;
-    std::int16_t m_nKeyOwnTau = 0;
-    std::int32_t m_nKeyMaterial = 100;
-    std::int32_t m_nKeyJoint = 400;
-    std::int32_t m_nKeyLoad = 200;
-    std::int32_t m_bKeyOwnSigma = 0;
-    std::int32_t m_bKeyOwnTau = 0;
+    // The key design conditions the key wizard offers again in its next run on this document.
+    // A new run first takes the committed key's codes, power and speed (keyConditionsOf).
+    KeyConditions m_keyConditions;
+    // The spring wizard's dimensional limits and the initial tension from two load points.
+    spring::SpringWizardState m_springWizard;
+    // The warning flags the spring's fine-tuning step set last.
+    spring::SpringWarnFlags m_springWarnings;
+    // The material step's candidate label and the material it accepted last.
     std::string m_strMaterialPicked;
     std::string m_strMaterialChosen;
-    std::int32_t m_bWarnD = 0;
-    double m_dMaxD = 0;
-    std::int32_t m_bWarnD1 = 0;
-    double m_dMinD1 = 0;
-    std::int32_t m_bWarnHoMax = 0;
-    double m_dMaxHo = 0;
-    std::int32_t m_bWarnHoMin = 0;
-    double m_dMinHo = 0;
-    std::int32_t m_bFoFromLoads = 0;
-    double m_dFoFromLoads = 0;
-    // The feature-and-use texts of the spring materials: text number n is entry n - 1.
-    std::array<std::array<std::string, 5>, 21> m_aMaterialNotes;
-    std::int32_t m_bKeyMode = 0;
-    std::int32_t m_bSpringMode = 0;
 
 private:
     void load(common::Archive& ar);
@@ -117,6 +101,7 @@ private:
 
     DesignRecord<JIAN> m_key;
     DesignRecord<CSpring> m_spring;
+    ShownDesign m_design = ShownDesign::None;
     bool m_bModified = false;
 };
 

@@ -32,35 +32,13 @@ int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream
     doc.BeginSpringDesign();
     doc.SetWorkSpring(std::make_unique<CSpring>(*result.spring));
     doc.m_strMaterialChosen = result.spring->m_strMaterial;
-    storeWizardState(doc, result.state);
+    doc.m_springWizard = result.state;
     doc.EndSpringDesign(true);
     if (!saveDocument(doc, path)) {
         err << cannotWriteMessage(path) << '\n';
         return 2;
     }
     return 0;
-}
-
-spring::SpringWizardState wizardStateOf(const CMecoraDoc& doc)
-{
-    spring::SpringWizardState state;
-    state.dMaxD = doc.m_dMaxD;
-    state.dMinD1 = doc.m_dMinD1;
-    state.dMaxHo = doc.m_dMaxHo;
-    state.dMinHo = doc.m_dMinHo;
-    state.bFoFromLoads = doc.m_bFoFromLoads;
-    state.dFoFromLoads = doc.m_dFoFromLoads;
-    return state;
-}
-
-void storeWizardState(CMecoraDoc& doc, const spring::SpringWizardState& state)
-{
-    doc.m_dMaxD = state.dMaxD;
-    doc.m_dMinD1 = state.dMinD1;
-    doc.m_dMaxHo = state.dMaxHo;
-    doc.m_dMinHo = state.dMinHo;
-    doc.m_bFoFromLoads = state.bFoFromLoads;
-    doc.m_dFoFromLoads = state.dFoFromLoads;
 }
 
 }  // namespace mecora

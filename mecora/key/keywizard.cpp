@@ -73,6 +73,16 @@ StepResult startKeyDesign(const KeyDesignInput& input, std::unique_ptr<JIAN>& ke
     return std::nullopt;
 }
 
+KeyConditions keyConditionsOf(const JIAN& committed, KeyConditions remembered)
+{
+    remembered.material = committed.m_nMaterial;
+    remembered.joint = committed.m_nJoint;
+    remembered.load = committed.m_nLoad;
+    remembered.power = committed.m_dPower;
+    remembered.speed = committed.m_dSpeed;
+    return remembered;
+}
+
 StepResult checkKeyConditions(const KeyConditions& c)
 {
     namespace entry = key_conditions_entry;

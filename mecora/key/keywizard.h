@@ -69,6 +69,11 @@ struct KeyConditions {
     std::int16_t ownTau = 0;
 };
 
+// The conditions a run offers when it starts from a committed key: the key's material,
+// connection, load, power and speed over the remembered conditions, whose own allowed
+// stresses stay.
+KeyConditions keyConditionsOf(const JIAN& committed, KeyConditions remembered);
+
 // The message that refuses the conditions. A power or speed that is not a positive number
 // counts as missing: a negative one would give stresses that pass. One too large for the
 // report to show is refused too.

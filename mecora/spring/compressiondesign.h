@@ -76,15 +76,6 @@ void rewriteMaterialLines(std::vector<std::string>& lines, const CSpring& s);
 
 // ---- the warnings ----
 
-// The document's warning flags for the dimensional limits.
-struct SpringWarnFlags {
-    bool D = false;      // outside diameter above its limit
-    bool D1 = false;     // inside diameter below its limit
-    bool HoMax = false;  // free height above its limit
-    bool HoMin = false;  // free height below its limit
-    bool operator==(const SpringWarnFlags&) const = default;
-};
-
 struct SpringWarnings {
     std::vector<std::string> lines;
     SpringWarnFlags flags;

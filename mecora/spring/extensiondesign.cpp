@@ -227,7 +227,7 @@ ExtensionDesignState openExtensionDesign(CSpring& s, const SpringWizardState& wi
     // the document left in the record: otherwise the first resizing would give it a tension.
     if (s.m_Fo == 0)
         s.m_tauO = 0;
-    st.foFromLoads = wizard.bFoFromLoads != 0;
+    st.foFromLoads = wizard.bFoFromLoads;
     st.dFoFromLoads = wizard.dFoFromLoads;
     st.withInitialTension = s.m_Fo != 0;
     st.hookType = s.m_nEndType >= 0 && s.m_nEndType < static_cast<int>(kHookTypes.size()) ? s.m_nEndType : 0;

@@ -1,5 +1,7 @@
 #include "materialchoice.h"
 
+#include <algorithm>
+
 #include "common/strformat.h"
 
 namespace mecora::spring {
@@ -42,7 +44,7 @@ MaterialLines materialLines(int row, const MaterialNoteTexts& notes)
                                                : common::strprintf("%d～%d", m.tempMin, m.tempMax);
     // A text number outside the table shows no features rather than someone else's.
     if (m.text >= 1 && m.text <= static_cast<int>(notes.size()))
-        lines.features = notes[static_cast<std::size_t>(m.text - 1)];
+        std::ranges::copy(notes[static_cast<std::size_t>(m.text - 1)], lines.features.begin());
     return lines;
 }
 

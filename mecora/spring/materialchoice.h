@@ -27,8 +27,8 @@ std::vector<MaterialTreeFamily> materialTree();
 // confirmed name and -1 is returned, so the dialog keeps what it showed.
 int acceptPickedMaterial(std::string& picked, std::string& chosen);
 
-// The feature texts as the document keeps them: text number n is entry n - 1.
-using MaterialNoteTexts = std::array<std::array<std::string, 5>, 21>;
+// The feature texts: text number n is entry n - 1.
+using MaterialNoteTexts = std::array<MaterialNote, 21>;
 
 // What the dialog shows for an accepted material.
 struct MaterialLines {
@@ -39,7 +39,7 @@ struct MaterialLines {
     std::string temperature;     // "-40～200", or "  300" when the range is one value
     std::array<std::string, 5> features;
 };
-MaterialLines materialLines(int row, const MaterialNoteTexts& notes);
+MaterialLines materialLines(int row, const MaterialNoteTexts& notes = kMaterialNotes);
 
 // The drop-down lists of the dialog, in their order.
 inline constexpr std::array<const char*, 3> kGradeItems = {"1级精度", "2级精度", "3级精度"};

@@ -143,7 +143,7 @@ StepResult applyConditions(CSpring& s, SpringWizardState& state, int conditionCl
             s.m_Fo = 0.6 * e.F1;
         else if (conditionClass == 1 || conditionClass == 4)
             s.m_Fo = 0;
-        state.bFoFromLoads = conditionClass == 2 ? 1 : 0;
+        state.bFoFromLoads = conditionClass == 2;
     }
     s.m_nWorkTemp = static_cast<std::int16_t>(e.workTemp);
 
@@ -213,44 +213,81 @@ void runChecks(CSpring& s)
         s.m_bUnstable = s.CheckStability() ? 0 : 1;
 }
 
-StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignConstraints& e)
+namespace {
+
+StepResult constraintMessage(const char* text, const char* caption, int focus = 0)
+{
+    return StepMessage{text, caption, false, focus};
+}
+
+// The mean diameter the limits ask for: D2 itself, or one between the outside and inside
+// limits, or 0.85 D from the outside limit alone; 0 sizes by the loads alone.
+double requiredMeanDiameter(const DesignConstraints& e)
+{
+    if (e.D2Given)
+        return e.D2;
+    if (e.DMaxGiven && e.D1MinGiven)
+        return (e.DMax + e.D1Min) / 2;
+    if (e.DMaxGiven)
+        return 0.85 * e.DMax;
+    return 0;
+}
+
+// The checks asked for that have no data for the wire the sizing found.
+StepResult checkDataRefusal(const CSpring& s)
+{
+    const int row = s.m_nMaterial;
+    const bool cold = s.m_bHotCoiled == 0;
+    if (s.m_bFatigueCheck && row >= kRowQSi3_1)
+        return constraintMessage("青铜丝及轧材因缺少资料不能进行疲劳强度验算!", "抱歉!");
+    if (s.m_bStaticCheck) {
+        // The carbon wires have no yield data up to and including 1 mm (the check itself
+        // fails there with no strength), so d = 1 is refused here too.
+        if (cold && s.m_d <= 1 && row <= kRowImportantWire)
+            return s.m_nKind == CSpring::kExtension
+                       ? constraintMessage("簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!", "抱歉!")
+                       : constraintMessage("碳素弹簧钢丝因缺少资料不能进行静强度验算!", "抱歉!");
+        if (cold && row >= kRowQSi3_1)
+            return constraintMessage("青铜丝及轧材因缺少资料不能进行静强度验算!", "抱歉!");
+        if (!cold && !hasHotCoiledYield(row))
+            return constraintMessage(
+                "热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!", "抱歉!");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+StepResult checkConstraints(const CSpring& s, const DesignConstraints& e)
 {
     namespace entry = constraints_entry;
-    const auto message = [](const char* text, const char* caption, int focus = 0) {
-        return StepResult(StepMessage{text, caption, false, focus});
-    };
-    state.dMaxD = e.DMaxGiven ? e.DMax : 0;
-    state.dMinD1 = e.D1MinGiven ? e.D1Min : 0;
-    state.dMinHo = e.HoMinGiven ? e.HoMin : 0;
-    state.dMaxHo = e.HoMaxGiven ? e.HoMax : 0;
-
     if (e.HoMinGiven && e.HoMaxGiven && e.HoMin > e.HoMax)
-        return message("弹簧高度条件矛盾!\n请重新输入数据.", "错误!", entry::kHoMin);
+        return constraintMessage("弹簧高度条件矛盾!\n请重新输入数据.", "错误!", entry::kHoMin);
     if (e.D2Given) {
         if (e.D1MinGiven && e.D1Min > e.D2)
-            return message("弹簧中径小于内径!\n请重新输入数据.", "错误!", entry::kD2);
+            return constraintMessage("弹簧中径小于内径!\n请重新输入数据.", "错误!", entry::kD2);
         if (e.DMaxGiven && e.D2 > e.DMax)
-            return message("弹簧外径小于中径!\n请重新输入数据.", "错误!", entry::kDMax);
+            return constraintMessage("弹簧外径小于中径!\n请重新输入数据.", "错误!", entry::kDMax);
     }
     if (e.D1MinGiven) {
         if (e.DMaxGiven && e.D1Min > e.DMax)
-            return message("弹簧外径小于内径!\n请重新输入数据.", "错误!", entry::kDMax);
+            return constraintMessage("弹簧外径小于内径!\n请重新输入数据.", "错误!", entry::kDMax);
         if (e.D1Min == 0)
-            return message("请输入弹簧内径!", "警告!", entry::kD1Min);
+            return constraintMessage("请输入弹簧内径!", "警告!", entry::kD1Min);
         if (e.DMaxGiven && e.D2Given) {
             const double sum = e.DMax + e.D1Min, twice = 2 * e.D2;
             if (sum / twice >= 1.3 || twice / sum >= 1.3)
-                return message("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!", entry::kD2);
+                return constraintMessage("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!", entry::kD2);
         }
     }
     // A diameter below zero is no requirement a spring can meet: the sizing would snap it to
     // the smallest series value and design a spring nobody asked for.
     if (e.D2Given && e.D2 < 0)
-        return message("请输入弹簧中径!", "警告!", entry::kD2);
+        return constraintMessage("请输入弹簧中径!", "警告!", entry::kD2);
     if (e.DMaxGiven && e.DMax < 0)
-        return message("请输入弹簧外径!", "警告!", entry::kDMax);
+        return constraintMessage("请输入弹簧外径!", "警告!", entry::kDMax);
     if (e.D1MinGiven && e.D1Min < 0)
-        return message("请输入弹簧内径!", "警告!", entry::kD1Min);
+        return constraintMessage("请输入弹簧内径!", "警告!", entry::kD1Min);
     // As with the loads: a limit or check value the report would print as hundreds of digits.
     const struct {
         bool given;
@@ -263,29 +300,35 @@ StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignCo
                 {s.m_nClass == 1, e.W, entry::kW}};
     for (const auto& [given, typed, focus] : used)
         if (given && !isShownInReport(typed))
-            return message(kTooLarge, "警告!", focus);
-    double D2r = 0;
-    if (e.D2Given)
-        D2r = e.D2;
-    else if (e.DMaxGiven && e.D1MinGiven)
-        D2r = (e.DMax + e.D1Min) / 2;
-    else if (e.DMaxGiven)
-        D2r = 0.85 * e.DMax;
-
+            return constraintMessage(kTooLarge, "警告!", focus);
     if (e.ownSp) {
         if (e.Sp == 0)
-            return message("安全系数Sp不能等于0!", "警告!", entry::kSp);
+            return constraintMessage("安全系数Sp不能等于0!", "警告!", entry::kSp);
         if (e.Sp < 1.3)
-            return message("安全系数Sp不宜小于1.3!", "警告!", entry::kSp);
-        s.m_Sp = e.Sp;
+            return constraintMessage("安全系数Sp不宜小于1.3!", "警告!", entry::kSp);
     }
     // Below zero there is nothing to compare either: the damping formula would take the
     // root of a negative number, and a negative machine frequency passes any valve spring.
     if (s.m_nClass == 1) {
         if (e.nuR <= 0)
-            return message("νr不能等于0!", "警告!", entry::kNuR);
+            return constraintMessage("νr不能等于0!", "警告!", entry::kNuR);
         if (s.m_nUse == CSpring::kUseDamping && e.W <= 0)
-            return message("载荷W不能等于0!", "警告!", entry::kW);
+            return constraintMessage("载荷W不能等于0!", "警告!", entry::kW);
+    }
+    if (e.fatigue && s.m_F1 == 0)
+        return constraintMessage("疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据.", "");
+    if (requiredMeanDiameter(e) > 400)
+        return constraintMessage("抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧.", "错误!");
+    return std::nullopt;
+}
+
+ConstrainedSpring sizeToConstraints(const CSpring& record, const DesignConstraints& e)
+{
+    ConstrainedSpring result{record, std::nullopt};
+    CSpring& s = result.spring;
+    if (e.ownSp)
+        s.m_Sp = e.Sp;
+    if (s.m_nClass == 1) {
         s.m_nuR = e.nuR;
         s.m_W = e.W;
     }
@@ -293,8 +336,6 @@ StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignCo
     if (!e.fatigue) {
         s.m_bFatigueCheck = 0;
     } else {
-        if (s.m_F1 == 0)
-            return message("疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据.", "");
         s.m_bFatigueCheck = 1;
         s.m_userTau0 = e.ownTau0 ? e.tau0 : 0;
         s.m_Sp = Sp;
@@ -310,39 +351,36 @@ StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignCo
     if (e.fatigue || e.staticCheck)
         s.m_nWireGroup = e.wireGroup;
 
-    bool sized = false;
-    if (D2r == 0) {
-        sized = s.DesignByLoad();
-    } else if (D2r > 400) {
-        return message("抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧.", "错误!");
-    } else {
-        sized = s.DesignByMeanDiameter(D2r);
+    const double D2r = requiredMeanDiameter(e);
+    const bool sized = D2r == 0 ? s.DesignByLoad() : s.DesignByMeanDiameter(D2r);
+    if (!sized) {
+        result.refusal = StepMessage{sizingFailureMessage(s), "抱歉"};
+        return result;
     }
-    if (!sized)
-        return StepMessage{sizingFailureMessage(s), "抱歉"};
     // Loads and deflections far from any real spring size one the report cannot show: a
     // deflection of 1e-300 mm gives 1e-296 working coils, shown as 0.0, and one of 1e12 mm
     // a free length beyond 1e13 mm.
-    if (!s.IsShownInReport())
-        return StepMessage{kNoSuchSpring, "抱歉"};
-
-    const int row = s.m_nMaterial;
-    const bool cold = s.m_bHotCoiled == 0;
-    if (s.m_bFatigueCheck && row >= kRowQSi3_1)
-        return message("青铜丝及轧材因缺少资料不能进行疲劳强度验算!", "抱歉!");
-    if (s.m_bStaticCheck) {
-        // The carbon wires have no yield data up to and including 1 mm (the check itself
-        // fails there with no strength), so d = 1 is refused here too.
-        if (cold && s.m_d <= 1 && row <= kRowImportantWire)
-            return s.m_nKind == CSpring::kExtension
-                       ? message("簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!", "抱歉!")
-                       : message("碳素弹簧钢丝因缺少资料不能进行静强度验算!", "抱歉!");
-        if (cold && row >= kRowQSi3_1)
-            return message("青铜丝及轧材因缺少资料不能进行静强度验算!", "抱歉!");
-        if (!cold && !hasHotCoiledYield(row))
-            return message("热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!",
-                           "抱歉!");
+    if (!s.IsShownInReport()) {
+        result.refusal = StepMessage{kNoSuchSpring, "抱歉"};
+        return result;
     }
+
+    result.refusal = checkDataRefusal(s);
+    return result;
+}
+
+StepResult applyConstraints(CSpring& s, SpringWizardState& state, const DesignConstraints& e)
+{
+    if (StepResult refused = checkConstraints(s, e))
+        return refused;
+    ConstrainedSpring sized = sizeToConstraints(s, e);
+    if (sized.refusal)
+        return sized.refusal;
+    s = sized.spring;
+    state.dMaxD = e.DMaxGiven ? e.DMax : 0;
+    state.dMinD1 = e.D1MinGiven ? e.D1Min : 0;
+    state.dMinHo = e.HoMinGiven ? e.HoMin : 0;
+    state.dMaxHo = e.HoMaxGiven ? e.HoMax : 0;
     return std::nullopt;
 }
 

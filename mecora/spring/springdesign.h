@@ -41,8 +41,18 @@ struct SpringWizardState {
     double dMinD1 = 0;
     double dMaxHo = 0;
     double dMinHo = 0;
-    int bFoFromLoads = 0;
+    bool bFoFromLoads = false;
     double dFoFromLoads = 0;
+    bool operator==(const SpringWizardState&) const = default;
+};
+
+// The warning flags of the dimensional limits, as the fine-tuning step set them last.
+struct SpringWarnFlags {
+    bool D = false;      // outside diameter above its limit
+    bool D1 = false;     // inside diameter below its limit
+    bool HoMax = false;  // free height above its limit
+    bool HoMin = false;  // free height below its limit
+    bool operator==(const SpringWarnFlags&) const = default;
 };
 
 // The known data of a design condition class (0..2 compression, 0..4 extension).
@@ -106,8 +116,25 @@ struct DesignConstraints {
     double W = 0;
 };
 
-// "下一步" of the constraints step: validates, sizes the spring and checks that the
-// requested checks have data. A message stops the step (the record may be partly sized).
+// The entries of the constraints step checked against the record they are for, in the order
+// the user meets them: the diameter limits against each other and below zero, values the
+// report could not show, Sp, the resonance data of class 1, F1 for the fatigue check, and a
+// mean diameter beyond what the tables hold.
+StepResult checkConstraints(const CSpring& spring, const DesignConstraints& entries);
+
+// The record sized to entries that passed checkConstraints, made on a copy: the checks asked
+// for and their data stored, sized by the loads or by the mean diameter the limits ask for.
+// The refusal says that the sizing found no spring the report can show, or that a check
+// asked for has no data for the wire it found; the copy is then as the sizing left it.
+struct ConstrainedSpring {
+    CSpring spring;
+    StepResult refusal;
+};
+ConstrainedSpring sizeToConstraints(const CSpring& spring, const DesignConstraints& entries);
+
+// "下一步" of the constraints step: checkConstraints, then sizeToConstraints. Only when
+// neither refuses does the sized record replace `spring` and the limits (0 = none) go into
+// `state`; a refusal leaves both as they were.
 StepResult applyConstraints(CSpring& spring, SpringWizardState& state, const DesignConstraints& entries);
 
 // The message of a failed sizing, by material row and the wire it stopped at.

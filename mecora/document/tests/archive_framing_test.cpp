@@ -81,8 +81,7 @@ TEST(DocumentFile, EmptyDocumentIsAnEmptyFileAndBack)
 
     const mecora::OpenResult opened = mecora::loadDocument("");
     ASSERT_EQ(opened.error, OpenError::None);
-    EXPECT_EQ(opened.doc->m_bKeyMode, 0);
-    EXPECT_EQ(opened.doc->m_bSpringMode, 0);
+    EXPECT_EQ(opened.doc->design(), mecora::ShownDesign::None);
     EXPECT_EQ(opened.doc->m_pKey(), nullptr);
     EXPECT_EQ(opened.doc->m_pSpring(), nullptr);
 }
@@ -105,8 +104,7 @@ TEST(DocumentFile, SavesOnlyTheDesignTheDocumentIsAbout)
     EXPECT_EQ(back.doc->m_pKey(), nullptr);
     ASSERT_NE(back.doc->m_pSpring(), nullptr);
     EXPECT_EQ(back.doc->m_pWorkSpring(), back.doc->m_pSpring());
-    EXPECT_EQ(back.doc->m_bSpringMode, 1);
-    EXPECT_EQ(back.doc->m_bKeyMode, 0);
+    EXPECT_EQ(back.doc->design(), mecora::ShownDesign::Spring);
 }
 
 TEST(DocumentFile, ACancelledWizardDoesNotEmptyTheFileOfTheOtherDesign)
@@ -120,7 +118,7 @@ TEST(DocumentFile, ACancelledWizardDoesNotEmptyTheFileOfTheOtherDesign)
     const Bytes springFile = mecora::documentBytes(doc);
     doc.BeginKeyDesign();
     doc.EndKeyDesign(false);
-    ASSERT_EQ(doc.m_bKeyMode, 1);
+    ASSERT_EQ(doc.design(), mecora::ShownDesign::Key);
     EXPECT_EQ(mecora::documentBytes(doc), springFile);
 
     // And the other way round.
@@ -140,7 +138,7 @@ TEST(DocumentFile, KeyDocumentComesBackAsAPlainKeyRecord)
     ASSERT_NE(back.doc->m_pKey(), nullptr);
     EXPECT_EQ(typeid(*back.doc->m_pKey()), typeid(JIAN));
     EXPECT_EQ(back.doc->m_pWorkKey(), back.doc->m_pKey());
-    EXPECT_EQ(back.doc->m_bKeyMode, 1);
+    EXPECT_EQ(back.doc->design(), mecora::ShownDesign::Key);
     EXPECT_FALSE(back.doc->IsModified());
     EXPECT_EQ(mecora::documentBytes(*back.doc), bytes);
 }
@@ -154,7 +152,7 @@ TEST(DocumentFile, ReadsTheTagWhateverFormItsLengthTakes)
     bytes.insert(bytes.end(), body.begin(), body.end());
     const mecora::OpenResult opened = mecora::loadDocument(text(bytes));
     ASSERT_EQ(opened.error, OpenError::None);
-    EXPECT_EQ(opened.doc->m_bKeyMode, 1);
+    EXPECT_EQ(opened.doc->design(), mecora::ShownDesign::Key);
 }
 
 TEST(DocumentFile, RefusesUnknownTagsAndVersions)

@@ -5,6 +5,7 @@
 #include "mecora/document/docreport.h"
 #include "mecora/document/mecoradoc.h"
 #include "mecora/key/jian.h"
+#include "mecora/spring/materials.h"
 #include "mecora/spring/spring.h"
 
 using mecora::CMecoraDoc;
@@ -55,17 +56,16 @@ TEST_F(DocumentTest, NewDocumentHasNoDesignAndTheUsualConditions)
     EXPECT_EQ(doc.m_pWorkKey(), nullptr);
     EXPECT_EQ(doc.m_pSpring(), nullptr);
     EXPECT_EQ(doc.m_pWorkSpring(), nullptr);
-    EXPECT_EQ(doc.m_bKeyMode, 0);
-    EXPECT_EQ(doc.m_bSpringMode, 0);
-    EXPECT_EQ(doc.m_nKeyMaterial, 100);
-    EXPECT_EQ(doc.m_nKeyJoint, 400);
-    EXPECT_EQ(doc.m_nKeyLoad, 200);
+    EXPECT_EQ(doc.design(), mecora::ShownDesign::None);
+    EXPECT_EQ(doc.m_keyConditions.material, 100);
+    EXPECT_EQ(doc.m_keyConditions.joint, 400);
+    EXPECT_EQ(doc.m_keyConditions.load, 200);
     EXPECT_FALSE(doc.IsModified());
     // Text 13 is the only one with five lines; text 1 ends after three.
-    EXPECT_EQ(doc.m_aMaterialNotes[12][4], "高弹性");
-    EXPECT_EQ(doc.m_aMaterialNotes[0][2], "适合于做小弹簧");
-    EXPECT_EQ(doc.m_aMaterialNotes[0][3], "");
-    EXPECT_EQ(doc.m_aMaterialNotes[20][0], "有高的疲劳性能,");
+    EXPECT_STREQ(mecora::spring::kMaterialNotes[12][4], "高弹性");
+    EXPECT_STREQ(mecora::spring::kMaterialNotes[0][2], "适合于做小弹簧");
+    EXPECT_STREQ(mecora::spring::kMaterialNotes[0][3], "");
+    EXPECT_STREQ(mecora::spring::kMaterialNotes[20][0], "有高的疲劳性能,");
     EXPECT_TRUE(mecora::documentScreenReport(doc).empty());
 }
 
@@ -107,8 +107,7 @@ TEST_F(DocumentTest, CancelledFirstKeyDesignLeavesTheDocumentAboutAMissingKey)
 
     doc.BeginKeyDesign();
     doc.EndKeyDesign(false);
-    EXPECT_EQ(doc.m_bKeyMode, 1);
-    EXPECT_EQ(doc.m_bSpringMode, 0);
+    EXPECT_EQ(doc.design(), mecora::ShownDesign::Key);
     EXPECT_EQ(doc.m_pKey(), nullptr);
     EXPECT_EQ(doc.m_pSpring(), spring);  // kept, only no longer shown
     EXPECT_TRUE(mecora::documentScreenReport(doc).empty());

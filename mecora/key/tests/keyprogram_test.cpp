@@ -30,7 +30,7 @@ TEST_F(KeyJobs, DesignsAKeyAndSavesItsDocument)
     const auto opened = mecora::openDocument(key);
     ASSERT_TRUE(opened.doc);
     ASSERT_TRUE(opened.doc->m_pKey());
-    EXPECT_EQ(opened.doc->m_bKeyMode, 1);
+    EXPECT_EQ(opened.doc->design(), mecora::ShownDesign::Key);
     EXPECT_EQ(opened.doc->m_pKey()->m_nL, 28);
     EXPECT_EQ(opened.doc->m_pKey()->m_nSigmaP, 125);
 

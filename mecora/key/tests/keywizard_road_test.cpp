@@ -101,9 +101,9 @@ TEST_F(KeyWizardRoad, AFlatKeyFromTheInputToTheReportInTheView)
     EXPECT_EQ(key->m_nTauP, 90);
     EXPECT_EQ(key->m_nLoad, kLoadLightShock);
     EXPECT_TRUE(doc().IsModified());
-    EXPECT_EQ(doc().m_bKeyMode, 1);
-    EXPECT_EQ(doc().m_dKeyPower, 10);
-    EXPECT_EQ(doc().m_nKeyLoad, kLoadLightShock);
+    EXPECT_EQ(doc().design(), mecora::ShownDesign::Key);
+    EXPECT_EQ(doc().m_keyConditions.power, 10);
+    EXPECT_EQ(doc().m_keyConditions.load, kLoadLightShock);
 
     // The view shows the committed key's report.
     const ScreenReport report = frame().context().view->report();
@@ -141,7 +141,7 @@ TEST_F(KeyWizardRoad, TheDesignInputRefusesInTheOrderTheUserMeetsTheRules)
                      "“轮毂长 L”应为 -32768 到 32767 之间的整数!"}));
     // Cancelled before any key was made: the document holds no key, but is about one now.
     EXPECT_EQ(doc().m_pKey(), nullptr);
-    EXPECT_EQ(doc().m_bKeyMode, 1);
+    EXPECT_EQ(doc().design(), mecora::ShownDesign::Key);
     EXPECT_FALSE(doc().IsModified());
 }
 
@@ -233,11 +233,11 @@ TEST_F(KeyWizardRoad, TheDesignConditionsRefuseInOrderAndGoBackRemembered)
                                                         "“传递功率 P”应为一个数 (如 12 或 2.5)!", "功率或转速数值太大!",
                                                         "动联接时材料不宜用铸铁!"}));
     // "上一步" remembers the entries as they stand, untested.
-    EXPECT_EQ(doc().m_dKeyPower, 10);
-    EXPECT_EQ(doc().m_dKeySpeed, 1000);
-    EXPECT_EQ(doc().m_nKeyJoint, kJointSliding);
-    EXPECT_EQ(doc().m_nKeyMaterial, kMaterialCastIron);
-    EXPECT_EQ(doc().m_nKeyLoad, kLoadShock);
+    EXPECT_EQ(doc().m_keyConditions.power, 10);
+    EXPECT_EQ(doc().m_keyConditions.speed, 1000);
+    EXPECT_EQ(doc().m_keyConditions.joint, kJointSliding);
+    EXPECT_EQ(doc().m_keyConditions.material, kMaterialCastIron);
+    EXPECT_EQ(doc().m_keyConditions.load, kLoadShock);
     EXPECT_EQ(doc().m_pKey(), nullptr);
 }
 
@@ -289,8 +289,8 @@ TEST_F(KeyWizardRoad, ASecondRunOffersTheCommittedKeyAndCancellingKeepsIt)
     EXPECT_EQ(before.m_nTauP, 70);
 
     // The remembered conditions differ from the key's until the next run takes the key's.
-    doc().m_dKeyPower = 1;
-    doc().m_nKeyLoad = kLoadShock;
+    doc().m_keyConditions.power = 1;
+    doc().m_keyConditions.load = kLoadShock;
     doc().SetModified(false);
     script.onModal([](QDialog* d) {
         EXPECT_EQ(control<QListWidget>(d, 1028)->currentRow(), kKindGuide - kKindFlat);

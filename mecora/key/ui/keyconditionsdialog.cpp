@@ -90,7 +90,7 @@ KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* pa
     layout->addStretch();
     layout->addLayout(buttons);
 
-    showEntries(doc_.RememberedKeyConditions());
+    showEntries(doc_.m_keyConditions);
     resize(tk::DialogUnits::of(font()).size(198, 145).expandedTo(sizeHint()));
 }
 
@@ -128,7 +128,7 @@ void KeyConditionsDialog::ownValueSwitched(QCheckBox* box, QLineEdit* edit)
 
 KeyConditions KeyConditionsDialog::entriesAsTheyStand() const
 {
-    KeyConditions c = doc_.RememberedKeyConditions();
+    KeyConditions c = doc_.m_keyConditions;
     c.material = kMaterialSteel + material_->checkedId();
     c.joint = kJointStatic + joint_->checkedId();
     c.load = kLoadSteady + load_->checkedId();
@@ -147,7 +147,7 @@ KeyConditions KeyConditionsDialog::entriesAsTheyStand() const
 
 void KeyConditionsDialog::reject()
 {
-    doc_.RememberKeyConditions(entriesAsTheyStand());
+    doc_.m_keyConditions = entriesAsTheyStand();
     QDialog::reject();
 }
 
@@ -174,7 +174,7 @@ void KeyConditionsDialog::next()
     KeyMessages messages;
     applyKeyConditions(key_, c, &messages);
     tell(this, messages);
-    doc_.RememberKeyConditions(c);
+    doc_.m_keyConditions = c;
 
     runInPlace(this, [this] {
         KeyMainDimensionsDialog dimensions(key_, parentWidget());

@@ -74,7 +74,7 @@ KeyDesignInputDialog::KeyDesignInputDialog(CMecoraDoc& doc, QWidget* parent) : Q
     // A run starts from the committed key: its entries, and its conditions for the next step.
     const JIAN* committed = doc_.m_pKey();
     if (committed && isKnownKind(committed->m_nKeyKind))
-        doc_.RememberConditionsOf(*committed);
+        doc_.m_keyConditions = keyConditionsOf(*committed, doc_.m_keyConditions);
     showEntries(designInputOf(committed));
     resize(tk::DialogUnits::of(font()).size(163, 138).expandedTo(sizeHint()));
 }

@@ -63,8 +63,7 @@ TEST_F(ShellTest, NewDocumentSavedAtOnceIsAnEmptyFileThatReopensEmpty)
     settle();
     ASSERT_NE(app->OpenDocumentFile(path), nullptr);
     settle();
-    EXPECT_EQ(activeDocument()->doc().m_bKeyMode, 0);
-    EXPECT_EQ(activeDocument()->doc().m_bSpringMode, 0);
+    EXPECT_EQ(activeDocument()->doc().design(), mecora::ShownDesign::None);
     EXPECT_TRUE(script.messages.empty());
 
     // The same file again only brings its window forward.
@@ -101,7 +100,7 @@ TEST_F(ShellTest, ClosingAChangedDocumentAsksWhetherToSave)
 
     // Opened again it is unchanged: closing asks nothing.
     ASSERT_NE(app->OpenDocumentFile(path), nullptr);
-    EXPECT_EQ(activeDocument()->doc().m_bKeyMode, 1);
+    EXPECT_EQ(activeDocument()->doc().design(), mecora::ShownDesign::Key);
     frame().route(mecora::kFileClose);
     settle();
     EXPECT_EQ(script.messages.size(), 2u);

@@ -47,8 +47,8 @@ TEST_F(ShellTest, KeyCheckRunsTheCheckDialogAndLeavesTheDocumentAlone)
     EXPECT_EQ(doc.m_pKey(), committed);
     EXPECT_EQ(doc.m_pWorkKey(), committed);
     EXPECT_TRUE(*doc.m_pKey() == before);
-    EXPECT_EQ(doc.m_dKeyPower, 0);  // the conditions the wizard remembers stay untouched too
-    EXPECT_EQ(doc.m_bKeyMode, 1);
+    EXPECT_EQ(doc.m_keyConditions.power, 0);  // the conditions the wizard remembers stay untouched too
+    EXPECT_EQ(doc.design(), mecora::ShownDesign::Key);
 
     // It checks a key typed in, not the document's: without a document there is no view to run it.
     frame().route(kFileClose);

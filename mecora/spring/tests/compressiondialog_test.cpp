@@ -54,7 +54,7 @@ struct SizedSpring {
         EXPECT_EQ(designed.status, 0) << designed.message;
         doc.BeginSpringDesign();
         doc.SetWorkSpring(std::make_unique<CSpring>(*designed.spring));
-        mecora::storeWizardState(doc, designed.state);
+        doc.m_springWizard = designed.state;
     }
     CSpring& record() { return *doc.m_pWorkSpring(); }
 
@@ -64,7 +64,7 @@ struct SizedSpring {
 // The same record taking the same changes through the pure step.
 struct Mirror {
     explicit Mirror(SizedSpring& sized)
-        : record(sized.record()), state(spring::openCompressionDesign(record, mecora::wizardStateOf(sized.doc)))
+        : record(sized.record()), state(spring::openCompressionDesign(record, sized.doc.m_springWizard))
     {
     }
     CSpring record;
@@ -128,10 +128,10 @@ void expectShows(CompressionDesignDialog& d, SizedSpring& sized, const Mirror& m
     auto* materials = control<QListWidget>(&d, 1090);
     EXPECT_EQ(itemsOf(materials), marksOf(m.record, st.limits)) << step;
     EXPECT_EQ(materials->currentRow(), m.record.m_nMaterial) << step;
-    EXPECT_EQ(sized.doc.m_bWarnD, st.flags.D) << step;
-    EXPECT_EQ(sized.doc.m_bWarnD1, st.flags.D1) << step;
-    EXPECT_EQ(sized.doc.m_bWarnHoMax, st.flags.HoMax) << step;
-    EXPECT_EQ(sized.doc.m_bWarnHoMin, st.flags.HoMin) << step;
+    EXPECT_EQ(sized.doc.m_springWarnings.D, st.flags.D) << step;
+    EXPECT_EQ(sized.doc.m_springWarnings.D1, st.flags.D1) << step;
+    EXPECT_EQ(sized.doc.m_springWarnings.HoMax, st.flags.HoMax) << step;
+    EXPECT_EQ(sized.doc.m_springWarnings.HoMin, st.flags.HoMin) << step;
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ TEST(CompressionDesignDialog, OpensOnTheSizedSpring)
 
     // The sizing gave D = 51 over the limit of 50: the first warning, and its flag.
     EXPECT_EQ(control<QListWidget>(&d, 1004)->item(0)->text(), QStringLiteral("警告1：外径太大"));
-    EXPECT_EQ(sized.doc.m_bWarnD, 1);
+    EXPECT_EQ(sized.doc.m_springWarnings.D, 1);
     EXPECT_EQ(control<QListWidget>(&d, 1003)->item(0)->text(), QStringLiteral("压缩弹簧"));
     EXPECT_EQ(control<QListWidget>(&d, 1090)->count(), 41);
 }
@@ -259,8 +259,8 @@ TEST(CompressionDesignDialog, ChartRedrawnAfterAMaterialChangeOnly)
     QApplication::processEvents();
     auto* chart = control<CdChartWidget>(&d, 1091);
     const auto drawnFor = [&] {
-        return spring::cdChart(spring::cdInputs(sized.record(), mecora::wizardStateOf(sized.doc)),
-                               chart->chart().scale.W, chart->chart().scale.B)
+        return spring::cdChart(spring::cdInputs(sized.record(), sized.doc.m_springWizard), chart->chart().scale.W,
+                               chart->chart().scale.B)
             .labels;
     };
     EXPECT_EQ(chart->chart().labels, drawnFor());

@@ -82,7 +82,7 @@ void size(Sized& z, int conditionClass, double F2, double lambda2, double F1, do
 {
     walks::Walk w = walks::designed(conditionClass, F2, lambda2, F1, lambda1OrStroke, springClass);
     z.spring = w.spring;
-    mecora::storeWizardState(z.doc, w.wizard);
+    z.doc.m_springWizard = w.wizard;
 }
 
 struct ClassCase {
@@ -127,7 +127,7 @@ TEST(ExtensionDialog, OpensOnEveryConditionClass)
         EXPECT_EQ(hooks->itemText(3), QStringLiteral("偏心圆钩环     LⅣ"));
         EXPECT_EQ(hooks->currentIndex(), 0);
         EXPECT_EQ(lines(&d, 1003), qt(extensionParameterList(s)));
-        EXPECT_EQ(lines(&d, 1004), qt(warningList(s, mecora::wizardStateOf(z.doc)).lines));
+        EXPECT_EQ(lines(&d, 1004), qt(warningList(s, z.doc.m_springWizard).lines));
         EXPECT_EQ(control<QPushButton>(&d, 1001)->text(), QStringLiteral("圆整D2"));
         EXPECT_EQ(control<QPushButton>(&d, kIdOk)->text(), QStringLiteral("完  成"));
         EXPECT_TRUE(enabled(&d, kIdOk));
@@ -220,7 +220,7 @@ TEST(ExtensionDialog, SliderTestsWarnAndHoldFinishBack)
             EXPECT_EQ(text(d, 1058), QString::asprintf("%.2f", s.m_C));
             EXPECT_EQ(text(d, 1106), QString::asprintf("★  初拉力F0=%.2f ( N )", s.m_Fo));
             EXPECT_EQ(lines(d, 1003)[4], QString::asprintf("旋绕比        C  = %.2f", s.m_C));
-            EXPECT_EQ(lines(d, 1004), qt(warningList(s, mecora::wizardStateOf(z.doc)).lines));
+            EXPECT_EQ(lines(d, 1004), qt(warningList(s, z.doc.m_springWizard).lines));
             control<QPushButton>(d, kIdOk)->click();
         },
         script);
@@ -251,7 +251,7 @@ TEST(ExtensionDialog, HookCheckBoxAndTheRecord)
                 box->click();
                 EXPECT_EQ(z.spring.m_bHookCheck, c.enabled ? !c.checked : 0);
                 EXPECT_EQ(box->isChecked(), z.spring.m_bHookCheck == 1);
-                EXPECT_EQ(lines(d, 1004), qt(warningList(z.spring, mecora::wizardStateOf(z.doc)).lines));
+                EXPECT_EQ(lines(d, 1004), qt(warningList(z.spring, z.doc.m_springWizard).lines));
                 d->reject();
             },
             script);

@@ -102,7 +102,7 @@ TEST(MaterialTree, LinesShownForAMaterial)
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_EQ(lines.features[i], c.features[i]) << c.row << ' ' << i;
     }
-    // The lines come from the document's texts, not from the catalogue's.
+    // The lines come from the texts they are given.
     MaterialNoteTexts changed = texts;
     changed[13][1] = "防磁";
     EXPECT_EQ(materialLines(26, changed).features[1], "防磁");

@@ -18,6 +18,18 @@ CSpring chosen(int row, int kind, int hot = 0)
     return s;
 }
 
+// A record of a material row as the conditions step leaves it: the class and its allowable
+// stresses, F2 and λ2 = 30.
+CSpring conditioned(int row, int springClass, double F2, int hot = 0)
+{
+    CSpring s = chosen(row, CSpring::kCompression, hot);
+    s.m_nClass = springClass;
+    applyClassAllowables(s);
+    s.m_F2 = F2;
+    s.m_lambda2 = 30;
+    return s;
+}
+
 }  // namespace
 
 TEST(SpringCatalogue, NamesFamiliesAndTexts)
@@ -442,8 +454,8 @@ TEST(SpringConstraints, ChecksAndTheirMissingData)
             ASSERT_TRUE(refused) << c.row;
             EXPECT_EQ(refused->text, c.message) << c.row;
             EXPECT_EQ(refused->caption, "抱歉!");
-            if (c.d != 0) {
-                EXPECT_EQ(s.m_d, c.d) << c.row;
+            if (c.d != 0) {  // the refused record stays as it was: the wire is the sizing's
+                EXPECT_EQ(sizeToConstraints(s, e).spring.m_d, c.d) << c.row;
             }
         } else {
             EXPECT_FALSE(refused) << c.row;
@@ -494,6 +506,129 @@ TEST(SpringConstraints, SizingFailureMessages)
         EXPECT_EQ(refused->text, c.message) << c.row;
         EXPECT_EQ(refused->caption, "抱歉");
     }
+}
+
+// A refused constraints step changes nothing, also where the refusal comes after the entries
+// were stored or the spring was sized; an accepted one hands over the sized record and the
+// limits.
+TEST(SpringConstraints, RefusalLeavesRecordAndStateAsTheyWere)
+{
+    struct Case {
+        const char* message;
+        void (*change)(CSpring&, DesignConstraints&);
+    };
+    const Case cases[] = {
+        {"弹簧高度条件矛盾!\n请重新输入数据.",
+         [](CSpring&, DesignConstraints& e) {
+             e.HoMinGiven = e.HoMaxGiven = true;
+             e.HoMin = 50;
+             e.HoMax = 40;
+         }},
+        {"弹簧外径, 内径, 中径不匹配!\n请重新输入数据.",
+         [](CSpring&, DesignConstraints& e) {
+             e.D2Given = e.DMaxGiven = e.D1MinGiven = true;
+             e.D2 = 40;
+             e.DMax = 40;
+             e.D1Min = 10;
+         }},
+        {"输入的数值太大, 无法计算!",
+         [](CSpring&, DesignConstraints& e) {
+             e.HoMaxGiven = true;
+             e.HoMax = 1e14;
+         }},
+        {"安全系数Sp不宜小于1.3!",
+         [](CSpring&, DesignConstraints& e) {
+             e.ownSp = true;
+             e.Sp = 1.2;
+         }},
+        // Sp was stored before the resonance data were refused.
+        {"νr不能等于0!",
+         [](CSpring& s, DesignConstraints& e) {
+             s.m_nClass = 1;
+             e.ownSp = true;
+             e.Sp = 2;
+         }},
+        // νr and W were stored before the fatigue check asked for F1.
+        {"疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据.",
+         [](CSpring& s, DesignConstraints& e) {
+             s.m_nClass = 1;
+             s.m_F1 = 0;
+             e.nuR = 50;
+             e.W = 50;
+             e.fatigue = true;
+         }},
+        // The check settings were stored before the mean diameter was refused.
+        {"抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧.",
+         [](CSpring&, DesignConstraints& e) {
+             e.D2Given = true;
+             e.D2 = 420;
+             e.staticCheck = true;
+             e.wireGroup = 2;
+         }},
+        // The sizing ran and failed, or found a spring the report cannot show.
+        {"用该弹簧材料不能设计出\n簧丝直径大于12mm的弹簧!", [](CSpring& s, DesignConstraints&) { s.m_F2 = 60000; }},
+        {"用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!",
+         [](CSpring& s, DesignConstraints&) { s.m_lambda2 = 1e-300; }},
+        // The sizing succeeded; the checks asked for have no data for the wire.
+        {"青铜丝及轧材因缺少资料不能进行疲劳强度验算!",
+         [](CSpring& s, DesignConstraints& e) {
+             s = conditioned(26, 3, 300);
+             s.m_F1 = 150;
+             e.fatigue = true;
+         }},
+        {"热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!",
+         [](CSpring& s, DesignConstraints& e) {
+             s = conditioned(10, 3, 300, 1);
+             e.staticCheck = true;
+         }},
+        {"碳素弹簧钢丝因缺少资料不能进行静强度验算!",
+         [](CSpring& s, DesignConstraints& e) {
+             s = conditioned(0, 3, 10);
+             e.staticCheck = true;
+         }},
+    };
+    // Limits and a record that an earlier run of the step left, all different from what the
+    // entries would store.
+    const SpringWizardState earlier{
+        .dMaxD = 70, .dMinD1 = 6, .dMaxHo = 90, .dMinHo = 11, .bFoFromLoads = true, .dFoFromLoads = 12};
+    for (const Case& c : cases) {
+        CSpring s = conditioned(8, 2, 300);
+        s.m_F1 = 100;
+        s.m_lambda1 = 10;
+        s.m_Sp = 1.6;
+        s.m_nCycles = 7;
+        s.m_nWireGroup = 1;
+        DesignConstraints e;
+        e.D2Given = e.DMaxGiven = e.D1MinGiven = false;
+        c.change(s, e);
+        const CSpring before = s;
+        SpringWizardState state = earlier;
+        const auto refused = applyConstraints(s, state, e);
+        ASSERT_TRUE(refused) << c.message;
+        EXPECT_EQ(refused->text, c.message);
+        EXPECT_TRUE(s == before) << c.message;
+        EXPECT_EQ(state, earlier) << c.message;
+    }
+
+    // Accepted: the record is the sized copy, the limits those typed, the tension kept.
+    CSpring s = conditioned(8, 2, 300);
+    DesignConstraints e;
+    e.D2Given = false;
+    e.DMax = 50;
+    e.D1Min = 30;
+    e.HoMaxGiven = true;
+    e.HoMax = 200;
+    e.staticCheck = true;
+    const ConstrainedSpring sized = sizeToConstraints(s, e);
+    ASSERT_FALSE(sized.refusal);
+    SpringWizardState state = earlier;
+    ASSERT_FALSE(applyConstraints(s, state, e));
+    EXPECT_TRUE(s == sized.spring);
+    EXPECT_EQ(s.m_D2, 40);
+    EXPECT_EQ(s.m_bStaticCheck, 1);
+    EXPECT_EQ(state,
+              (SpringWizardState{
+                  .dMaxD = 50, .dMinD1 = 30, .dMaxHo = 200, .dMinHo = 0, .bFoFromLoads = true, .dFoFromLoads = 12}));
 }
 
 TEST(SpringBatchDesign, DefaultsArgumentsAndRefusals)

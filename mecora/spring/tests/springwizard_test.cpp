@@ -273,11 +273,11 @@ TEST(SpringWizard, SavesTheDocumentTheBatchModeSaves)
     ASSERT_NE(doc.m_pSpring(), nullptr);
     EXPECT_EQ(doc.m_pWorkSpring(), doc.m_pSpring());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_bSpringMode, 1);
+    EXPECT_EQ(doc.design(), mecora::ShownDesign::Spring);
     EXPECT_EQ(doc.m_strMaterialChosen, "60Si2Mn");
     // Only the D limit: the sizing asked for D2 = 0.85 · 50.
-    EXPECT_EQ(doc.m_dMaxD, 50);
-    EXPECT_EQ(doc.m_dMinD1, 0);
+    EXPECT_EQ(doc.m_springWizard.dMaxD, 50);
+    EXPECT_EQ(doc.m_springWizard.dMinD1, 0);
     EXPECT_EQ(doc.m_pSpring()->m_nCycles, 250000);
 
     std::vector<std::string> arguments = kDesign;
@@ -374,7 +374,7 @@ TEST(SpringWizard, ConditionsRefuseInOrderAndHiddenFieldsHoldMinusOne)
     EXPECT_EQ(doc.m_pSpring(), nullptr);
     EXPECT_EQ(doc.m_pWorkSpring(), nullptr);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_bSpringMode, 1);
+    EXPECT_EQ(doc.design(), mecora::ShownDesign::Spring);
 }
 
 // An extension spring whose initial tension comes from two load points: the note shows it,
@@ -418,8 +418,8 @@ TEST(SpringWizard, ExtensionInitialTensionInTheNote)
         });
         if (!hot)
             script.onModal([&doc](QDialog* d) {
-                EXPECT_EQ(doc.m_bFoFromLoads, 1);
-                EXPECT_EQ(doc.m_dFoFromLoads, 20);
+                EXPECT_EQ(doc.m_springWizard.bFoFromLoads, 1);
+                EXPECT_EQ(doc.m_springWizard.dFoFromLoads, 20);
                 EXPECT_EQ(doc.m_pWorkSpring()->m_Fo, 20);
                 back(d);
             });
@@ -492,8 +492,8 @@ TEST(SpringWizard, ConstraintsRefuseInOrderWithTheirCaptions)
         EXPECT_FALSE(enabled(d, 1050) || enabled(d, 1110));
         click(d, 1017);
         click(d, kIdOk);  // sizing fails: the wire would be below 2 mm
-        EXPECT_EQ(doc.m_dMaxD, 0);
-        EXPECT_EQ(doc.m_dMinD1, 0);
+        EXPECT_EQ(doc.m_springWizard.dMaxD, 0);
+        EXPECT_EQ(doc.m_springWizard.dMinD1, 0);
         back(d);
     });
     EXPECT_EQ(mecora::runSpringWizard(doc, nullptr), QDialog::Rejected);
@@ -714,8 +714,8 @@ TEST(SpringWizard, DiameterChoicesSizeAsTheBatchMode)
         const auto batch = mecora::spring::designSpringFromArguments(keys);
         ASSERT_EQ(batch.status, 0) << batch.message;
         EXPECT_EQ(*doc.m_pSpring(), *batch.spring) << c.DMax;
-        EXPECT_EQ(doc.m_dMaxD, batch.state.dMaxD);
-        EXPECT_EQ(doc.m_dMinD1, batch.state.dMinD1);
+        EXPECT_EQ(doc.m_springWizard.dMaxD, batch.state.dMaxD);
+        EXPECT_EQ(doc.m_springWizard.dMinD1, batch.state.dMinD1);
     }
 }
 

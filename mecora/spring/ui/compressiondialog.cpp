@@ -174,7 +174,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     right->addWidget(materials_, 2);
     layOutStep(this, columns, right, finish, back);
 
-    state_ = spring::openCompressionDesign(spring_, wizardStateOf(doc_));
+    state_ = spring::openCompressionDesign(spring_, doc_.m_springWizard);
     chart_->setInputs(spring::cdInputs(spring_, state_.limits));
     showMarks();
     showState();
@@ -250,10 +250,7 @@ void CompressionDesignDialog::showState()
     materials_->setCurrentRow(spring_.m_nMaterial);
     showLines(parameters_, state_.parameters);
     showLines(warnings_, state_.warnings);
-    doc_.m_bWarnD = state_.flags.D;
-    doc_.m_bWarnD1 = state_.flags.D1;
-    doc_.m_bWarnHoMax = state_.flags.HoMax;
-    doc_.m_bWarnHoMin = state_.flags.HoMin;
+    doc_.m_springWarnings = state_.flags;
     showing_ = false;
 }
 

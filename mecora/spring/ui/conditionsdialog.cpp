@@ -155,10 +155,8 @@ void ConditionsDialog::next()
     const spring::DesignConditions e = entries(typed);
     if (!typed.allNumbers())
         return;
-    spring::SpringWizardState state = wizardStateOf(doc_);
     std::string note;
-    const StepResult refused = spring::applyConditions(spring_, state, conditionClass_, e, note);
-    storeWizardState(doc_, state);
+    const StepResult refused = spring::applyConditions(spring_, doc_.m_springWizard, conditionClass_, e, note);
     if (!note.empty()) {
         note_->setText(QString::fromStdString(note));
         note_->show();

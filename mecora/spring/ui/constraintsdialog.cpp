@@ -202,9 +202,7 @@ void ConstraintsDialog::next()
     const spring::DesignConstraints e = entries(typed);
     if (!typed.allNumbers())
         return;
-    spring::SpringWizardState state = wizardStateOf(doc_);
-    const StepResult refused = spring::applyConstraints(spring_, state, e);
-    storeWizardState(doc_, state);
+    const StepResult refused = spring::applyConstraints(spring_, doc_.m_springWizard, e);
     if (refused) {
         showRefusal(this, *refused);
         return;

@@ -15,7 +15,6 @@
 
 #include "common/ui/dialogunits.h"
 #include "mecora/document/mecoradoc.h"
-#include "mecora/document/springjobs.h"
 #include "mecora/spring/compressiondesign.h"
 #include "mecora/spring/ui/roundingmenus.h"
 #include "mecora/spring/ui/stepcontrols.h"
@@ -39,7 +38,7 @@ void fill(QListWidget* list, const std::vector<std::string>& lines)
 }  // namespace
 
 ExtensionDesignDialog::ExtensionDesignDialog(CMecoraDoc& doc, CSpring& spring, QWidget* parent)
-    : QDialog(parent), doc_(doc), spring_(spring), limits_(wizardStateOf(doc))
+    : QDialog(parent), doc_(doc), spring_(spring), limits_(doc.m_springWizard)
 {
     setObjectName(QStringLiteral("Dialog149"));
     setWindowTitle(QStringLiteral("Dialog"));
@@ -230,10 +229,7 @@ void ExtensionDesignDialog::display(const spring::ExtensionChange& change)
     const bool first = parameters_->count() == 0;
     const bool listsChanged = first || change.refreshParameters || change.refreshWarnings || !change.appended.empty();
     spring::showChange(lists_, change, spring_, limits_);
-    doc_.m_bWarnD = lists_.flags.D ? 1 : 0;
-    doc_.m_bWarnD1 = lists_.flags.D1 ? 1 : 0;
-    doc_.m_bWarnHoMax = lists_.flags.HoMax ? 1 : 0;
-    doc_.m_bWarnHoMin = lists_.flags.HoMin ? 1 : 0;
+    doc_.m_springWarnings = lists_.flags;
     if (listsChanged)
         showLists(!change.appended.empty());
 

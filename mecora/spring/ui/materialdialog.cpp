@@ -188,7 +188,7 @@ void SpringMaterialDialog::picked(QTreeWidgetItem* item)
         return;
     row_ = row;
     next_->setEnabled(spring::materialStepReady(row_));
-    const spring::MaterialLines lines = spring::materialLines(row, doc_.m_aMaterialNotes);
+    const spring::MaterialLines lines = spring::materialLines(row);
     name_->setText(QString::fromStdString(lines.name));
     hardnessLabel_->setEnabled(lines.hardnessKnown);
     hardnessUnit_->setEnabled(lines.hardnessKnown);
