@@ -147,13 +147,16 @@ int main(int argc, char** argv)
     fs::remove_all(folder);
 
     std::printf("Start-up to the first picture (--grab, offscreen), median of %d runs each, in ms\n", runs);
-    std::printf("%-10s %8s %9s %6s   %10s %9s %6s\n", "program", "wall", "baseline", "ratio", "processor", "baseline",
-                "ratio");
+    int width = 10;
+    for (const Program& p : programs)
+        width = std::max(width, static_cast<int>(p.name.size()));
+    std::printf("%-*s %8s %9s %6s   %10s %9s %6s\n", width, "program", "wall", "baseline", "ratio", "processor",
+                "baseline", "ratio");
     for (const Program& p : programs) {
         const double wall = median(p.runs, &Times::wall), wallBase = median(p.baselineRuns, &Times::wall);
         const double cpu = median(p.runs, &Times::processor), cpuBase = median(p.baselineRuns, &Times::processor);
-        std::printf("%-10s %8.1f %9.1f %6.2f   %10.1f %9.1f %6.2f\n", p.name.c_str(), wall, wallBase, wall / wallBase,
-                    cpu, cpuBase, cpu / cpuBase);
+        std::printf("%-*s %8.1f %9.1f %6.2f   %10.1f %9.1f %6.2f\n", width, p.name.c_str(), wall, wallBase,
+                    wall / wallBase, cpu, cpuBase, cpu / cpuBase);
     }
     return 0;
 }
