@@ -18,11 +18,15 @@ namespace tk {
 namespace {
 
 // A caption as it is read: without its mnemonic marks, the text of a rich-text label.
+// Every control of every window passes through here as the window opens: the patterns are
+// compiled once, not once a control.
 QString spoken(QString text)
 {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|（&.）"));
     if (Qt::mightBeRichText(text))
-        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|（&.）")));
+        text.remove(tag);
+    text.remove(mnemonic);
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QStringLiteral("\x01"), QStringLiteral("&"));

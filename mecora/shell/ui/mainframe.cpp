@@ -51,6 +51,8 @@ CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
 
 void CMainFrame::createActions()
 {
+    // A caption's mnemonic and trailing dots, which a tooltip leaves out.
+    static const QRegularExpression notInTooltip(QStringLiteral("\\(&.\\)|\\.\\.\\.$"));
     for (const Command& command : commandTable()) {
         auto* act = new QAction(this);
         act->setObjectName(QStringLiteral("ID_%1").arg(command.id));
@@ -64,7 +66,7 @@ void CMainFrame::createActions()
         act->setStatusTip(*command.prompt ? QString::fromUtf8(command.prompt) : QStringLiteral(" "));
         // Without a tooltip of its own a button shows its caption, less the mnemonic and dots.
         QString tip = QString::fromUtf8(*command.tooltip ? command.tooltip : command.caption);
-        tip.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$")));
+        tip.remove(notInTooltip);
         act->setToolTip(tip);
         act->setCheckable(command.checked != nullptr);
         act->setIcon(toolbarImage(command.id));
