@@ -14,7 +14,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 summary=()
 for program in "$build"/fuzz/fuzz_*; do
-  [ -x "$program" ] || continue
+  # The same build holds the test program that replays the kept inputs; it is no target.
+  [[ -x "$program" && "$program" != *_tests ]] || continue
   target="${program##*/fuzz_}"
   corpus="$work/corpus/$target"
   findings="$work/findings/$target"
