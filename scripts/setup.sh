@@ -4,7 +4,7 @@
 # With SUITE_BUILD_TARGETS set (a list separated by spaces), only those targets are built.
 
 SUITE_PACKAGES=(
-  cmake ninja-build g++ clang-format ccache lld python3
+  cmake ninja-build g++ clang-format ccache lld python3 libpng-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libdime-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QScreen>
 #include <QTranslator>
 #include <QWidget>
 #include <clocale>
@@ -17,6 +18,7 @@
 #include "common/ui/accessiblenames.h"
 #include "common/ui/appicon.h"
 #include "common/ui/consoletoolkit.h"
+#include "common/ui/picturefile.h"
 
 namespace tk {
 namespace {
@@ -100,19 +102,38 @@ std::optional<QString> grabArgument(const QStringList& arguments)
 
 namespace {
 
-QPixmap settledPicture(QWidget* widget)
+void showSettled(QWidget* widget)
 {
     widget->show();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+QPixmap settledPicture(QWidget* widget)
+{
+    showSettled(widget);
     return widget->grab();
+}
+
+// The picture of a top-level window just shown. Offscreen, the window has been painted into
+// its backing store by then, and the platform hands that image over: painting every widget a
+// second time for QWidget::grab() was a good part of a program's start under "--grab". On a
+// real display something else may lie on top of the window, so there it is painted again;
+// and at a scale factor the platform's picture comes in logical pixels, so again.
+QImage shownWindowPicture(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") || !window->isWindow() ||
+        window->devicePixelRatioF() != 1.0)
+        return settledPicture(window).toImage();
+    showSettled(window);
+    return window->screen()->grabWindow(window->winId()).toImage();
 }
 
 }  // namespace
 
 int grabAndExit(QWidget* window, const QString& path)
 {
-    if (settledPicture(window).save(path, "PNG"))
+    if (savePicture(shownWindowPicture(window), path))
         return 0;
     const QFileInfo file(path);
     const QString why = file.absoluteDir().exists()
@@ -158,7 +179,7 @@ void saveScreenshot(QWidget* widget, const QString& name)
         return;
     QDir().mkpath(folder);
     const bool wasVisible = widget->isVisible();
-    settledPicture(widget).save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
+    savePicture(settledPicture(widget).toImage(), QDir(folder).filePath(name + QStringLiteral(".png")));
     if (!wasVisible)
         widget->hide();
 }

@@ -99,12 +99,12 @@ void about(QPainter& p)
     p.setPen(Qt::black);
     p.setBrush(QColor(255, 255, 192));
     p.drawEllipse(1, 0, 13, 13);
-    QFont font;
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 160));
-    p.drawText(QRect(1, 0, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+    // The question mark is laid pixel by pixel like the other icons: drawing it as bold text
+    // loaded a second face of the Chinese font at every start for this one sign.
+    const QColor blue(0, 0, 160);
+    const QRect mark[] = {{6, 2, 4, 1}, {5, 3, 2, 2}, {9, 3, 2, 3}, {8, 6, 2, 1}, {7, 7, 2, 2}, {7, 10, 2, 2}};
+    for (const QRect& r : mark)
+        p.fillRect(r, blue);
 }
 
 // A flat key with its keyway hint and a spring coil: what the workbench designs.
