@@ -1,0 +1,190 @@
+#include "trainpainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <cmath>
+
+#include "common/ui/toolkit.h"
+
+namespace cogalloc {
+namespace {
+
+const QColor kStageColours[kMaxStages] = {QColor(0x1f, 0x5f, 0xbf), QColor(0x2a, 0x8a, 0x3a), QColor(0xb0, 0x6a, 0x00),
+                                          QColor(0x80, 0x3a, 0xa8)};
+const QColor kFitting(0x00, 0x70, 0x70);
+const QColor kFailing(0xd0, 0x10, 0x10);
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The longest round length (1, 2 or 5 times a power of ten) not beyond `most` mm.
+double roundLength(double most)
+{
+    const double decade = std::pow(10, std::floor(std::log10(most)));
+    for (double step : {5.0, 2.0, 1.0})
+        if (step * decade <= most)
+            return step * decade;
+    return decade;
+}
+
+}  // namespace
+
+void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& picture, const QString& caption)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(painter.font());
+    const double line = metrics.height();
+    const double pad = line * 0.75;
+
+    // Above: the caption and a line per stage; below: the centre distances, the scale, the
+    // clearances and the notes.
+    double y = area.top() + pad;
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(area.left() + pad, y + metrics.ascent()), caption);
+    y += line * 1.5;
+    const double notes = 1 + picture.clearances.size() + (picture.unfit.empty() ? 0 : 1);
+    const QRectF drawing(area.left() + pad, y, area.width() - 2 * pad, area.bottom() - pad - y - line * (notes + 3.5));
+    const double width = picture.right - picture.left, height = picture.top - picture.bottom;
+    if (drawing.width() <= 0 || drawing.height() <= 0 || !(width > 0) || !(height > 0)) {
+        painter.restore();
+        return;
+    }
+    const double scale = std::min(drawing.width() / width, drawing.height() / height);
+    const double x0 = drawing.center().x() - (picture.left + picture.right) / 2 * scale;
+    const double y0 = drawing.top() + picture.top * scale;
+    const auto at = [&](double x, double yy) { return QPointF(x0 + x * scale, y0 - yy * scale); };
+
+    // The line of the shafts.
+    painter.setPen(QPen(Qt::gray, 1, Qt::DashDotLine));
+    painter.drawLine(at(picture.left, 0), at(picture.right, 0));
+
+    // The outlines the clearance rule measures, and the gap between them.
+    for (const TrainPicture::Clearance& c : picture.clearances) {
+        const QColor colour = c.negative() ? kFailing : kFitting;
+        painter.setPen(QPen(colour, 1.2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at(c.wheelX, 0), c.wheelR * scale, c.wheelR * scale);
+        painter.drawEllipse(at(c.pinionX, 0), c.pinionR * scale, c.pinionR * scale);
+        const double offset = (c.wheelStage == 1 ? 1 : -1) * line * 0.6 / scale;
+        painter.setPen(QPen(colour, 3));
+        painter.drawLine(at(c.wheelX + c.wheelR, offset), at(c.pinionX - c.pinionR, offset));
+    }
+
+    // The pitch circles, lightly filled in their stage's colour.
+    for (const TrainPicture::Circle& circle : picture.pitchCircles) {
+        QColor fill = kStageColours[circle.stage - 1];
+        fill.setAlpha(circle.pinion ? 60 : 30);
+        painter.setBrush(fill);
+        painter.setPen(QPen(kStageColours[circle.stage - 1], 1.6));
+        painter.drawEllipse(at(circle.x, 0), circle.radius * scale, circle.radius * scale);
+    }
+    // The shafts.
+    painter.setBrush(Qt::black);
+    painter.setPen(Qt::NoPen);
+    for (double x : picture.shafts)
+        painter.drawEllipse(at(x, 0), 2.5, 2.5);
+
+    // The centre distances, below the gears.
+    double below = drawing.top() + height * scale + line * 0.5;
+    painter.setPen(QPen(Qt::black, 1));
+    for (const TrainPicture::CentreDistance& c : picture.centres) {
+        const QPointF from = at(c.from, 0), to = at(c.to, 0);
+        painter.drawLine(QPointF(from.x(), below), QPointF(to.x(), below));
+        painter.drawLine(QPointF(from.x(), below - 4), QPointF(from.x(), below + 4));
+        painter.drawLine(QPointF(to.x(), below - 4), QPointF(to.x(), below + 4));
+        const QString label = text(centreText(c));
+        painter.drawText(QRectF(from.x(), below + 2, to.x() - from.x(), line), Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+    below += line * 1.6;
+
+    // A scale bar of a round length.
+    const double bar = roundLength(width / 4);
+    const double left = drawing.left();
+    painter.drawLine(QPointF(left, below), QPointF(left + bar * scale, below));
+    painter.drawLine(QPointF(left, below - 3), QPointF(left, below + 3));
+    painter.drawLine(QPointF(left + bar * scale, below - 3), QPointF(left + bar * scale, below + 3));
+    painter.drawText(QPointF(left + bar * scale + pad / 2, below + metrics.ascent() / 2),
+                     QStringLiteral("%1 mm").arg(bar));
+    below += line;
+
+    for (const TrainPicture::Clearance& c : picture.clearances) {
+        painter.setPen(c.negative() ? kFailing : kFitting);
+        painter.drawText(QPointF(left, below + metrics.ascent()), text(clearanceText(c)));
+        below += line;
+    }
+    if (!picture.unfit.empty()) {
+        QStringList stages;
+        for (int k : picture.unfit)
+            stages << QString::number(k);
+        painter.setPen(kFailing);
+        painter.drawText(QPointF(left, below + metrics.ascent()),
+                         QStringLiteral("第%1级 cosβ>1, 任何螺旋角都配不上中心距, 按 β=0 画出")
+                             .arg(stages.join(QStringLiteral("、"))));
+    }
+    painter.restore();
+}
+
+TrainView::TrainView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TrainView"));
+    setAccessibleName(QStringLiteral("传动简图"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setMinimumSize(200, 150);
+}
+
+void TrainView::showTrain(const SearchInput& in, const Candidate& z, const QString& caption)
+{
+    picture_ = trainPicture(in, z);
+    caption_ = caption;
+    update();
+}
+
+void TrainView::clearTrain()
+{
+    picture_.reset();
+    caption_.clear();
+    update();
+}
+
+void TrainView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!picture_) {
+        painter.setPen(Qt::darkGray);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("在结果表中选一行, 这里画出它的传动简图"));
+        return;
+    }
+    paintTrain(painter, QRectF(rect()), *picture_, caption_);
+}
+
+void TrainView::printTo(QPrinter& printer) const
+{
+    if (!picture_)
+        return;
+    QPainter painter(&printer);
+    paintTrain(painter,
+               printer.pageLayout()
+                   .paintRectPixels(printer.resolution())
+                   .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
+               *picture_, caption_);
+}
+
+void TrainView::print()
+{
+    if (!picture_)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("打印预览 - 传动简图"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printTo(*target); });
+    tk::runModal(&dialog);
+}
+
+}  // namespace cogalloc
