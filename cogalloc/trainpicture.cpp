@@ -19,6 +19,7 @@ TrainPicture trainPicture(const SearchInput& in, const Candidate& z)
         const double cosBeta = fit.fits() ? fit.cosBeta : 1;
         if (!fit.fits())
             picture.unfit.push_back(k + 1);
+        picture.betas.push_back(cellText(in, z, {Column::Kind::Beta, k + 1}));
         const int pinion = z[2 * i], wheel = z[2 * i + 1];
         picture.pitchCircles.push_back({k + 1, true, pinion, x, in.mn[i] * pinion / (2 * cosBeta)});
         picture.centres.push_back({k + 1, x, x + in.a[i], in.a[i]});

@@ -43,6 +43,9 @@ struct TrainPicture {
     };
     std::vector<Clearance> clearances;
 
+    // Each stage's helix angle as the table shows it ("cosβ>1" for one that cannot fit).
+    std::vector<std::string> betas;
+
     // Stages whose pair cannot fit at any helix angle: drawn at β = 0, overlapping.
     std::vector<int> unfit;
 

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -206,9 +207,23 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Text2->setPalette(reportPalette);
 
     tabs_->addTab(Text2, QStringLiteral("报告"));
+    // The pages of the table and the picture are ordinary dialog areas, not the window's
+    // dark ground.
+    const auto plain = [](QWidget* page) {
+        // Each role set anew, so that it counts as the page's own and not the window's.
+        const QPalette usual = QApplication::palette();
+        QPalette own = page->palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                         QPalette::Button, QPalette::ButtonText, QPalette::AlternateBase})
+            own.setColor(role, usual.color(role));
+        page->setPalette(own);
+        page->setAutoFillBackground(true);
+    };
     results_ = new ResultsPage(tabs_);
+    plain(results_);
     tabs_->addTab(results_, QStringLiteral("结果表"));
     auto* trainPage = new QWidget(tabs_);
+    plain(trainPage);
     trainView_ = new TrainView(trainPage);
     auto* print = new QPushButton(QStringLiteral("打印…"), trainPage);
     print->setObjectName(QStringLiteral("PrintTrain"));

@@ -183,10 +183,12 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     // The default order is the error's magnitude, which the error column stands for.
     view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
-    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    const auto chosenChanged = [this] {
         if (onChosen_)
             onChosen_();
-    });
+    };
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, chosenChanged);
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, chosenChanged);
 
     rows_ = new QComboBox(this);
     rows_->setObjectName(QStringLiteral("RowSet"));
@@ -222,6 +224,26 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
 void ResultsPage::start(const SearchInput& in)
 {
     model_->reset(in);
+    // Widths from the header and the widest text a column holds, without measuring a
+    // million cells.
+    const QFontMetrics metrics = view_->fontMetrics();
+    const QFontMetrics header = view_->horizontalHeader()->fontMetrics();
+    const std::vector<Column>& columns = table().columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const char* widest = "0000";
+        switch (columns[c].kind) {
+        case Column::Kind::StageRatio:
+        case Column::Kind::Overall: widest = "000.000000000000"; break;
+        case Column::Kind::Beta: widest = "00°00′00″"; break;
+        case Column::Kind::Error: widest = "-0.00000000"; break;
+        case Column::Kind::Ppm: widest = "-000000.000"; break;
+        case Column::Kind::Fit: widest = "第1、2级无法装配"; break;
+        default: break;
+        }
+        const int width = std::max(metrics.horizontalAdvance(QString::fromUtf8(widest)),
+                                   header.horizontalAdvance(text(columnTitle(columns[c]))) + 16);
+        view_->setColumnWidth(static_cast<int>(c), width + 12);
+    }
     dirty_ = false;
     showCounts();
 }
@@ -271,8 +293,10 @@ void ResultsPage::showCounts()
 
 std::optional<size_t> ResultsPage::chosen() const
 {
+    // The row under the cursor counts only when it is highlighted too.
     const QModelIndex current = view_->selectionModel()->currentIndex();
-    if (!current.isValid() || static_cast<size_t>(current.row()) >= table().shown())
+    if (!current.isValid() || static_cast<size_t>(current.row()) >= table().shown() ||
+        !view_->selectionModel()->isRowSelected(current.row(), {}))
         return std::nullopt;
     return table().shownIndex(static_cast<size_t>(current.row()));
 }

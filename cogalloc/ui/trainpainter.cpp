@@ -43,8 +43,23 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
     double y = area.top() + pad;
     painter.setPen(Qt::black);
     painter.drawText(QPointF(area.left() + pad, y + metrics.ascent()), caption);
+    y += line * 1.2;
+    // A line per stage in its colour: the teeth and the helix angle the circles are drawn at.
+    double legend = area.left() + pad;
+    for (size_t k = 0; k < picture.pitchCircles.size() / 2; ++k) {
+        const TrainPicture::Circle& pinion = picture.pitchCircles[2 * k];
+        const TrainPicture::Circle& wheel = picture.pitchCircles[2 * k + 1];
+        const QString stage = QStringLiteral("第%1级 %2/%3  β = %4")
+                                  .arg(pinion.stage)
+                                  .arg(wheel.teeth)
+                                  .arg(pinion.teeth)
+                                  .arg(text(picture.betas[k]));
+        painter.setPen(kStageColours[pinion.stage - 1]);
+        painter.drawText(QPointF(legend, y + metrics.ascent()), stage);
+        legend += metrics.horizontalAdvance(stage) + 2 * pad;
+    }
     y += line * 1.5;
-    const double notes = 1 + picture.clearances.size() + (picture.unfit.empty() ? 0 : 1);
+    const double notes = 2 + picture.clearances.size() + (picture.unfit.empty() ? 0 : 1);
     const QRectF drawing(area.left() + pad, y, area.width() - 2 * pad, area.bottom() - pad - y - line * (notes + 3.5));
     const double width = picture.right - picture.left, height = picture.top - picture.bottom;
     if (drawing.width() <= 0 || drawing.height() <= 0 || !(width > 0) || !(height > 0)) {
@@ -60,6 +75,14 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
     painter.setPen(QPen(Qt::gray, 1, Qt::DashDotLine));
     painter.drawLine(at(picture.left, 0), at(picture.right, 0));
 
+    // The pitch circles, lightly filled in their stage's colour.
+    for (const TrainPicture::Circle& circle : picture.pitchCircles) {
+        QColor fill = kStageColours[circle.stage - 1];
+        fill.setAlpha(circle.pinion ? 60 : 30);
+        painter.setBrush(fill);
+        painter.setPen(QPen(kStageColours[circle.stage - 1], 1.6));
+        painter.drawEllipse(at(circle.x, 0), circle.radius * scale, circle.radius * scale);
+    }
     // The outlines the clearance rule measures, and the gap between them.
     for (const TrainPicture::Clearance& c : picture.clearances) {
         const QColor colour = c.negative() ? kFailing : kFitting;
@@ -70,16 +93,12 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
         const double offset = (c.wheelStage == 1 ? 1 : -1) * line * 0.6 / scale;
         painter.setPen(QPen(colour, 3));
         painter.drawLine(at(c.wheelX + c.wheelR, offset), at(c.pinionX - c.pinionR, offset));
+        const QPointF middle = at((c.wheelX + c.wheelR + c.pinionX - c.pinionR) / 2, offset);
+        painter.setPen(colour);
+        painter.drawText(QRectF(middle.x() - 100, middle.y() - line * (c.wheelStage == 1 ? 1.3 : -0.3), 200, line),
+                         Qt::AlignCenter, QString::number(c.margin, 'f', 2));
     }
 
-    // The pitch circles, lightly filled in their stage's colour.
-    for (const TrainPicture::Circle& circle : picture.pitchCircles) {
-        QColor fill = kStageColours[circle.stage - 1];
-        fill.setAlpha(circle.pinion ? 60 : 30);
-        painter.setBrush(fill);
-        painter.setPen(QPen(kStageColours[circle.stage - 1], 1.6));
-        painter.drawEllipse(at(circle.x, 0), circle.radius * scale, circle.radius * scale);
-    }
     // The shafts.
     painter.setBrush(Qt::black);
     painter.setPen(Qt::NoPen);
@@ -109,6 +128,13 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
                      QStringLiteral("%1 mm").arg(bar));
     below += line;
 
+    if (!picture.clearances.empty()) {
+        painter.setPen(Qt::darkGray);
+        painter.drawText(
+            QPointF(left, below + metrics.ascent()),
+            QStringLiteral("虚线: 间隙校核所取的齿轮外缘, 半径 (z+4)·mn/2; 余量 = 0.99·a - 两外缘半径 - 5 mm"));
+        below += line;
+    }
     for (const TrainPicture::Clearance& c : picture.clearances) {
         painter.setPen(c.negative() ? kFailing : kFitting);
         painter.drawText(QPointF(left, below + metrics.ascent()), text(clearanceText(c)));
