@@ -276,45 +276,43 @@ void ResultTable::clear()
     rows_.clear();
     sorted_.clear();
     shown_.clear();
-    primary_.clear();
-    secondary_.clear();
-    keyed_ = 0;
 }
 
 void ResultTable::setSort(const SortOrder& order)
 {
     order_ = order;
-    keyed_ = 0;
+    sorted_.clear();  // sorted again at the next refresh
 }
 
 void ResultTable::refresh()
 {
-    // The keys are worked out once per row and sort order; rows added since the last
-    // refresh add theirs.
-    primary_.resize(rows_.size());
-    secondary_.resize(rows_.size());
-    const Column error{Column::Kind::Error, 0}, teeth{Column::Kind::Teeth, 0};
-    for (size_t i = keyed_; i < rows_.size(); ++i) {
-        if (order_.column) {
-            primary_[i] = sortKey(in_, rows_[i], *order_.column);
-            secondary_[i] = 0;
-        } else {
-            primary_[i] = sortKey(in_, rows_[i], error);
-            secondary_[i] = sortKey(in_, rows_[i], teeth);
+    // A new filter alone keeps the order; new rows or a new order sort again.
+    if (sorted_.size() != rows_.size()) {
+        // The keys sit beside the row numbers, so that the sort reads memory in order.
+        struct Key {
+            double primary, secondary;
+            uint32_t row;
+        };
+        std::vector<Key> keys(rows_.size());
+        const Column error{Column::Kind::Error, 0}, teeth{Column::Kind::Teeth, 0};
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            Key& key = keys[i];
+            key.row = static_cast<uint32_t>(i);
+            key.primary = sortKey(in_, rows_[i], order_.column ? *order_.column : error);
+            key.secondary = order_.column ? 0 : sortKey(in_, rows_[i], teeth);
         }
+        const bool down = order_.descending;
+        std::sort(keys.begin(), keys.end(), [down](const Key& a, const Key& b) {
+            if (a.primary != b.primary)
+                return down ? a.primary > b.primary : a.primary < b.primary;
+            if (a.secondary != b.secondary)
+                return down ? a.secondary > b.secondary : a.secondary < b.secondary;
+            return a.row < b.row;
+        });
+        sorted_.resize(rows_.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            sorted_[i] = keys[i].row;
     }
-    keyed_ = rows_.size();
-
-    sorted_.resize(rows_.size());
-    std::iota(sorted_.begin(), sorted_.end(), 0u);
-    const bool down = order_.descending;
-    std::sort(sorted_.begin(), sorted_.end(), [&](uint32_t a, uint32_t b) {
-        if (primary_[a] != primary_[b])
-            return down ? primary_[a] > primary_[b] : primary_[a] < primary_[b];
-        if (secondary_[a] != secondary_[b])
-            return down ? secondary_[a] > secondary_[b] : secondary_[a] < secondary_[b];
-        return a < b;
-    });
 
     shown_.clear();
     if (!filter_.any()) {

@@ -110,8 +110,9 @@ public:
     size_t shownIndex(size_t i) const { return shown_[i]; }
     const Candidate& shownRow(size_t i) const { return rows_[shown_[i]]; }
 
-    // Bytes the table holds per row found, its sort and filter included.
-    static constexpr size_t kBytesPerRow = sizeof(Candidate) + 2 * sizeof(uint32_t) + 2 * sizeof(double);
+    // Bytes the table holds per row found, its order and the rows shown included (and,
+    // while it sorts, 24 bytes more).
+    static constexpr size_t kBytesPerRow = sizeof(Candidate) + 2 * sizeof(uint32_t);
 
 private:
     SearchInput in_;
@@ -121,8 +122,6 @@ private:
     SortOrder order_;
     std::vector<uint32_t> sorted_;  // every row, sorted
     std::vector<uint32_t> shown_;   // the rows passing the filter, sorted
-    std::vector<double> primary_, secondary_;
-    size_t keyed_ = 0;  // rows whose keys are in primary_ and secondary_
 };
 
 // Which rows go into a text of the table: all rows in search order, or the rows shown.
