@@ -301,7 +301,7 @@ void ResultTable::refresh()
             key.primary = sortKey(in_, rows_[i], order_.column ? *order_.column : error);
             key.secondary = order_.column ? 0 : sortKey(in_, rows_[i], teeth);
         }
-        const bool down = order_.descending;
+        const bool down = order_.column && order_.descending;  // the default order only rises
         std::sort(keys.begin(), keys.end(), [down](const Key& a, const Key& b) {
             if (a.primary != b.primary)
                 return down ? a.primary > b.primary : a.primary < b.primary;

@@ -79,7 +79,7 @@ std::optional<RowFilter> readBetaRange(std::string_view text, std::string& why);
 // β columns with the stages that cannot fit last); rows equal in it keep the search order.
 struct SortOrder {
     std::optional<Column> column;  // empty: the default order
-    bool descending = false;
+    bool descending = false;       // for a column; the default order always rises
 };
 
 // The rows of one run, in the order the search gave them, and the rows shown: those

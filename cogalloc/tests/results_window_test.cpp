@@ -149,6 +149,13 @@ TEST_F(ResultsWindow, ExportsCopiesAndDrawsTheChosenRow)
     child<QPushButton>("CopyTable")->click();
     EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\n')), static_cast<qsizetype>(table().shown() + 1));
 
+    // Enter opens the row's picture, and starts no new run as it does elsewhere in the window.
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Return);
+    EXPECT_FALSE(form.running());
+    EXPECT_EQ(tabs()->currentIndex(), 2);
+    EXPECT_EQ(table().found() + 3, static_cast<size_t>(reportLines().size()));
+
     // The picture of the chosen row: its clearances as the search's rule computes them.
     auto* train = child<TrainView>("TrainView");
     ASSERT_TRUE(train->hasTrain());

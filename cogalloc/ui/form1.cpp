@@ -136,6 +136,21 @@ QString promptText(const Question& question)
     return {};
 }
 
+// A page whose Enter key stays its own instead of starting a run.
+class Page : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
+        else
+            QWidget::keyPressEvent(event);
+    }
+};
+
 // The tabs take the place of the report box; a click on their free area is theirs, not the
 // window's (which would toggle the button).
 class Tabs : public QTabWidget {
@@ -222,7 +237,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     results_ = new ResultsPage(tabs_);
     plain(results_);
     tabs_->addTab(results_, QStringLiteral("结果表"));
-    auto* trainPage = new QWidget(tabs_);
+    auto* trainPage = new Page(tabs_);
     plain(trainPage);
     trainView_ = new TrainView(trainPage);
     auto* print = new QPushButton(QStringLiteral("打印…"), trainPage);

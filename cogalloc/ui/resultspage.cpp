@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -130,9 +131,10 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("ResultsPage"));
     model_ = new ResultsModel(this);
 
-    hunting_ = new QCheckBox(QStringLiteral("只列齿数互质的组合"), this);
+    hunting_ = new QCheckBox(QStringLiteral("齿数互质"), this);
     hunting_->setObjectName(QStringLiteral("Hunting"));
-    hunting_->setToolTip(QStringLiteral("每一级大小齿轮齿数没有公因数, 每个齿与对方每个齿都啮合, 磨损均匀"));
+    hunting_->setToolTip(
+        QStringLiteral("只列每一级大小齿轮齿数都没有公因数的组合: 每个齿与对方每个齿都啮合, 磨损均匀"));
     maxError_ = new QLineEdit(this);
     maxError_->setObjectName(QStringLiteral("MaxError"));
     maxError_->setAccessibleName(QStringLiteral("最大相对误差"));
@@ -156,16 +158,15 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     auto* filters = new QHBoxLayout;
     filters->addWidget(hunting_);
     filters->addSpacing(12);
-    filters->addWidget(new QLabel(QStringLiteral("相对误差 ≤"), this));
+    filters->addWidget(new QLabel(QStringLiteral("误差 ≤"), this));
     filters->addWidget(maxError_);
     filters->addSpacing(12);
-    filters->addWidget(new QLabel(QStringLiteral("螺旋角 β 从"), this));
+    filters->addWidget(new QLabel(QStringLiteral("β"), this));
     filters->addWidget(betaMin_);
     filters->addWidget(new QLabel(QStringLiteral("到"), this));
     filters->addWidget(betaMax_);
     filters->addWidget(new QLabel(QStringLiteral("°"), this));
     filters->addStretch(1);
-    filters->addWidget(counts_);
 
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("ResultsTable"));
@@ -193,7 +194,8 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     rows_ = new QComboBox(this);
     rows_->setObjectName(QStringLiteral("RowSet"));
     rows_->setAccessibleName(QStringLiteral("导出和复制的行"));
-    rows_->addItems({QStringLiteral("显示的行"), QStringLiteral("全部的行 (按搜索顺序)")});
+    rows_->addItems({QStringLiteral("显示的行"), QStringLiteral("全部的行")});
+    rows_->setToolTip(QStringLiteral("导出和复制显示的行 (当前顺序), 或找到的全部的行 (报告的顺序)"));
     export_ = new QPushButton(QStringLiteral("导出 CSV…"), this);
     export_->setObjectName(QStringLiteral("ExportCsv"));
     copy_ = new QPushButton(QStringLiteral("复制表格"), this);
@@ -206,11 +208,11 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     connect(copyLine_, &QPushButton::clicked, this, [this] { copyReportLine(); });
 
     auto* actions = new QHBoxLayout;
-    actions->addWidget(new QLabel(QStringLiteral("导出/复制:"), this));
+    actions->addWidget(counts_);
+    actions->addStretch(1);
     actions->addWidget(rows_);
     actions->addWidget(export_);
     actions->addWidget(copy_);
-    actions->addStretch(1);
     actions->addWidget(copyLine_);
 
     auto* layout = new QVBoxLayout(this);
@@ -219,6 +221,16 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(view_, 1);
     layout->addLayout(actions);
     showCounts();
+}
+
+void ResultsPage::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the table or a filter box is the page's: it must not reach the window, where
+    // it would start a new run.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ResultsPage::start(const SearchInput& in)

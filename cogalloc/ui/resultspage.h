@@ -62,6 +62,9 @@ public:
     void copyTable();
     void copyReportLine();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void applyFilter();
     void showCounts();
