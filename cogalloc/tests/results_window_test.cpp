@@ -80,7 +80,7 @@ TEST_F(ResultsWindow, TheTableHoldsTheReportsLinesRankedByTheError)
     for (int row = 1; row < view()->model()->rowCount(); ++row)
         ASSERT_LE(std::fabs(relativeError(table().input(), table().shownRow(static_cast<size_t>(row - 1)))),
                   std::fabs(relativeError(table().input(), table().shownRow(static_cast<size_t>(row)))));
-    EXPECT_EQ(counts(), QStringLiteral("显示 %1 组 / 共 %1 组").arg(number(table().found())));
+    EXPECT_EQ(counts(), QStringLiteral("%1 / %1 组").arg(number(table().found())));
     tabs()->setCurrentIndex(1);
     tk::saveScreenshot(&form, QStringLiteral("cogalloc_results_table"));
 
@@ -99,7 +99,7 @@ TEST_F(ResultsWindow, FiltersNarrowTheTableWhileTyping)
     EXPECT_LT(hunting, found);
     for (size_t i = 0; i < hunting; ++i)
         ASSERT_TRUE(huntingTeeth(table().input(), table().shownRow(i)));
-    EXPECT_EQ(counts(), QStringLiteral("显示 %1 组 / 共 %2 组").arg(number(hunting), number(found)));
+    EXPECT_EQ(counts(), QStringLiteral("%1 / %2 组").arg(number(hunting), number(found)));
 
     auto* maxError = child<QLineEdit>("MaxError");
     maxError->setFocus();

@@ -154,6 +154,7 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     connect(hunting_, &QCheckBox::toggled, this, [this] { applyFilter(); });
     counts_ = new QLabel(this);
     counts_->setObjectName(QStringLiteral("Counts"));
+    counts_->setToolTip(QStringLiteral("显示的组数 / 找到的组数"));
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(hunting_);
@@ -300,7 +301,7 @@ void ResultsPage::applyFilter()
 
 void ResultsPage::showCounts()
 {
-    counts_->setText(QStringLiteral("显示 %1 组 / 共 %2 组").arg(count(table().shown()), count(table().found())));
+    counts_->setText(QStringLiteral("%1 / %2 组").arg(count(table().shown()), count(table().found())));
 }
 
 std::optional<size_t> ResultsPage::chosen() const

@@ -42,7 +42,9 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
     // clearances and the notes.
     double y = area.top() + pad;
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(area.left() + pad, y + metrics.ascent()), caption);
+    const double right = area.right() - pad;
+    painter.drawText(QPointF(area.left() + pad, y + metrics.ascent()),
+                     metrics.elidedText(caption, Qt::ElideRight, right - area.left() - pad));
     y += line * 1.2;
     // A line per stage in its colour: the teeth and the helix angle the circles are drawn at.
     double legend = area.left() + pad;
@@ -54,13 +56,18 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
                                   .arg(wheel.teeth)
                                   .arg(pinion.teeth)
                                   .arg(text(picture.betas[k]));
+        // Stages that do not fit on the line go on to the next.
+        if (legend > area.left() + pad && legend + metrics.horizontalAdvance(stage) > right) {
+            legend = area.left() + pad;
+            y += line;
+        }
         painter.setPen(kStageColours[pinion.stage - 1]);
         painter.drawText(QPointF(legend, y + metrics.ascent()), stage);
         legend += metrics.horizontalAdvance(stage) + 2 * pad;
     }
     y += line * 1.5;
     const double notes = 2 + picture.clearances.size() + (picture.unfit.empty() ? 0 : 1);
-    const QRectF drawing(area.left() + pad, y, area.width() - 2 * pad, area.bottom() - pad - y - line * (notes + 3.5));
+    const QRectF drawing(area.left() + pad, y, area.width() - 2 * pad, area.bottom() - pad - y - line * (notes + 4.5));
     const double width = picture.right - picture.left, height = picture.top - picture.bottom;
     if (drawing.width() <= 0 || drawing.height() <= 0 || !(width > 0) || !(height > 0)) {
         painter.restore();
@@ -108,15 +115,24 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
     // The centre distances, below the gears.
     double below = drawing.top() + height * scale + line * 0.5;
     painter.setPen(QPen(Qt::black, 1));
+    bool lower = false;
     for (const TrainPicture::CentreDistance& c : picture.centres) {
         const QPointF from = at(c.from, 0), to = at(c.to, 0);
         painter.drawLine(QPointF(from.x(), below), QPointF(to.x(), below));
         painter.drawLine(QPointF(from.x(), below - 4), QPointF(from.x(), below + 4));
         painter.drawLine(QPointF(to.x(), below - 4), QPointF(to.x(), below + 4));
-        const QString label = text(centreText(c));
-        painter.drawText(QRectF(from.x(), below + 2, to.x() - from.x(), line), Qt::AlignHCenter | Qt::AlignTop, label);
+        // A label wider than its distance gives only the number, and takes turns with its
+        // neighbours on two lines, so that none overlaps the next.
+        QString label = text(centreText(c));
+        if (metrics.horizontalAdvance(label) > to.x() - from.x())
+            label = QString::number(c.a, 'g', 15);
+        const double wide = metrics.horizontalAdvance(label);
+        lower = wide > to.x() - from.x() && !lower;
+        const double middle = (from.x() + to.x()) / 2;
+        painter.drawText(QRectF(middle - wide / 2 - 2, below + 2 + (lower ? line : 0), wide + 4, line),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
     }
-    below += line * 1.6;
+    below += line * 2.6;
 
     // A scale bar of a round length.
     const double bar = roundLength(width / 4);
