@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
 
+#include "cogalloc/results.h"
 #include "cogalloc/run.h"
 #include "common/argnumber.h"
 #include "common/cmdline.h"
@@ -25,6 +27,12 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> stages;  // --stage MN,A in order
     std::vector<std::pair<int, std::string>> sums;            // --sum K=ZS
     std::vector<std::pair<int, std::string>> ratios;          // --stage-ratio K=R
+    bool table = false;                                       // --table csv
+    bool hunting = false;                                     // --hunting
+    std::optional<std::string> sort;                          // --sort [-]KEY
+    std::optional<double> maxError;                           // --max-error E
+    RowFilter beta;                                           // --beta MIN..MAX
+    std::vector<std::string> tableOnly;                       // the table's options given
 };
 
 // A script's numbers are plain decimal numbers; the window's boxes read "12mm" as 12 and
@@ -51,10 +59,33 @@ Options parse(const std::vector<std::string>& arguments)
     Options o;
     for (size_t i = 0; i < arguments.size(); i += 2) {
         const std::string& name = arguments[i];
+        if (name == "--hunting") {
+            o.hunting = true;
+            o.tableOnly.push_back(name);
+            --i;  // a flag, without a value
+            continue;
+        }
         if (i + 1 >= arguments.size())
             throw UsageError{name + " 后缺少值"};
         const std::string& value = arguments[i + 1];
-        if (name == "--stage") {
+        if (name == "--table") {
+            if (value != "csv")
+                throw UsageError{"--table " + value + ": 只能是 csv"};
+            o.table = true;
+        } else if (name == "--sort") {
+            o.sort = value;
+            o.tableOnly.push_back(name);
+        } else if (name == "--max-error") {
+            o.maxError = common::readNumber(number(name, value));
+            o.tableOnly.push_back(name);
+        } else if (name == "--beta") {
+            std::string why;
+            const std::optional<RowFilter> range = readBetaRange(value, why);
+            if (!range)
+                throw UsageError{"--beta " + value + ": " + why};
+            o.beta = *range;
+            o.tableOnly.push_back(name);
+        } else if (name == "--stage") {
             const size_t comma = value.find(',');
             if (comma == std::string::npos)
                 throw UsageError{"--stage " + value + ": 应写成 模数,中心距"};
@@ -74,6 +105,8 @@ Options parse(const std::vector<std::string>& arguments)
     for (const char* required : {"--stages", "--ratio"})
         if (!o.single.count(required))
             throw UsageError{std::string("缺少 ") + required};
+    if (!o.table && !o.tableOnly.empty())
+        throw UsageError{o.tableOnly.front() + " 只用于 --table csv"};
     return o;
 }
 
@@ -89,12 +122,32 @@ void type(std::string& box, const std::string& value, int boxNumber)
     box = value;
 }
 
-// Ends the search when the output fails.
+// Ends the search when the output fails, or when the run has given as many lines as it
+// may.
 struct WriteWatch : SearchMonitor {
-    bool proceed(double) override { return !failed; }
+    bool proceed(double) override { return !failed && lines < maxLines; }
     bool failed = false;
     int error = 0;
+    size_t lines = 0;
+    size_t maxLines = 0;
 };
+
+// The table's sort order from --sort [-]KEY.
+SortOrder sortOrder(const std::optional<std::string>& text, int n)
+{
+    SortOrder order;
+    if (!text)
+        return order;
+    std::string_view key = *text;
+    if (!key.empty() && key.front() == '-') {
+        order.descending = true;
+        key.remove_prefix(1);
+    }
+    order.column = columnOfKey(key, n);
+    if (!order.column)
+        throw Refusal{"--sort " + *text + ": " + std::to_string(n) + " 级传动的表里没有这一列"};
+    return order;
+}
 
 }  // namespace
 
@@ -114,11 +167,23 @@ std::string usage()
                        "      --zmin Z          小齿轮最小齿数 (默认 17)\n"
                        "      --sum K=ZS        第 K 级总齿数 (不给时由模数和中心距算出)\n"
                        "      --stage-ratio K=R 第 K 级传动比 (K 为 1 到 3)\n"
+                       "      --table csv       不输出报告, 改为输出结果表 (CSV, UTF-8, 表头一行, CR LF),\n"
+                       "                        按误差绝对值、再按总齿数排序; 以下选项只用于结果表:\n"
+                       "      --sort [-]列      按这一列排序 (加 - 为从大到小): z1..z8, i1..i4,\n"
+                       "                        beta1..beta4, ratio, error, ppm, teeth, hunting, fit\n"
+                       "      --hunting         只列各级大小齿轮齿数互质的组合\n"
+                       "      --max-error E     只列相对误差绝对值不大于 E 的组合\n"
+                       "      --beta MIN..MAX   只列各级螺旋角都在 MIN 到 MAX 度之间的组合 (一端可空)\n"
                        "  cogalloc --grab 文件.png       保存窗口图片后退出\n") +
            common::standardOptionsUsage("cogalloc");
 }
 
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    return runBatch(arguments, out, err, std::numeric_limits<size_t>::max());
+}
+
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, size_t maxLines)
 {
     Options options;
     try {
@@ -181,22 +246,57 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     // Once the output can take no more, the search ends: a reader that has seen enough
     // (`cogalloc --batch ... | head`) closes its end, and there is no point going on.
     WriteWatch watch;
+    watch.maxLines = maxLines;
     const auto check = [&] {
         if (!out && !watch.failed) {
             watch.failed = true;
             watch.error = errno;
         }
     };
-    ReportOutput output([&](std::string_view block) {
+    const auto write = [&](std::string_view block) {
         if (watch.failed)
             return;
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
         check();
-    });
-    const RunOutcome outcome = run(train, boxes, ask, output, &watch);
-    if (!outcome.ran()) {
-        err << outcome.refusal << '\n';
-        return 2;
+    };
+    if (options.table) {
+        // The same run, its accepted combinations gathered into the table instead of
+        // written as report lines.
+        const PreparedRun prepared = prepareRun(train, boxes, ask);
+        if (!prepared.outcome.ran()) {
+            err << prepared.outcome.refusal << '\n';
+            return 2;
+        }
+        ResultTable table(prepared.input);
+        try {
+            table.setSort(sortOrder(options.sort, prepared.input.n));
+        } catch (const Refusal& r) {
+            err << r.why << '\n';
+            return 2;
+        }
+        RowFilter filter = options.beta;
+        filter.hunting = options.hunting;
+        filter.maxError = options.maxError;
+        table.setFilter(filter);
+        searchCandidates(
+            prepared.input,
+            [&](const Candidate& z) {
+                table.add(z);
+                ++watch.lines;
+            },
+            &watch);
+        table.refresh();
+        writeCsv(table, RowSet::Shown, write);
+    } else {
+        ReportOutput output([&](std::string_view block) {
+            write(block);
+            watch.lines += static_cast<size_t>(std::count(block.begin(), block.end(), '\n'));
+        });
+        const RunOutcome outcome = run(train, boxes, ask, output, &watch);
+        if (!outcome.ran()) {
+            err << outcome.refusal << '\n';
+            return 2;
+        }
     }
     out.flush();
     check();

@@ -1,6 +1,7 @@
 #pragma once
 // cogalloc --batch: one run of the window with its values given on the command line.
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@ namespace cogalloc {
 // or a value is not a plain decimal number (named before the usage).
 // When `out` fails the search ends there: a closed pipe (EPIPE; the caller ignores SIGPIPE)
 // means the reader has seen enough and still gives 0, any other failure 3 with a message.
+// With --table csv the run prints its results table instead (see usage()).
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The same, ending the search once `maxLines` report lines or table rows have been found,
+// as a reader that has had enough would: the fuzz target keeps its runs short this way.
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, size_t maxLines);
 
 // What `cogalloc --help` prints.
 std::string usage();

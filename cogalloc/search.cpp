@@ -26,8 +26,7 @@ bool sumOk(const SearchInput& in, int stage, int pinion, int wheel)
 // the second stage's wheel the fourth stage's pinion (four stages): `stage` 2 or 3 (from 0).
 bool clearanceOk(const SearchInput& in, int stage, int earlierWheel, int pinion)
 {
-    const auto k = static_cast<size_t>(stage);
-    return ((earlierWheel + 4.0) * in.mn[k - 2] + (pinion + 4.0) * in.mn[k]) / 2 + 5 < 0.99 * in.a[k - 1];
+    return clearance(in, stage, earlierWheel, pinion).ok();
 }
 
 bool overallOk(const SearchInput& in, double wheels, double pinions)
@@ -50,8 +49,8 @@ void products(const SearchInput& in, const Candidate& z, double& wheels, double&
 
 class PrunedSearch {
 public:
-    PrunedSearch(const SearchInput& in, const std::function<void(std::string_view)>& line, SearchMonitor* monitor)
-        : in_(in), line_(line), monitor_(monitor)
+    PrunedSearch(const SearchInput& in, const std::function<void(const Candidate&)>& found, SearchMonitor* monitor)
+        : in_(in), found_(found), monitor_(monitor)
     {
     }
 
@@ -94,7 +93,7 @@ private:
                 z_[static_cast<size_t>(2 * k + 1)] = q;
                 if (last) {
                     if (overallOk(in_, wheels * q, pinions * p))
-                        line_(reportLine(in_, z_));
+                        found_(z_);
                 } else {
                     const double pairDone = pinionDone + wheelShare * (q - lo);
                     if (!proceed(pairDone))
@@ -145,7 +144,7 @@ private:
     }
 
     const SearchInput& in_;
-    const std::function<void(std::string_view)>& line_;
+    const std::function<void(const Candidate&)>& found_;
     SearchMonitor* monitor_;
     bool stopped_ = false;
     Candidate z_{};
@@ -247,6 +246,12 @@ double nominalRatio(const SearchInput& in, int stage, const Candidate& z)
     }
 }
 
+StageClearance clearance(const SearchInput& in, int stage, int earlierWheel, int pinion)
+{
+    const auto k = static_cast<size_t>(stage);
+    return {((earlierWheel + 4.0) * in.mn[k - 2] + (pinion + 4.0) * in.mn[k]) / 2 + 5, 0.99 * in.a[k - 1]};
+}
+
 bool accepted(const SearchInput& in, const Candidate& z)
 {
     double wheels = 0, pinions = 0;
@@ -345,9 +350,15 @@ std::string reportLine(const SearchInput& in, const Candidate& z)
     return line;
 }
 
+void searchCandidates(const SearchInput& in, const std::function<void(const Candidate&)>& found, SearchMonitor* monitor)
+{
+    PrunedSearch(in, found, monitor).run();
+}
+
 void search(const SearchInput& in, const std::function<void(std::string_view)>& line, SearchMonitor* monitor)
 {
-    PrunedSearch(in, line, monitor).run();
+    searchCandidates(
+        in, [&](const Candidate& z) { line(reportLine(in, z)); }, monitor);
 }
 
 ShownRatios shownRatios(const SearchInput& in)

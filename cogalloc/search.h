@@ -75,6 +75,20 @@ ShownRatios shownRatios(const SearchInput& in);
 // The acceptance test of a complete candidate.
 bool accepted(const SearchInput& in, const Candidate& z);
 
+// The clearance rule of three and four stages: the wheel of stage `stage` - 2 and the
+// pinion of stage `stage` (2 or 3, from 0) sit on neighbouring shafts, `a` of the stage
+// between them apart, and each is taken as wide as its tip circle and one module more,
+// (z + 4)·mn / 2. Together with 5 mm they must stay inside 99 % of that centre distance.
+struct StageClearance {
+    double need = 0;  // ((z_wheel + 4)·mn + (z_pinion + 4)·mn) / 2 + 5, in mm
+    double room = 0;  // 0.99·a of the stage between them, in mm
+    bool ok() const { return need < room; }
+    // What is left over (negative: how far the rule is missed), in mm; 0 only when
+    // need and room are equal, so its sign always agrees with ok().
+    double margin() const { return room - need; }
+};
+StageClearance clearance(const SearchInput& in, int stage, int earlierWheel, int pinion);
+
 // The report line of an accepted candidate, CR LF included.
 std::string reportLine(const SearchInput& in, const Candidate& z);
 
@@ -93,6 +107,11 @@ public:
     // Returning false ends the search at once; the lines already given stay given.
     virtual bool proceed(double done) = 0;
 };
+
+// Runs the search: each accepted candidate goes to `found` in the order of the nested
+// loops, as described for the report lines below; the report lines are made from them.
+void searchCandidates(const SearchInput& in, const std::function<void(const Candidate&)>& found,
+                      SearchMonitor* monitor = nullptr);
 
 // Runs the search: each accepted candidate's line goes to `line` in the order of the
 // nested loops (stage 1 outermost, pinion before wheel, all ascending). A pair is given up

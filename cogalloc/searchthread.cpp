@@ -40,8 +40,8 @@ bool SearchThread::finished() const
 
 void SearchThread::work()
 {
-    search(
-        input_, [this](std::string_view line) { collect(line); }, this);
+    searchCandidates(
+        input_, [this](const Candidate& z) { collect(z); }, this);
     handOver(true);
 }
 
@@ -54,9 +54,10 @@ bool SearchThread::proceed(double done)
     return !stop_.load(std::memory_order_relaxed);
 }
 
-void SearchThread::collect(std::string_view line)
+void SearchThread::collect(const Candidate& z)
 {
-    buffer_ += line;
+    buffer_ += reportLine(input_, z);
+    rows_.push_back(z);
     if (buffer_.size() >= blocks_.blockSize)
         handOver(false);
 }
@@ -69,10 +70,11 @@ void SearchThread::handOver(bool last)
         space_.wait(lock, [this] { return queued_ < blocks_.maxQueued || discard_; });
         if (!discard_ && !buffer_.empty()) {
             queued_ += buffer_.size();
-            queue_.push_back(std::move(buffer_));
+            queue_.emplace_back(std::move(buffer_), std::move(rows_));
             wake = claimWake();
         }
         buffer_.clear();
+        rows_.clear();
         if (!last)
             buffer_.reserve(blocks_.blockSize + 256);
         lastHandOver_ = std::chrono::steady_clock::now();
@@ -101,7 +103,8 @@ SearchThread::Taken SearchThread::take()
         std::lock_guard lock(mutex_);
         woken_ = false;
         if (!queue_.empty()) {
-            taken.block = std::move(queue_.front());
+            taken.block = std::move(queue_.front().first);
+            taken.rows = std::move(queue_.front().second);
             queue_.pop_front();
             queued_ -= taken.block.size();
             // One block per call, so that the reader does its other work between blocks.

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "cogalloc/search.h"
 
@@ -50,6 +52,7 @@ public:
     // comes again when there is more.
     struct Taken {
         std::string block;
+        std::vector<Candidate> rows;  // the combinations of the block's lines, in their order
         bool finished = false;
     };
     Taken take();
@@ -62,7 +65,7 @@ public:
 private:
     bool proceed(double done) override;
     void work();
-    void collect(std::string_view line);
+    void collect(const Candidate& z);
     void handOver(bool last);
     bool claimWake();  // with mutex_ held: true when `wake` is to be called
 
@@ -75,13 +78,14 @@ private:
 
     // The search thread's own.
     std::string buffer_;
+    std::vector<Candidate> rows_;
     std::chrono::steady_clock::time_point lastHandOver_;
     unsigned calls_ = 0;
 
     // Shared, under mutex_.
     mutable std::mutex mutex_;
     std::condition_variable space_;
-    std::deque<std::string> queue_;
+    std::deque<std::pair<std::string, std::vector<Candidate>>> queue_;
     size_t queued_ = 0;
     bool discard_ = false;
     bool done_ = false;

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,13 +11,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "cogalloc/ui/resultspage.h"
 #include "cogalloc/ui/searchrunner.h"
+#include "cogalloc/ui/trainpainter.h"
 #include "common/numtext.h"
 #include "common/ui/app.h"
 #include "common/ui/toolkit.h"
@@ -130,6 +136,31 @@ QString promptText(const Question& question)
     return {};
 }
 
+// A page whose Enter key stays its own instead of starting a run.
+class Page : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
+        else
+            QWidget::keyPressEvent(event);
+    }
+};
+
+// The tabs take the place of the report box; a click on their free area is theirs, not the
+// window's (which would toggle the button).
+class Tabs : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+};
+
 QColor vbColour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // A small gear for the title bar.
@@ -164,7 +195,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     palette.setColor(QPalette::Window, vbColour(0x00404000));
     setPalette(palette);
 
-    Text2 = new QPlainTextEdit(this);
+    tabs_ = new Tabs(this);
+    tabs_->setObjectName(QStringLiteral("Tabs"));
+    tabs_->setDocumentMode(true);
+    Text2 = new QPlainTextEdit(tabs_);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setAccessibleName(QStringLiteral("计算结果"));  // it has neither label nor tooltip
     Text2->setReadOnly(true);
@@ -187,6 +221,40 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     reportPalette.setColor(QPalette::Text, vbColour(0x00FFC0C0));
     Text2->setPalette(reportPalette);
 
+    tabs_->addTab(Text2, QStringLiteral("报告"));
+    // The pages of the table and the picture are ordinary dialog areas, not the window's
+    // dark ground.
+    const auto plain = [](QWidget* page) {
+        // Each role set anew, so that it counts as the page's own and not the window's.
+        const QPalette usual = QApplication::palette();
+        QPalette own = page->palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                         QPalette::Button, QPalette::ButtonText, QPalette::AlternateBase})
+            own.setColor(role, usual.color(role));
+        page->setPalette(own);
+        page->setAutoFillBackground(true);
+    };
+    results_ = new ResultsPage(tabs_);
+    plain(results_);
+    tabs_->addTab(results_, QStringLiteral("结果表"));
+    auto* trainPage = new Page(tabs_);
+    plain(trainPage);
+    trainView_ = new TrainView(trainPage);
+    auto* print = new QPushButton(QStringLiteral("打印…"), trainPage);
+    print->setObjectName(QStringLiteral("PrintTrain"));
+    connect(print, &QPushButton::clicked, this, [this] { trainView_->print(); });
+    auto* trainLayout = new QVBoxLayout(trainPage);
+    trainLayout->setContentsMargins(4, 4, 4, 4);
+    trainLayout->addWidget(trainView_, 1);
+    trainLayout->addWidget(print, 0, Qt::AlignRight);
+    tabs_->addTab(trainPage, QStringLiteral("传动简图"));
+    results_->onChosen([this] { showChosenTrain(); });
+    // A row opened with a double click or Enter is shown as a picture.
+    connect(results_->view(), &QTableView::activated, this, [this] {
+        showChosenTrain();
+        tabs_->setCurrentIndex(2);
+    });
+
     Command1 = new QPushButton(kStart, this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setStyleSheet(
@@ -205,7 +273,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(kProgressIntervalMs);
-    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+    connect(progressTimer_, &QTimer::timeout, this, [this] {
+        showProgress();
+        results_->refresh();
+    });
     // Esc stops a run wherever the focus is in the window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { stopRun(); });
@@ -224,7 +295,7 @@ void Form1::layoutControls(bool loading)
 {
     const double W = width() * kTwipsPerPixel + kFrameWidth;
     const double H = height() * kTwipsPerPixel + kFrameHeight;
-    Text2->setGeometry(0, 0, px(W - 1000), px(H - 1000));
+    tabs_->setGeometry(0, 0, px(W - 1000), px(H - 1000));
     const double buttonTop = std::fabs(H - 900);
     Command1->setGeometry(px(kButtonLeft), px(buttonTop), px(kButtonWidth), px(kButtonHeight));
     const double parameterLeft[] = {1500, 2500, 3500, 4500};
@@ -292,6 +363,8 @@ void Form1::Form_Click()
     for (int box = 6; box <= 13; ++box)
         Text[static_cast<size_t>(box)]->clear();
     Text2->clear();
+    results_->start(SearchInput{});
+    trainView_->clearTrain();
     for (int box : {7, 8, 9, 11, 12, 13, 16, 17, 18, 19, 20, 21})
         Text[static_cast<size_t>(box)]->hide();
 }
@@ -361,6 +434,8 @@ void Form1::Command1_Click()
 
     ending_ = Ending::Completed;
     linesShown_ = 0;
+    results_->start(prepared.input);
+    trainView_->clearTrain();
     if (appendReport(prepared.header, true).full) {
         ending_ = Ending::Full;
         runEnded();
@@ -368,19 +443,22 @@ void Form1::Command1_Click()
     }
     // The search goes on beside the window, which keeps painting, scrolling and answering.
     runner_ = std::make_unique<SearchRunner>(
-        prepared.input, [this](std::string_view block) { takeBlock(block); }, [this] { runEnded(); });
+        prepared.input, [this](std::string_view block, const std::vector<Candidate>& rows) { takeBlock(block, rows); },
+        [this] { runEnded(); });
     Command1->setText(kStop);
     showProgress();
     progressTimer_->start();
     runner_->start();
 }
 
-void Form1::takeBlock(std::string_view block)
+void Form1::takeBlock(std::string_view block, const std::vector<Candidate>& rows)
 {
     if (ending_ == Ending::Full)
         return;
     const Appended appended = appendReport(block);
     linesShown_ += appended.lines;
+    // The table has a row for each line the report shows, no more.
+    results_->add(rows, static_cast<size_t>(appended.lines));
     if (appended.full) {
         ending_ = Ending::Full;
         runner_->stop(true);
@@ -398,6 +476,7 @@ void Form1::stopRun()
 void Form1::runEnded()
 {
     progressTimer_->stop();
+    results_->refresh();
     if (ending_ == Ending::Stopped)
         insertReport(kStoppedLine + QLatin1Char('\n'));
     else if (ending_ == Ending::Full)
@@ -406,6 +485,21 @@ void Form1::runEnded()
     Command1->setText(kStart);
     if (ending_ == Ending::Full)
         tk::message(this, kFullLine, kTitle, tk::Icon::Warning);
+}
+
+void Form1::showChosenTrain()
+{
+    const std::optional<size_t> row = results_->chosen();
+    if (!row) {
+        trainView_->clearTrain();
+        return;
+    }
+    const ResultTable& table = results_->table();
+    const Candidate& z = table.foundRow(*row);
+    trainView_->showTrain(table.input(), z,
+                          QStringLiteral("第 %1 组:  %2")
+                              .arg(*row + 1)
+                              .arg(QString::fromStdString(reportText(table.input(), z)).simplified()));
 }
 
 void Form1::showProgress()

@@ -6,17 +6,21 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "cogalloc/run.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTimer;
 
 namespace cogalloc {
 
+class ResultsPage;
 class SearchRunner;
+class TrainView;
 
 class Form1 : public QWidget {
 public:
@@ -56,7 +60,8 @@ private:
     // Appends whole lines while the box has room for them; `whole`: all of the block or none.
     Appended appendReport(std::string_view block, bool whole = false);
     void insertReport(const QString& text);
-    void takeBlock(std::string_view block);
+    void takeBlock(std::string_view block, const std::vector<Candidate>& rows);
+    void showChosenTrain();
     void stopRun();
     void runEnded();
     void showProgress();
@@ -66,6 +71,11 @@ private:
     std::array<QLineEdit*, 22> Text{};  // Text[1], Text[3] ... Text[21]; Text[2] is the report
     QPlainTextEdit* Text2;
     QPushButton* Command1;
+    // The report, the results table and the picture of the chosen train, in tabs where the
+    // report box was.
+    QTabWidget* tabs_;
+    ResultsPage* results_;
+    TrainView* trainView_;
     TrainData train_;
 
     // The latest run, and how it ends. The window keeps a run that has ended until the next

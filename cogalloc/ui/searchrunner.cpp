@@ -4,8 +4,7 @@
 
 namespace cogalloc {
 
-SearchRunner::SearchRunner(SearchInput input, std::function<void(std::string_view)> onBlock,
-                           std::function<void()> onFinished)
+SearchRunner::SearchRunner(SearchInput input, OnBlock onBlock, std::function<void()> onFinished)
     : onBlock_(std::move(onBlock)), onFinished_(std::move(onFinished)), search_(std::move(input), [this] {
           QMetaObject::invokeMethod(
               this, [this] { deliver(); }, Qt::QueuedConnection);
@@ -17,7 +16,7 @@ void SearchRunner::deliver()
 {
     const SearchThread::Taken taken = search_.take();
     if (!taken.block.empty())
-        onBlock_(taken.block);
+        onBlock_(taken.block, taken.rows);
     if (taken.finished)
         onFinished_();
 }

@@ -12,11 +12,13 @@ namespace cogalloc {
 
 class SearchRunner : public QObject {
 public:
-    // `onBlock` gets the report text block by block (CR LF line ends); `onFinished` comes
+    // `onBlock` gets the report text block by block (CR LF line ends) with the combinations
+    // of its lines; `onFinished` comes
     // once, after the last block, when the search has ended and its thread is gone. Both
     // are called on the thread that owns the runner, from its event loop, and may not
     // destroy the runner.
-    SearchRunner(SearchInput input, std::function<void(std::string_view)> onBlock, std::function<void()> onFinished);
+    using OnBlock = std::function<void(std::string_view, const std::vector<Candidate>&)>;
+    SearchRunner(SearchInput input, OnBlock onBlock, std::function<void()> onFinished);
     // Ends the search and waits for its thread; nothing more is handed over.
     ~SearchRunner() override = default;
 
@@ -33,7 +35,7 @@ public:
 private:
     void deliver();
 
-    std::function<void(std::string_view)> onBlock_;
+    OnBlock onBlock_;
     std::function<void()> onFinished_;
     // Last, so that its thread ends first; deliveries still posted go with the object.
     SearchThread search_;

@@ -171,12 +171,26 @@ std::string checkSplinexBatch(std::string_view bytes)
     return checkRun(r, {0, 1, 2, 3});
 }
 
+namespace {
+
+// A loose tolerance accepts millions of lines (hundreds of megabytes); past this many the
+// run ends as it does for a reader that has had enough, so that its length is set by its
+// output and not by how the fuzzer's numbers happen to fall.
+constexpr std::size_t kMostCogallocLines = 20000;
+
+int boundedCogalloc(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    return cogalloc::runBatch(arguments, out, err, kMostCogallocLines);
+}
+
+}  // namespace
+
 std::string checkCogallocBatch(std::string_view bytes)
 {
     const Arguments arguments = split(bytes);
     if (!plausibleTrain(arguments))
         return {};
-    return checkRun(run(cogalloc::runBatch, arguments), {0, 1, 2});
+    return checkRun(run(boundedCogalloc, arguments), {0, 1, 2});
 }
 
 std::string checkDesignKeyBatch(std::string_view bytes)

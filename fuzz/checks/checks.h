@@ -28,6 +28,7 @@ std::string checkKeybearBatch(std::string_view bytes);
 std::string checkTripegBatch(std::string_view bytes);
 std::string checkSplinexBatch(std::string_view bytes);
 std::string checkCogallocBatch(std::string_view bytes);
+std::string checkCogallocTable(std::string_view bytes);
 std::string checkDesignKeyBatch(std::string_view bytes);
 std::string checkDesignSpringBatch(std::string_view bytes);
 

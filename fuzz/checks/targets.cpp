@@ -12,6 +12,7 @@ std::span<const Target> targets()
         {"tripeg_batch", checkTripegBatch},
         {"splinex_batch", checkSplinexBatch},
         {"cogalloc_batch", checkCogallocBatch},
+        {"cogalloc_table", checkCogallocTable},
         {"design_key", checkDesignKeyBatch},
         {"design_spring", checkDesignSpringBatch},
     };
