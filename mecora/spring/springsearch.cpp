@@ -457,7 +457,8 @@ std::string columnText(const SearchHit& h, SearchColumn column)
         // The catalogue keeps blanks at the end of a rolled grade's name; the table shows the name.
         std::string name = s.m_strMaterial;
         name.erase(name.find_last_not_of(' ') + 1);
-        return name;
+        // Rolled stock shares its grades' names with the wires.
+        return s.m_nMaterial >= kRowFirstRolled ? name + " (轧材)" : name;
     }
     case SearchColumn::n:
     case SearchColumn::n1: return strprintf("%.1f", v);
