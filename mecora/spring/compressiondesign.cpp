@@ -341,6 +341,9 @@ SpringWarnings warningList(const CSpring& s, const SpringWizardState& limits)
     return w;
 }
 
+const std::array<const char*, 5> kEndTypes = {"两端圈并紧磨平 YⅠ", "两端圈并紧磨平 YⅡ", "两端圈并紧不磨 YⅡ",
+                                              "两端圈并紧不磨 YⅢ", "两端圈不并紧   YⅣ"};
+
 double inactiveCoils(int position)
 {
     static const double kCoils[3] = {1.5, 2, 2.5};

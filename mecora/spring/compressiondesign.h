@@ -131,6 +131,9 @@ struct CompressionChange {
     bool redrawChart = false;
 };
 
+// The items of the end construction list (1070), in the order of the record's end type 0..4.
+extern const std::array<const char*, 5> kEndTypes;
+
 // The inactive coils of a position of their list.
 double inactiveCoils(int position);
 

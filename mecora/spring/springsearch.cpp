@@ -411,11 +411,26 @@ SearchResult searchThroughStep(const SearchTask& task)
 
 // ---- ranking ----
 
+std::string endTypeName(int kind, int endType)
+{
+    const bool extension = kind == CSpring::kExtension;
+    if (endType < 0 || endType >= (extension ? 8 : 5))
+        return "";
+    std::string name =
+        extension ? kHookTypes[static_cast<std::size_t>(endType)] : kEndTypes[static_cast<std::size_t>(endType)];
+    const std::size_t gap = name.find("  ");
+    if (gap != std::string::npos)
+        name.erase(gap + 1, name.find_first_not_of(' ', gap) - gap - 1);
+    return name;
+}
+
 std::string columnHeading(SearchColumn column, int kind)
 {
+    if (column == SearchColumn::End)
+        return kind == CSpring::kExtension ? "钩环型式" : "端部结构";
     static const char* const kHeadings[kSearchColumnCount] = {
-        "材料",     "d (mm)",   "D2 (mm)",  "D (mm)", "D1 (mm)", "n",        "n1",      "Ho (mm)", "Hb (mm)",
-        "k (N/mm)", "τ2 (MPa)", "τp (MPa)", "裕度 %", "S 疲劳",  "S 静强度", "νn (Hz)", "L (mm)",  "m (g)"};
+        "材料",     "",         "d (mm)",   "D2 (mm)", "D (mm)", "D1 (mm)",  "n",       "n1",     "Ho (mm)", "Hb (mm)",
+        "k (N/mm)", "τ2 (MPa)", "τp (MPa)", "裕度 %",  "S 疲劳", "S 静强度", "νn (Hz)", "L (mm)", "m (g)"};
     if (column == SearchColumn::HbOrFo && kind == CSpring::kExtension)
         return "Fo (N)";
     return kHeadings[static_cast<int>(column)];
@@ -427,6 +442,7 @@ double columnValue(const SearchHit& h, SearchColumn column)
     const bool extension = isExtension(s);
     switch (column) {
     case SearchColumn::Material: return s.m_nMaterial;
+    case SearchColumn::End: return s.m_nEndType;
     case SearchColumn::d: return s.m_d;
     case SearchColumn::D2: return s.m_D2;
     case SearchColumn::D: return s.m_D;
@@ -460,6 +476,7 @@ std::string columnText(const SearchHit& h, SearchColumn column)
         // Rolled stock shares its grades' names with the wires.
         return s.m_nMaterial >= kRowFirstRolled ? name + " (轧材)" : name;
     }
+    case SearchColumn::End: return endTypeName(s.m_nKind, s.m_nEndType);
     case SearchColumn::n:
     case SearchColumn::n1: return strprintf("%.1f", v);
     case SearchColumn::tau2:
@@ -609,15 +626,6 @@ std::string jsonString(const std::string& text)
 
 std::string jsonNumber(double v) { return std::isfinite(v) ? strprintf("%.10g", v) : "null"; }
 
-std::string endTypeName(const CSpring& s)
-{
-    static const char* const kEnds[5] = {"两端圈并紧磨平", "两端圈并紧不磨", "两端圈不并紧磨平", "两端圈不并紧不磨",
-                                         "两端圈不并紧"};
-    if (isExtension(s))
-        return s.m_nEndType >= 0 && s.m_nEndType < 8 ? kHookTypes[static_cast<std::size_t>(s.m_nEndType)] : "";
-    return s.m_nEndType >= 0 && s.m_nEndType < 5 ? kEnds[s.m_nEndType] : "";
-}
-
 }  // namespace
 
 std::string searchCsv(const std::vector<SearchHit>& hits, int kind)
@@ -667,7 +675,7 @@ std::string searchJson(const SearchTask& task, const SearchResult& result, const
         out += "\"material_row\": " + std::to_string(s.m_nMaterial);
         out += ", \"material\": " + jsonString(columnText(h, SearchColumn::Material));
         out += ", \"end_type\": " + std::to_string(s.m_nEndType);
-        out += ", \"end\": " + jsonString(endTypeName(s));
+        out += ", \"end\": " + jsonString(endTypeName(s.m_nKind, s.m_nEndType));
         const std::pair<const char*, double> numbers[] = {{"d", s.m_d},
                                                           {"D2", s.m_D2},
                                                           {"D", s.m_D},

@@ -127,6 +127,7 @@ int materialFamily(int row);
 
 enum class SearchColumn {
     Material,
+    End,  // end type (compression) or hook type (extension)
     d,
     D2,
     D,
@@ -147,6 +148,10 @@ enum class SearchColumn {
     Count
 };
 inline constexpr int kSearchColumnCount = static_cast<int>(SearchColumn::Count);
+
+// The name of an end type (compression) or hook type (extension), as their lists show it
+// with the blanks that line the lists up taken out.
+std::string endTypeName(int kind, int endType);
 
 // The column's heading (with its unit), and its value of a hit for sorting.
 std::string columnHeading(SearchColumn column, int kind);

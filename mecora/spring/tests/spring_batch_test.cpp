@@ -148,7 +148,7 @@ TEST(MecoraSpringJobs, SearchWritesTheListAndAListedSpringCanBeDesigned)
     ASSERT_TRUE(common::readWholeFile(csv, text));
     const auto rows = lines(text, "\n");
     ASSERT_EQ(rows.size(), 4u);  // the header and --limit 3
-    EXPECT_EQ(rows[0].rfind("material_row,材料,d (mm),D2 (mm),", 0), 0u);
+    EXPECT_EQ(rows[0].rfind("material_row,材料,端部结构,d (mm),D2 (mm),", 0), 0u);
     EXPECT_EQ(text.find('\r'), std::string::npos);
     ASSERT_TRUE(common::readWholeFile(json, text));
     EXPECT_EQ(text.rfind("{\n  \"task\": {\"kind\": \"compression\", \"class\": 2, \"F2\": 300,", 0), 0u) << text;
@@ -160,13 +160,13 @@ TEST(MecoraSpringJobs, SearchWritesTheListAndAListedSpringCanBeDesigned)
         cells.push_back(rows[1].substr(at, next - at));
     const std::string design = dir.filePath(QStringLiteral("chosen.spr")).toStdString();
     std::vector<std::string> keys = task;
-    keys.insert(keys.end(), {"material=" + cells[0], "d=" + cells[2], "D2=" + cells[3]});
+    keys.insert(keys.end(), {"material=" + cells[0], "d=" + cells[3], "D2=" + cells[4]});
     run = runProgram(MECORA_PROGRAM, args(keys, design));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     run = runProgram(MECORA_PROGRAM, {"--report", design});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("d  = " + cells[2]), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("D2 = " + cells[3]), std::string::npos);
+    EXPECT_NE(run.out.find("d  = " + cells[3]), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("D2 = " + cells[4]), std::string::npos);
 }
 
 TEST(MecoraSpringJobs, SearchRefusesWhatItCannotRead)

@@ -294,11 +294,19 @@ TEST(SpringSearch, CsvHasAHeaderAndOneLinePerSpring)
     const SearchResult r = searchSprings(makeTask(t));
     ASSERT_FALSE(r.hits.empty());
     const std::string csv = searchCsv(r.hits, CSpring::kCompression);
-    EXPECT_EQ(csv.rfind("material_row,材料,d (mm),D2 (mm),D (mm),D1 (mm),n,n1,Ho (mm),Hb (mm),", 0), 0u) << csv;
+    EXPECT_EQ(csv.rfind("material_row,材料,端部结构,d (mm),D2 (mm),D (mm),D1 (mm),n,n1,Ho (mm),Hb (mm),", 0), 0u)
+        << csv;
     EXPECT_EQ(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')), r.hits.size() + 1);
     EXPECT_EQ(csv.find('\r'), std::string::npos);
     const std::string first = csv.substr(csv.find('\n') + 1);
-    EXPECT_EQ(first.rfind(std::to_string(kRow60Si2Mn) + ",60Si2Mn,", 0), 0u) << first;
+    EXPECT_EQ(first.rfind(std::to_string(kRow60Si2Mn) + ",60Si2Mn,两端圈并紧磨平 YⅠ,", 0), 0u) << first;
+}
+
+TEST(SpringSearch, EndTypeNamesAsTheStepListsThem)
+{
+    EXPECT_EQ(endTypeName(CSpring::kCompression, 4), "两端圈不并紧 YⅣ");
+    EXPECT_EQ(endTypeName(CSpring::kExtension, 7), "两端有可转钩环 LⅧ");
+    EXPECT_EQ(endTypeName(CSpring::kCompression, 5), "");
 }
 
 TEST(SpringSearch, DensityFollowsTheFamily)

@@ -39,18 +39,6 @@ constexpr int kMarkColumn = spring::kSearchColumnCount;  // Pareto and best-of-f
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// The end types of a kind as the fine-tuning step names them.
-QString endTypeName(int kind, int endType)
-{
-    static const char* const kEnds[5] = {"两端圈并紧磨平", "两端圈并紧不磨", "两端圈不并紧磨平", "两端圈不并紧不磨",
-                                         "两端圈不并紧"};
-    if (kind == CSpring::kExtension)
-        return endType >= 0 && endType < 8
-                   ? QString::fromUtf8(spring::kHookTypes[static_cast<std::size_t>(endType)]).simplified()
-                   : QString();
-    return endType >= 0 && endType < 5 ? QString::fromUtf8(kEnds[endType]) : QString();
-}
-
 }  // namespace
 
 // The table's rows: the filtered hits, sorted as the header asks.
@@ -81,8 +69,9 @@ public:
             return {};
         const SearchHit& h = hits_[static_cast<std::size_t>(index.row())];
         if (role == Qt::TextAlignmentRole)
-            return index.column() == 0 || index.column() == kMarkColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return index.column() <= static_cast<int>(SearchColumn::End) || index.column() == kMarkColumn
+                       ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
         if (index.column() == kMarkColumn) {
@@ -151,7 +140,7 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
             ends.push_back(h.spring.m_nEndType);
     std::sort(ends.begin(), ends.end());
     for (int e : ends)
-        endType_->addItem(endTypeName(kind, e), e);
+        endType_->addItem(qs(spring::endTypeName(kind, e)), e);
     axis_ = withId(new QComboBox(this), kPlotAxis);
     axis_->addItem(QStringLiteral("质量 - 外径 D"));
     axis_->addItem(QStringLiteral("质量 - 应力裕度"));
