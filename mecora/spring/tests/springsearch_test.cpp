@@ -25,6 +25,7 @@ struct TaskCase {
     DesignConditions conditions;
     DesignConstraints constraints;
     std::vector<int> rows;
+    bool hooks = false;  // the extension step's hook check on
 };
 
 DesignConstraints freeConstraints()
@@ -71,6 +72,35 @@ TaskCase extensionWithTension()
     return t;
 }
 
+// Extension, both load points (the initial tension follows from them), class 2, the hooks
+// checked.
+TaskCase extensionFromLoads()
+{
+    TaskCase t{"extension2", CSpring::kExtension, 2, {}, freeConstraints(), allMaterialRows(), true};
+    t.conditions.classIndex = 1;
+    t.conditions.F2 = 200;
+    t.conditions.lambda2 = 40;
+    t.conditions.F1 = 100;
+    t.conditions.lambda1 = 15;
+    return t;
+}
+
+// Compression, class 1 with its resonance data, the static check, stainless and bronze
+// wires only.
+TaskCase compressionClass1()
+{
+    TaskCase t{"compression1", CSpring::kCompression, 0, {}, freeConstraints(), {}};
+    for (int row = kRowFirstStainless; row <= kRowQBe2; ++row)
+        t.rows.push_back(row);
+    t.conditions.classIndex = 0;
+    t.conditions.F2 = 100;
+    t.conditions.lambda2 = 20;
+    t.constraints.staticCheck = true;
+    t.constraints.nuR = 10;
+    t.constraints.W = 50;
+    return t;
+}
+
 SearchTask makeTask(const TaskCase& t)
 {
     MaterialOptions options;
@@ -83,6 +113,8 @@ SearchTask makeTask(const TaskCase& t)
     std::string refusal;
     SearchTask task = makeSearchTask(s, state, t.constraints, t.rows, &refusal);
     EXPECT_FALSE(task.seeds.empty()) << t.name << ": " << refusal;
+    for (CSpring& seed : task.seeds)
+        seed.m_bHookCheck = t.hooks ? 1 : 0;
     return task;
 }
 
@@ -139,6 +171,7 @@ TEST_P(SearchTasks, EqualsTheStepCandidateByCandidate)
     const SearchTask task = makeTask(t);
     const SearchResult fast = searchSprings(task);
     const SearchResult full = searchThroughStep(task);
+    EXPECT_EQ(task.seeds.size(), t.rows.size());
     EXPECT_EQ(fast.space, static_cast<std::int64_t>(task.seeds.size()) * kWireListCount * 52);
     EXPECT_EQ(fast.space, full.space);
     EXPECT_EQ(fast.rejected, full.rejected);
@@ -169,7 +202,8 @@ TEST_P(SearchTasks, EqualsTheStepCandidateByCandidate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, SearchTasks,
-                         ::testing::Values(compressionClass0, compressionClass2, extensionWithTension));
+                         ::testing::Values(compressionClass0, compressionClass2, extensionWithTension,
+                                           extensionFromLoads, compressionClass1));
 
 TEST(SpringSearch, MeanDiameterAskedForKeepsTheSeriesValuesAroundIt)
 {

@@ -4,12 +4,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLogValueAxis>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -18,6 +20,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
@@ -121,7 +124,23 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
 
     QElapsedTimer clock;
     clock.start();
-    result_ = spring::searchSprings(task_);
+    // The whole space takes milliseconds. A search that takes longer all the same (a slow
+    // machine, many end types) shows its progress, and Esc or "停止" ends it with what it found.
+    std::unique_ptr<QProgressDialog> progress;
+    result_ = spring::searchSprings(task_, [&](int done, int total) {
+        if (!progress && clock.elapsed() > 300 && done < total) {
+            progress = std::make_unique<QProgressDialog>(QStringLiteral("正在搜索合格的弹簧..."),
+                                                         QStringLiteral("停止"), 0, total, parent);
+            progress->setWindowTitle(QStringLiteral("弹簧选型"));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(0);
+        }
+        if (!progress)
+            return true;
+        progress->setValue(done);
+        QCoreApplication::processEvents();
+        return !progress->wasCanceled();
+    });
     milliseconds_ = static_cast<double>(clock.nsecsElapsed()) / 1e6;
 
     summary_ = withId(new QLabel(this), kSummary);
@@ -252,7 +271,9 @@ void SpringSearchDialog::refilter()
                        .arg(model_->rowCount())
                        .arg(result_.space)
                        .arg(milliseconds_, 0, 'f', 1);
-    if (result_.hits.empty())
+    if (result_.stopped)
+        text += QStringLiteral(" 搜索未完成 (已停止).");
+    else if (result_.hits.empty())
         text += QLatin1Char('\n') + qs(spring::emptyResultExplanation(result_, task_));
     summary_->setText(text);
     redrawPlot();
