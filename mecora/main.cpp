@@ -17,6 +17,7 @@
 #include "mecora/shell/ui/mainframe.h"
 #include "mecora/shell/ui/mecoraapp.h"
 #include "mecora/spring/springbatch.h"
+#include "mecora/spring/springsearchbatch.h"
 #include "mecora/view/ui/batchprint.h"
 
 namespace {
@@ -31,6 +32,8 @@ const mecora::BatchOption kBatchOptions[] = {
      mecora::runExportKeyReportBatch},
     {"--design-spring", "键=值 ... --save 文件", "按弹簧设计向导设计弹簧并保存为文档 (键见下)", mecora::kAnyArguments,
      false, mecora::runDesignSpringBatch},
+    {"--search-spring", "键=值 ... [--sort 列] [--limit N] [--csv 文件] [--json 文件]",
+     "弹簧选型: 列出满足设计条件的全部弹簧 (键见下)", mecora::kAnyArguments, false, mecora::runSearchSpringBatch},
     {"--export-spring-report", "文件 输出.txt", "打开文档, 把弹簧设计报告写成文本文件 (GBK)", 2, false,
      mecora::runExportSpringReportBatch},
 };
@@ -77,7 +80,7 @@ int main(int argc, char** argv)
     const auto help = [] {
         return std::string("零件设计工作台: 设计并校核标准键和圆柱螺旋弹簧, 输出设计报告。\n") +
                mecora::batchUsage(kBatchOptions) + mecora::designKeyUsage() + mecora::spring::springBatchKeys() +
-               common::standardOptionsUsage("mecora");
+               mecora::spring::searchBatchUsage() + common::standardOptionsUsage("mecora");
     };
     common::ProgramCommandLine commandLine{"mecora", help, {}, {"-p"}};
     for (const mecora::BatchOption& option : kBatchOptions)

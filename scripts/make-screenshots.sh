@@ -22,6 +22,8 @@ wizard="$build/screenshots/KeyWizardRoad_AFlatKeyFromTheInputToTheReportInTheVie
 if [ -f "$wizard" ]; then cp "$wizard" "$images/mecora-key-wizard.png"; fi
 tuning="$build/screenshots/mecora_Dialog148_changed.png"
 if [ -f "$tuning" ]; then cp "$tuning" "$images/mecora-spring-wizard.png"; fi
+search="$build/screenshots/mecora_SpringSearchDialog_margin.png"
+if [ -f "$search" ]; then cp "$search" "$images/mecora-spring-search.png"; fi
 
 "$build/splinex/splinex" --grab "$images/splinex.png"
 "$build/splinex/splinex" --grab "$images/splinex-parameters.png" shaft

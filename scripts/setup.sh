@@ -7,6 +7,7 @@ SUITE_PACKAGES=(
   cmake ninja-build g++ clang-format ccache lld python3 libpng-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libdime-dev
+  libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk fonts-wqy-microhei
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl

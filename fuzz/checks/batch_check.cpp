@@ -201,6 +201,32 @@ std::string checkDesignKeyBatch(std::string_view bytes)
     return r.status == 0 ? checkSavedDocument() : "";
 }
 
+std::string checkSearchSpringBatch(std::string_view bytes)
+{
+    // The files it writes go into the scratch folder too.
+    Arguments arguments = split(bytes);
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "--csv" || arguments[i] == "--json")
+            arguments[i + 1] = scratchFile() + (arguments[i] == "--csv" ? ".csv" : ".json");
+    const Run r = run(mecora::runSearchSpringBatch, arguments);
+    if (std::string wrong = checkRun(r, {0, 1, 2}); !wrong.empty())
+        return wrong;
+    for (const char* extension : {".csv", ".json"}) {
+        std::string bytesWritten;
+        const std::string path = scratchFile() + extension;
+        if (!common::readWholeFile(path, bytesWritten))
+            continue;
+        std::remove(path.c_str());
+        if (r.status != 0)
+            return std::string("a refused search wrote ") + extension;
+        if (hasSpecialNumber(bytesWritten))
+            return std::string("the search wrote a number that is not one into ") + extension;
+        if (std::string(extension) == ".csv" && bytesWritten.rfind("material_row,", 0) != 0)
+            return "the CSV does not begin with its header";
+    }
+    return {};
+}
+
 std::string checkDesignSpringBatch(std::string_view bytes)
 {
     const Run r = run(mecora::runDesignSpringBatch, savingToScratch(split(bytes)));

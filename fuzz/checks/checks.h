@@ -31,5 +31,6 @@ std::string checkCogallocBatch(std::string_view bytes);
 std::string checkCogallocTable(std::string_view bytes);
 std::string checkDesignKeyBatch(std::string_view bytes);
 std::string checkDesignSpringBatch(std::string_view bytes);
+std::string checkSearchSpringBatch(std::string_view bytes);
 
 }  // namespace fuzzing

@@ -15,6 +15,7 @@ std::span<const Target> targets()
         {"cogalloc_table", checkCogallocTable},
         {"design_key", checkDesignKeyBatch},
         {"design_spring", checkDesignSpringBatch},
+        {"search_spring", checkSearchSpringBatch},
     };
     return kTargets;
 }

@@ -2,10 +2,14 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
+#include "common/strformat.h"
+#include "common/textfile.h"
 #include "mecora/document/docfile.h"
 #include "mecora/document/mecoradoc.h"
 #include "mecora/spring/springbatch.h"
+#include "mecora/spring/springsearchbatch.h"
 
 namespace mecora {
 
@@ -38,6 +42,47 @@ int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream
         err << cannotWriteMessage(path) << '\n';
         return 2;
     }
+    return 0;
+}
+
+int runSearchSpringBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    const spring::SpringSearchArguments a = spring::readSearchArguments(arguments);
+    if (a.status != 0) {
+        err << a.message << '\n';
+        if (a.status == 1)
+            err << "用法: mecora --search-spring 键=值 ... [--sort mass|D|Ho|margin] [--limit N] [--csv 文件] [--json "
+                   "文件]\n"
+                << spring::searchBatchUsage();
+        return a.status;
+    }
+    std::string refusal;
+    const spring::SearchTask task = spring::searchTaskOf(a.task, a.rows, a.endTypes, refusal);
+    if (task.seeds.empty()) {
+        err << refusal << '\n';
+        return 2;
+    }
+    const spring::SearchResult result = spring::searchSprings(task);
+    std::vector<spring::SearchHit> listed = result.hits;
+    spring::sortByWord(listed, a.sort);
+    if (a.limit >= 0 && static_cast<std::size_t>(a.limit) < listed.size())
+        listed.resize(static_cast<std::size_t>(a.limit));
+
+    const int kind = a.task.record.m_nKind;
+    out << common::strprintf("搜索了 %lld 个候选方案, 合格的弹簧 %zu 个.\n", static_cast<long long>(result.space),
+                             result.hits.size());
+    if (result.hits.empty())
+        out << spring::emptyResultExplanation(result, task) << '\n';
+    const std::string csv = spring::searchCsv(listed, kind);
+    if (a.csv.empty() && a.json.empty() && !listed.empty())
+        out << csv;
+    const std::pair<const std::string&, std::string> files[] = {
+        {a.csv, csv}, {a.json, a.json.empty() ? std::string() : spring::searchJson(task, result, listed)}};
+    for (const auto& [path, bytes] : files)
+        if (!path.empty() && !common::writeFileAtomically(path, bytes)) {
+            err << cannotWriteMessage(path) << '\n';
+            return 2;
+        }
     return 0;
 }
 

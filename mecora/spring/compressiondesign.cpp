@@ -273,60 +273,76 @@ void rewriteMaterialLines(std::vector<std::string>& lines, const CSpring& s)
     append(lines, materialLines(s, kListMaterial));
 }
 
+unsigned warningMask(const CSpring& s, const SpringWizardState& limits)
+{
+    const auto bit = [](SpringWarning w, bool when) { return when ? 1u << static_cast<unsigned>(w) : 0u; };
+    unsigned m = bit(SpringWarning::D, s.m_D > limits.dMaxD && limits.dMaxD != 0) |
+                 bit(SpringWarning::D1, s.m_D1 < limits.dMinD1) | bit(SpringWarning::HoMin, s.m_Ho < limits.dMinHo) |
+                 bit(SpringWarning::HoMax, s.m_Ho > limits.dMaxHo && limits.dMaxHo != 0) |
+                 bit(SpringWarning::Fatigue, s.m_bFatigueCheck && s.m_bFatigueWarn) |
+                 bit(SpringWarning::Static, s.m_bStaticCheck && s.m_bStaticWarn);
+    // Resonance is checked for class 1 only; a result kept from an earlier design of
+    // another class says nothing about this one.
+    m |= bit(SpringWarning::Resonance, s.m_nClass == 1 && !s.m_bResonanceOK);
+    if (s.m_nKind == CSpring::kExtension) {
+        // An extension spring does not buckle; its hooks are judged instead, when asked for.
+        const bool hooks = s.m_bHookCheck != 0;
+        m |= bit(SpringWarning::HookBending, hooks && s.m_sigmaHook > 1.25 * s.m_tauPM) |
+             bit(SpringWarning::HookShear, hooks && s.m_tauHook > s.m_tauPM);
+    } else {
+        m |= bit(SpringWarning::Buckling, s.m_bUnstable != 0);
+    }
+    return m | bit(SpringWarning::WireStrength, s.m_dCalc > s.m_d);
+}
+
 SpringWarnings warningList(const CSpring& s, const SpringWizardState& limits)
 {
     using common::strprintf;
     SpringWarnings w;
+    const unsigned mask = warningMask(s, limits);
+    const auto has = [mask](SpringWarning which) { return (mask & (1u << static_cast<unsigned>(which))) != 0; };
     SpringWarnFlags& f = w.flags;
-    f.D = s.m_D > limits.dMaxD && limits.dMaxD != 0;
-    f.D1 = s.m_D1 < limits.dMinD1;
-    f.HoMin = s.m_Ho < limits.dMinHo;
-    f.HoMax = s.m_Ho > limits.dMaxHo && limits.dMaxHo != 0;
-    const bool fatigue = s.m_bFatigueCheck && s.m_bFatigueWarn;
-    const bool staticFailed = s.m_bStaticCheck && s.m_bStaticWarn;
-    // Resonance is checked for class 1 only; a result kept from an earlier design of
-    // another class says nothing about this one.
-    const bool resonance = s.m_nClass == 1 && !s.m_bResonanceOK;
+    f.D = has(SpringWarning::D);
+    f.D1 = has(SpringWarning::D1);
+    f.HoMin = has(SpringWarning::HoMin);
+    f.HoMax = has(SpringWarning::HoMax);
     std::vector<std::string>& l = w.lines;
-    const auto warn = [&l](bool when, std::vector<std::string> lines) {
-        if (!when)
+    const auto warn = [&l, &has](SpringWarning when, std::vector<std::string> lines) {
+        if (!has(when))
             return;
         append(l, lines);
         l.push_back("");
     };
-    warn(f.D,
+    using enum SpringWarning;
+    warn(D,
          {"警告1：外径太大", strprintf("外径D=%.2fmm", s.m_D), strprintf("应小于%.2fmm", limits.dMaxD), "请减小d或C."});
-    warn(f.D1, {"警告2：内径太小", strprintf("内径D1=%.2fmm", s.m_D1), strprintf("应大于%.2fmm", limits.dMinD1),
-                "请增大d或C."});
-    warn(f.HoMin, {"警告3：自由高度太小", strprintf("Ho=%.2fmm", s.m_Ho), strprintf("应大于%.2fmm", limits.dMinHo),
-                   "请增大d或减小C."});
-    warn(f.HoMax, {"警告4：自由高度太大", strprintf("Ho=%.2fmm", s.m_Ho), strprintf("应小于%.2fmm", limits.dMaxHo),
-                   "请减小d或增大C."});
-    warn(fatigue, {"警告5：疲劳强度安全系数太小", strprintf("S=%.2f", s.m_SFatigue), strprintf("应大于%.2f", s.m_Sp),
+    warn(D1, {"警告2：内径太小", strprintf("内径D1=%.2fmm", s.m_D1), strprintf("应大于%.2fmm", limits.dMinD1),
+              "请增大d或C."});
+    warn(HoMin, {"警告3：自由高度太小", strprintf("Ho=%.2fmm", s.m_Ho), strprintf("应大于%.2fmm", limits.dMinHo),
+                 "请增大d或减小C."});
+    warn(HoMax, {"警告4：自由高度太大", strprintf("Ho=%.2fmm", s.m_Ho), strprintf("应小于%.2fmm", limits.dMaxHo),
+                 "请减小d或增大C."});
+    warn(Fatigue, {"警告5：疲劳强度安全系数太小", strprintf("S=%.2f", s.m_SFatigue), strprintf("应大于%.2f", s.m_Sp),
                    "请增大簧丝直径d或减小C,", "或减小工作载荷."});
-    warn(staticFailed, {"警告6：静强度安全系数太小", strprintf("S=%.2f, 应大于%.2f", s.m_SStatic, s.m_Sp),
-                        "请增大簧丝直径d或减小C,", "或减小工作载荷."});
-    warn(resonance, {"警告7：共振验算不合格", s.m_nUse == CSpring::kUseDamping
+    warn(Static, {"警告6：静强度安全系数太小", strprintf("S=%.2f, 应大于%.2f", s.m_SStatic, s.m_Sp),
+                  "请增大簧丝直径d或减小C,", "或减小工作载荷."});
+    warn(Resonance, {"警告7：共振验算不合格", s.m_nUse == CSpring::kUseDamping
                                                   ? strprintf("νn=%.2f, 应小于%.2f*0.5", s.m_nuN, s.m_nuR)
                                                   : strprintf("νn=%.2f, 应大于%.2f*10", s.m_nuN, s.m_nuR)});
-    if (s.m_nKind == CSpring::kExtension) {
-        // An extension spring does not buckle; its hooks are judged instead, when asked for.
-        const bool hooks = s.m_bHookCheck != 0;
-        warn(hooks && s.m_sigmaHook > 1.25 * s.m_tauPM,
-             {"警告8：钓钩弯曲应力太大", strprintf("σB=%.2f(MPa), 应小于%.2f(MPa)", s.m_sigmaHook, 1.25 * s.m_tauPM),
-              "请增大簧丝直径d或减小工作载荷."});
-        warn(hooks && s.m_tauHook > s.m_tauPM,
-             {"警告9：钓钩切应力太大", strprintf("τ=%.2f(MPa), 应小于%.2f(MPa)", s.m_tauHook, s.m_tauPM),
-              "请增大簧丝直径d或减小工作载荷."});
-    } else {
-        warn(s.m_bUnstable != 0,
-             {"警告8：弹簧高迳比太大,", "             稳定性验算不合格", "请重新选取参数，", "或设置导杆或导套"});
-    }
-    if (s.m_dCalc > s.m_d)
+    warn(HookBending,
+         {"警告8：钓钩弯曲应力太大", strprintf("σB=%.2f(MPa), 应小于%.2f(MPa)", s.m_sigmaHook, 1.25 * s.m_tauPM),
+          "请增大簧丝直径d或减小工作载荷."});
+    warn(HookShear, {"警告9：钓钩切应力太大", strprintf("τ=%.2f(MPa), 应小于%.2f(MPa)", s.m_tauHook, s.m_tauPM),
+                     "请增大簧丝直径d或减小工作载荷."});
+    warn(Buckling, {"警告8：弹簧高迳比太大,", "             稳定性验算不合格", "请重新选取参数，", "或设置导杆或导套"});
+    if (has(WireStrength))
         append(l, {"警告：簧丝直径可能不够!", strprintf("现在簧丝直径d=%.2fmm", s.m_d),
                    strprintf("满足强度要求的d=%.2fmm", s.m_dCalc), " "});
     return w;
 }
+
+const std::array<const char*, 5> kEndTypes = {"两端圈并紧磨平 YⅠ", "两端圈并紧磨平 YⅡ", "两端圈并紧不磨 YⅡ",
+                                              "两端圈并紧不磨 YⅢ", "两端圈不并紧   YⅣ"};
 
 double inactiveCoils(int position)
 {
@@ -466,10 +482,7 @@ CompressionChange chooseMaterial(CSpring& s, CompressionDesignState& st, int row
         return {};
     if (StepResult refusal = wireLimitRefusal(row, s.m_d))
         return {refusal, true};
-    CSpring trial = s;
-    applyMaterial(trial, row);
-    applyClassAllowables(trial);
-    trial.ApplyRaisedTauP();
+    CSpring trial = withMaterial(s, row);
     if (!trial.ResizeForWireDiameter(trial.m_d))
         return {};
     s = trial;
@@ -479,6 +492,15 @@ CompressionChange chooseMaterial(CSpring& s, CompressionDesignState& st, int row
     refreshDimensionLines(st.parameters, s);
     recheck(s, st);
     return {std::nullopt, false, true};
+}
+
+CSpring withMaterial(const CSpring& s, int row)
+{
+    CSpring trial = s;
+    applyMaterial(trial, row);
+    applyClassAllowables(trial);
+    trial.ApplyRaisedTauP();
+    return trial;
 }
 
 }  // namespace mecora::spring

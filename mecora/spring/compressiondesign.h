@@ -81,6 +81,27 @@ struct SpringWarnings {
     SpringWarnFlags flags;
 };
 
+// What the warning list can warn of, in the order of its lines.
+enum class SpringWarning {
+    D,             // outside diameter above its limit
+    D1,            // inside diameter below its limit
+    HoMin,         // free height below its limit
+    HoMax,         // free height above its limit
+    Fatigue,       // fatigue safety factor too small
+    Static,        // static safety factor too small
+    Resonance,     // class 1: resonance check failed
+    HookBending,   // extension: bending stress in the hooks
+    HookShear,     // extension: shear stress in the hooks
+    Buckling,      // compression: slenderness, stability check failed
+    WireStrength,  // the wire is thinner than the stress asks for
+    Count
+};
+
+// The warnings the record gives, one bit per SpringWarning (bit 1 << warning). The warning
+// list is written from these; a design that gives none shows an empty list. Builds no text,
+// so that a search can judge many designs cheaply.
+unsigned warningMask(const CSpring& s, const SpringWizardState& limits);
+
 // The warning list and the flags it sets, from the record as the checks left it and the
 // limits the constraints step stored (0 = none). A compression spring is warned of buckling,
 // an extension spring of its hooks' stresses when their check is on.
@@ -110,6 +131,9 @@ struct CompressionChange {
     bool redrawChart = false;
 };
 
+// The items of the end construction list (1070), in the order of the record's end type 0..4.
+extern const std::array<const char*, 5> kEndTypes;
+
 // The inactive coils of a position of their list.
 double inactiveCoils(int position);
 
@@ -130,5 +154,9 @@ CompressionChange chooseSupport(CSpring& s, CompressionDesignState& st, int supp
 CompressionChange roundToSeries(CSpring& s, CompressionDesignState& st, SeriesRounding rounding);
 CompressionChange chartClick(CSpring& s, CompressionDesignState& st, double C, double d);
 CompressionChange chooseMaterial(CSpring& s, CompressionDesignState& st, int row);
+
+// The record with catalogue row `row` as the material change gives it before the resizing:
+// the catalogue values, the class's allowable stresses and the raised τp when asked for.
+CSpring withMaterial(const CSpring& s, int row);
 
 }  // namespace mecora::spring

@@ -68,6 +68,10 @@ public:
     // a number that is not finite (an index of 1 or less, a zero stiffness).
     bool ResizeForWireDiameter(double d);
     bool ResizeForIndex(double C);
+    // Both resizings at once, on the record itself: what the two above give one after the
+    // other. For callers that work on a scratch copy and want no copy of their own: on
+    // false (a number that is not finite) the record is partly written.
+    bool ResizeInPlace(double d, double C);
     // direction 0 rounds D2 up to the mean-diameter series, any other direction down; false
     // and nothing changed when there is no series value below D2.
     bool RoundMeanDiameter(int direction);
@@ -90,6 +94,8 @@ public:
     bool CheckResonance();
     bool CheckStability() const;
     bool ComputeHookStresses();
+    // Shear stress in the coils under a load F, from the record's d, C and D2 (MPa).
+    double ShearStress(double F) const;
 
     // Three-point Lagrange interpolation in a sorted table of n >= 3 points.
     static double Interpolate3(const double* x, const double* y, int n, double v);

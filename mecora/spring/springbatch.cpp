@@ -8,6 +8,7 @@
 #include "materialchoice.h"
 #include "materials.h"
 #include "mecora/base/batchargs.h"
+#include "springsearchbatch.h"
 
 namespace mecora::spring {
 
@@ -20,7 +21,8 @@ std::string springBatchKeys()
                        "      F2= lambda2= F1= lambda1= stroke= (N, mm)  raised=1 或 taup=MPa (强压或喷丸处理后的τp)\n"
                        "      D2= Dmax= D1min= Homin= Homax= (mm, 未给出即无约束条件)\n"
                        "      fatigue=N (疲劳强度验算, 变载荷作用次数)  tau0=MPa  Sp=  static=1  group=A|B|C\n"
-                       "      nur=HZ W=N (Ⅰ类弹簧共振验算)  hook=1 (拉伸弹簧钓钩强度验算)\n") +
+                       "      nur=HZ W=N (Ⅰ类弹簧共振验算)  hook=1 (拉伸弹簧钓钩强度验算)\n"
+                       "      d=mm (与 D2= 一起: 设计弹簧选型列出的该方案)  end=0..4|0..7 (端部结构或钩环型式)\n") +
            conditionClassUsage();
 }
 
@@ -110,13 +112,13 @@ struct Parsed {
 const char* const kKeys[] = {"material", "kind",    "hand",  "coiling", "grade",  "use",     "condition", "class",
                              "F2",       "lambda2", "F1",    "lambda1", "stroke", "temp",    "raised",    "taup",
                              "D2",       "Dmax",    "D1min", "Homin",   "Homax",  "fatigue", "tau0",      "Sp",
-                             "static",   "group",   "nur",   "W",       "hook"};
+                             "static",   "group",   "nur",   "W",       "hook",   "d",       "end"};
 
 }  // namespace
 
-SpringBatchResult designSpringFromArguments(const std::vector<std::string>& keyValues)
+SpringTaskArguments readSpringTask(const std::vector<std::string>& keyValues)
 {
-    SpringBatchResult result;
+    SpringTaskArguments result;
     const auto refuse = [&](int status, std::string message) {
         result.status = status;
         result.message = std::move(message);
@@ -202,17 +204,49 @@ SpringBatchResult designSpringFromArguments(const std::vector<std::string>& keyV
     k.nuR = p.number("nur", 0);
     k.W = p.number("W", 0);
     const bool hook = p.whole("hook", 0, 0, 1) == 1;
+    result.d = p.number("d", 0);
+    result.endType = p.has("end") ? p.whole("end", 0, 0, extension ? 7 : 4) : -1;
+    if (p.error.empty() && p.has("d") && (!(result.d > 0) || !k.D2Given))
+        p.error = "d= 应大于 0, 并与 D2= 一起给出: " + p.values["d"];
     if (!p.error.empty())
         return refuse(1, p.error);
 
     std::string note;
     if (auto stop = applyConditions(s, result.state, conditionClass, c, note))
         return refuse(2, stop->text);
-    if (auto stop = applyConstraints(s, result.state, k))
+    result.record = s;
+    result.constraints = k;
+    result.hook = hook && extension;
+    return result;
+}
+
+SpringBatchResult designSpringFromArguments(const std::vector<std::string>& keyValues)
+{
+    SpringBatchResult result;
+    const auto refuse = [&](int status, std::string message) {
+        result.status = status;
+        result.message = std::move(message);
+        return result;
+    };
+    SpringTaskArguments task = readSpringTask(keyValues);
+    if (task.status != 0)
+        return refuse(task.status, task.message);
+    CSpring s = task.record;
+    result.state = task.state;
+    if (task.d > 0) {
+        std::string refusal;
+        std::optional<CSpring> chosen = designCandidate(task, refusal);
+        if (!chosen)
+            return refuse(2, refusal);
+        result.state = searchTaskState(task);
+        result.spring = *chosen;
+        return result;
+    }
+    if (auto stop = applyConstraints(s, result.state, task.constraints))
         return refuse(2, stop->text);
 
     runChecks(s);
-    if (hook && extension) {
+    if (task.hook) {
         s.m_bHookCheck = 1;
         s.m_bHookOK = s.ComputeHookStresses() ? 1 : 0;
     }

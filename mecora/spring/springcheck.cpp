@@ -27,6 +27,8 @@ double shearStress(const CSpring& s, double F)
 
 }  // namespace
 
+double CSpring::ShearStress(double F) const { return shearStress(*this, F); }
+
 bool CSpring::LookupTensileStrength()
 {
     double sigmab = 0;

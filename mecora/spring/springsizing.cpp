@@ -392,6 +392,13 @@ bool CSpring::ResizeForWireDiameter(double d) { return RecomputeWith(&CSpring::m
 
 bool CSpring::ResizeForIndex(double C) { return RecomputeWith(&CSpring::m_C, C); }
 
+bool CSpring::ResizeInPlace(double d, double C)
+{
+    m_d = d;
+    m_C = C;
+    return Recompute();
+}
+
 bool CSpring::RoundMeanDiameter(int direction)
 {
     double D2 = m_D2;

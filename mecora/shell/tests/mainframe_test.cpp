@@ -117,7 +117,7 @@ TEST_F(ShellTest, MenusSwapWithTheActiveDocument)
               (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "关闭(&C)", "保存(&S)\tCtrl+S", "另存为(&A)...",
                            "生成键设计报告", "生成弹簧设计报告", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)",
                            "打印设置(&R)...", "-", "最近文件", "-", "退出(&X)"}));
-    EXPECT_EQ(itemTexts(frame(), 4), (QStringList{"键设计", "键校核", "弹簧设计", "花键设计"}));
+    EXPECT_EQ(itemTexts(frame(), 4), (QStringList{"键设计", "键校核", "弹簧设计", "弹簧选型", "花键设计"}));
 
     ASSERT_TRUE(frame().route(mecora::kFileClose));
     settle();

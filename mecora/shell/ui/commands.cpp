@@ -74,6 +74,8 @@ const Command kCommands[] = {
     {kKeyDesign, "键设计", "", "", "", T::View, [](CommandContext& c) { OnKeyDesign(c.view); }},
     {kKeyCheck, "键校核", "", "", "", T::View, [](CommandContext& c) { OnKeyCheck(c.view); }},
     {kSpringDesign, "弹簧设计", "", "", "", T::View, [](CommandContext& c) { OnSpringDesign(c.view); }},
+    {kSpringSearch, "弹簧选型", "", "列出满足设计条件的全部弹簧", "弹簧选型", T::View,
+     [](CommandContext& c) { OnSpringSearch(c.view); }},
     {kSplineDesign, "花键设计", "", "", ""},
     {kKeyReport, "生成键设计报告", "", "", "", T::View,
      [](CommandContext& c) {
@@ -102,7 +104,7 @@ const int kFile129[] = {kFileNew,         kFileOpen, kFileClose, kFileSave,     
                         kRecentFileFirst, 0,         kAppExit};
 const int kEdit[] = {kEditUndo, 0, kEditCut, kEditCopy, kEditPaste};
 const int kWindow[] = {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange};
-const int kDesign[] = {kKeyDesign, kKeyCheck, kSpringDesign, kSplineDesign};
+const int kDesign[] = {kKeyDesign, kKeyCheck, kSpringDesign, kSpringSearch, kSplineDesign};
 const MenuPopup kMenu129[] = {{"文件(&F)", kFile129}, {"编辑(&E)", kEdit},   {"查看(&V)", kView},
                               {"窗口(&W)", kWindow},  {"零件设计", kDesign}, {"帮助(&H)", kHelp}};
 

@@ -128,3 +128,81 @@ TEST(MecoraSpringJobs, RefusalsGoToStandardError)
     for (const char* option : {"--design-spring", "--report", "--export-spring-report", "material=0..40", "hook=1"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
+
+// 弹簧选型 from the command line: the list on standard output or in UTF-8 CSV and JSON files,
+// and a listed spring designed by --design-spring with its d and D2.
+TEST(MecoraSpringJobs, SearchWritesTheListAndAListedSpringCanBeDesigned)
+{
+    QTemporaryDir dir;
+    const std::string csv = dir.filePath(QStringLiteral("list.csv")).toStdString();
+    const std::string json = dir.filePath(QStringLiteral("list.json")).toStdString();
+    const std::vector<std::string> task = {"class=2",    "condition=2", "F2=300",   "lambda2=30",    "F1=100",
+                                           "lambda1=10", "Dmax=40",     "Homax=90", "fatigue=100000"};
+    std::vector<std::string> arguments = {"--search-spring", "family=钢丝,不锈钢丝"};
+    arguments.insert(arguments.end(), task.begin(), task.end());
+    arguments.insert(arguments.end(), {"--limit", "3", "--csv", csv, "--json", json});
+    auto run = runProgram(MECORA_PROGRAM, arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("搜索了 78000 个候选方案, 合格的弹簧 ", 0), 0u) << run.out;
+    std::string text;
+    ASSERT_TRUE(common::readWholeFile(csv, text));
+    const auto rows = lines(text, "\n");
+    ASSERT_EQ(rows.size(), 4u);  // the header and --limit 3
+    EXPECT_EQ(rows[0].rfind("material_row,材料,端部结构,d (mm),D2 (mm),", 0), 0u);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    ASSERT_TRUE(common::readWholeFile(json, text));
+    EXPECT_EQ(text.rfind("{\n  \"task\": {\"kind\": \"compression\", \"class\": 2, \"F2\": 300,", 0), 0u) << text;
+    EXPECT_NE(text.find("\"space\": 78000"), std::string::npos);
+
+    // The first listed spring, designed and saved, then reported: its d and D2 are the list's.
+    std::vector<std::string> cells;
+    for (std::size_t at = 0, next; (next = rows[1].find(',', at)) != std::string::npos; at = next + 1)
+        cells.push_back(rows[1].substr(at, next - at));
+    const std::string design = dir.filePath(QStringLiteral("chosen.spr")).toStdString();
+    std::vector<std::string> keys = task;
+    keys.insert(keys.end(), {"material=" + cells[0], "d=" + cells[3], "D2=" + cells[4]});
+    run = runProgram(MECORA_PROGRAM, args(keys, design));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = runProgram(MECORA_PROGRAM, {"--report", design});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("d  = " + cells[3]), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("D2 = " + cells[4]), std::string::npos);
+}
+
+TEST(MecoraSpringJobs, SearchRefusesWhatItCannotRead)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"F2=300", "lambda2=30", "--sort", "colour"}, 1, "--sort 的值应为"},
+        {{"F2=300", "lambda2=30", "--limit"}, 1, "--limit 后面缺少值"},
+        {{"material=3,99", "F2=300", "lambda2=30"}, 1, "material 的值应为"},
+        {{"family=铝", "F2=300", "lambda2=30"}, 1, "family 的值应为"},
+        {{"F2=300", "lambda2=30", "end=5"}, 1, "end 的值应为 0..4"},
+        {{"F2=300", "lambda2=30", "d=3"}, 1, "d= 只用于 --design-spring"},
+        {{"lambda2=30"}, 2, "请输入F2!"},
+        {{"F2=300", "lambda2=30", "Homin=90", "Homax=50"}, 2, "弹簧高度条件矛盾!"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "--search-spring");
+        const auto run = runProgram(MECORA_PROGRAM, arguments);
+        EXPECT_EQ(run.exitCode, c.status) << c.says;
+        EXPECT_EQ(run.out, "") << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    // A candidate off the wire list, or one the material's wires cannot give.
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("x.spr")).toStdString();
+    auto run = runProgram(MECORA_PROGRAM, args({"material=8", "F2=300", "lambda2=30", "d=3.3", "D2=25"}, path));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("不在簧丝直径列表中"), std::string::npos) << run.err;
+    run = runProgram(MECORA_PROGRAM, args({"material=0", "F2=300", "lambda2=30", "d=8", "D2=60"}, path));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("不得超过6mm"), std::string::npos) << run.err;
+    run = runProgram(MECORA_PROGRAM, args({"material=0", "F2=300", "lambda2=30", "d=3"}, path));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("d= 应大于 0, 并与 D2= 一起给出"), std::string::npos) << run.err;
+}

@@ -98,11 +98,10 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     wire_->installEventFilter(this);
     wire_->lineEdit()->installEventFilter(this);
     coils_ = dropDown(1071, {QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("2.5")}, this);
-    ends_ = dropDown(1070,
-                     {QStringLiteral("两端圈并紧磨平 YⅠ"), QStringLiteral("两端圈并紧磨平 YⅡ"),
-                      QStringLiteral("两端圈并紧不磨 YⅡ"), QStringLiteral("两端圈并紧不磨 YⅢ"),
-                      QStringLiteral("两端圈不并紧   YⅣ")},
-                     this);
+    QStringList ends;
+    for (const char* item : spring::kEndTypes)
+        ends << QString::fromUtf8(item);
+    ends_ = dropDown(1070, ends, this);
     support_ = dropDown(
         1072, {QStringLiteral("两端固定"), QStringLiteral("一端固定, 一端自由转动"), QStringLiteral("两端自由转动")},
         this);

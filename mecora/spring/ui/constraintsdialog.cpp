@@ -18,12 +18,16 @@
 #include "mecora/document/springjobs.h"
 #include "mecora/spring/conditioncontrols.h"
 #include "mecora/spring/springdesign.h"
+#include "mecora/spring/springsearch.h"
 #include "mecora/spring/ui/finetuningstep.h"
+#include "mecora/spring/ui/springsearchdialog.h"
 #include "mecora/spring/ui/stepcontrols.h"
 
 namespace mecora {
 
 namespace {
+
+bool searchFirst = false;
 
 // A diameter: "given" with its edit on the first line, "无约束条件" below; given at first.
 QGroupBox* diameterGroup(const char* title, QButtonGroup*& group, int givenId, const char* given, int freeId,
@@ -128,6 +132,13 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
     auto* back = backButton(QStringLiteral("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConstraintsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    auto* search = withId(new QPushButton(QStringLiteral("弹簧选型(&S)..."), this), kSearch);
+    search->setToolTip(QStringLiteral("按已输入的条件列出全部合格的弹簧"));
+    connect(search, &QPushButton::clicked, this, &ConstraintsDialog::search);
+    if (searchFirst) {
+        next->setDefault(false);
+        search->setDefault(true);
+    }
 
     auto* left = new QVBoxLayout;
     for (QWidget* box : {static_cast<QWidget*>(D2Box), static_cast<QWidget*>(DBox), static_cast<QWidget*>(D1Box),
@@ -138,6 +149,7 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
     right->addWidget(checks);
     right->addWidget(resonance);
     right->addStretch();
+    right->addWidget(search, 0, Qt::AlignRight);
     layOutStep(this, left, right, next, back);
     resize(tk::DialogUnits::of(font()).size(320, 230).expandedTo(sizeHint()));
 }
@@ -209,5 +221,31 @@ void ConstraintsDialog::next()
     }
     runInPlace(this, [this] { return runFineTuningStep(doc_, spring_, parentWidget()); });
 }
+
+void ConstraintsDialog::search()
+{
+    TypedNumbers typed(this);
+    const spring::DesignConstraints e = entries(typed);
+    if (!typed.allNumbers())
+        return;
+    if (const StepResult refused = spring::checkConstraints(spring_, e)) {
+        showRefusal(this, *refused);
+        return;
+    }
+    std::string refusal;
+    spring::SearchTask task =
+        spring::makeSearchTask(spring_, doc_.m_springWizard, e, spring::allMaterialRows(), &refusal);
+    if (task.seeds.empty()) {
+        showRefusal(this, StepMessage{refusal, "抱歉"});
+        return;
+    }
+    SpringSearchDialog dialog(doc_, spring_, std::move(task), this);
+    if (tk::runModal(&dialog) == QDialog::Accepted)
+        done(QDialog::Accepted);
+}
+
+ConstraintsDialog::SearchFirst::SearchFirst() : previous_(searchFirst) { searchFirst = true; }
+
+ConstraintsDialog::SearchFirst::~SearchFirst() { searchFirst = previous_; }
 
 }  // namespace mecora

@@ -1,7 +1,8 @@
 #pragma once
 // 弹簧约束条件对话框 (138): the limits of the diameters and the free height, the strength
 // checks wanted with their data, and the resonance data of a class-1 spring. "下一步"
-// checks them, sizes the spring and hands it to its fine-tuning step.
+// checks them, sizes the spring and hands it to its fine-tuning step. "弹簧选型..." searches
+// every admissible spring with what has been typed so far (SpringSearchDialog).
 
 #include <QDialog>
 
@@ -23,6 +24,20 @@ struct DesignConstraints;
 class ConstraintsDialog : public QDialog {
 public:
     static constexpr int kId = 138;
+    static constexpr int kSearch = 1201;  // 弹簧选型...
+
+    // While one lives, the constraints steps opened make "弹簧选型..." their default button:
+    // the wizard was started by the command 弹簧选型.
+    class SearchFirst {
+    public:
+        SearchFirst();
+        ~SearchFirst();
+        SearchFirst(const SearchFirst&) = delete;
+        SearchFirst& operator=(const SearchFirst&) = delete;
+
+    private:
+        bool previous_;
+    };
 
     ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* parent = nullptr);
 
@@ -32,6 +47,7 @@ public:
 private:
     void updateEnabled();
     void next();
+    void search();
 
     CMecoraDoc& doc_;
     CSpring& spring_;

@@ -2,6 +2,7 @@
 
 #include "common/ui/toolkit.h"
 #include "mecora/document/mecoradoc.h"
+#include "mecora/spring/ui/constraintsdialog.h"
 #include "mecora/spring/ui/materialdialog.h"
 #include "mecora/view/ui/mecoraview.h"
 #include "mecora/view/ui/opendocument.h"
@@ -24,6 +25,21 @@ void OnSpringDesign(CMecoraView* view)
     if (!document)
         return;
     runSpringWizard(document->doc(), view);
+    document->UpdateAllViews();
+}
+
+int runSpringSearch(CMecoraDoc& doc, QWidget* view)
+{
+    const ConstraintsDialog::SearchFirst searching;
+    return runSpringWizard(doc, view);
+}
+
+void OnSpringSearch(CMecoraView* view)
+{
+    OpenDocument* document = view->document();
+    if (!document)
+        return;
+    runSpringSearch(document->doc(), view);
     document->UpdateAllViews();
 }
 

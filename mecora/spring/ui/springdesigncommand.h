@@ -18,4 +18,10 @@ int runSpringWizard(CMecoraDoc& doc, QWidget* view);
 // shows what it holds.
 void OnSpringDesign(CMecoraView* view);
 
+// 弹簧选型: the same wizard, whose constraints step searches every admissible spring of what
+// has been typed (its default button); "用此方案" in the list leads through the fine-tuning
+// step, whose "完  成" commits the design as 弹簧设计 does.
+int runSpringSearch(CMecoraDoc& doc, QWidget* view);
+void OnSpringSearch(CMecoraView* view);
+
 }  // namespace mecora

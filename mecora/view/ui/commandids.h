@@ -47,6 +47,7 @@ enum CommandId : int {
     kKeyCheck = 32774,
     kKeyReport = 32775,
     kSpringReport = 32780,
+    kSpringSearch = 32781,
 };
 
 inline constexpr int kRecentFileCount = 4;
