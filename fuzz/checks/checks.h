@@ -30,5 +30,7 @@ std::string checkSplinexBatch(std::string_view bytes);
 std::string checkCogallocBatch(std::string_view bytes);
 std::string checkDesignKeyBatch(std::string_view bytes);
 std::string checkDesignSpringBatch(std::string_view bytes);
+std::string checkSplinexJob(std::string_view bytes);
+std::string checkSplinexText(std::string_view bytes);
 
 }  // namespace fuzzing

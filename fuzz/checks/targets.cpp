@@ -14,6 +14,8 @@ std::span<const Target> targets()
         {"cogalloc_batch", checkCogallocBatch},
         {"design_key", checkDesignKeyBatch},
         {"design_spring", checkDesignSpringBatch},
+        {"splinex_job", checkSplinexJob},
+        {"splinex_text", checkSplinexText},
     };
     return kTargets;
 }

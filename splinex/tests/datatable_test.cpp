@@ -1,0 +1,48 @@
+// The drawing's data table of the guide's worked splines, and its text forms.
+
+#include <gtest/gtest.h>
+
+#include "common/textfile.h"
+#include "splinex/batch.h"
+#include "splinex/datatable.h"
+
+using namespace splinex;
+
+namespace {
+
+SplineCalculation calculate(const std::vector<std::string>& arguments)
+{
+    std::string error;
+    const auto parsed = parseBatchArguments(arguments, error);
+    EXPECT_TRUE(parsed) << error;
+    return Calculate(*checkEntry(parsed->entry).accepted);
+}
+
+}  // namespace
+
+TEST(DataTable, WorkedSplinesMatchTheirGoldenFiles)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* golden;
+    } cases[] = {
+        {{"shaft", "20", "2", "30", "5", "h", "30"}, "tests/data/table-shaft.csv"},
+        {{"hub", "24", "2.5", "37.5", "6", "H", "30", "4.3"}, "tests/data/table-hub.csv"},
+    };
+    for (const auto& c : cases) {
+        std::string golden;
+        ASSERT_TRUE(common::readWholeFile(c.golden, golden)) << c.golden;
+        EXPECT_EQ(DataTableCsv(DataTable(calculate(c.arguments))), golden) << c.golden;
+    }
+}
+
+TEST(DataTable, TextFormsQuoteAndEscape)
+{
+    const std::vector<DataRow> rows = {{"a,b", "\"q\"", "1<2", "x&y", ""}};
+    EXPECT_EQ(DataTableCsv(rows), "名称,代号,数值,最大值,最小值\r\n\"a,b\",\"\"\"q\"\"\",1<2,x&y,\r\n");
+    EXPECT_EQ(DataTableText(rows), "名称\t代号\t数值\t最大值\t最小值\na,b\t\"q\"\t1<2\tx&y\t\n");
+    const std::string html = DataTableHtml(rows, "EXT <1>");
+    EXPECT_NE(html.find("<caption>EXT &lt;1&gt;</caption>"), std::string::npos);
+    EXPECT_NE(html.find("<td>a,b</td><td>&quot;q&quot;</td><td>1&lt;2</td><td>x&amp;y</td><td></td>"),
+              std::string::npos);
+}
