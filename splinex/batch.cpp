@@ -36,6 +36,7 @@ std::string usage()
     return std::string("花键计算: 渐开线花键轴或花键孔的基本尺寸、公差、量棒测量值和公法线长度。\n"
                        "用法:\n"
                        "  splinex                       打开花键计算窗口\n"
+                       "  splinex 文件.splx             打开保存的花键计算 (见 \"保存\")\n"
                        "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
                        "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
                        "      Z  齿数 (10至100)     M  模数 (mm)\n"
