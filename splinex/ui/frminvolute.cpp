@@ -516,6 +516,7 @@ void frminvolute::CommSave_Click()
 void frminvolute::CommExit_Click()
 {
     frmSplinex& main = main_;
+    main.resultClosed(this);
     unloadForm(this);
     main.setSplineEntryEnabled(true);
 }

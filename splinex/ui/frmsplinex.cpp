@@ -297,15 +297,7 @@ void frmSplinex::openResultForm()
     result_ = form;
     jobPath_.clear();
     modified_ = true;
-    connect(form, &QObject::destroyed, this, [this, form] {
-        if (result_ != form)
-            return;
-        result_ = nullptr;
-        jobPath_.clear();
-        modified_ = false;
-        updateTitle();
-        updateCommands();
-    });
+    connect(form, &QObject::destroyed, this, [this, form] { resultClosed(form); });
     frame->show();
     updateTitle();
     updateCommands();
@@ -317,6 +309,17 @@ frmparameter* frmSplinex::parameterForm() const
         if (auto* form = qobject_cast<frmparameter*>(window->widget()))
             return form;
     return nullptr;
+}
+
+void frmSplinex::resultClosed(frminvolute* form)
+{
+    if (result_ != form)
+        return;
+    result_ = nullptr;
+    jobPath_.clear();
+    modified_ = false;
+    updateTitle();
+    updateCommands();
 }
 
 void frmSplinex::markJobChanged()

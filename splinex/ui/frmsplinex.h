@@ -52,8 +52,9 @@ public:
     // (empty for a new one) and whether it changed since.
     const QString& jobPath() const { return jobPath_; }
     bool isJobModified() const { return modified_; }
-    // The result form tells of a change (another pin).
+    // The result form tells of a change (another pin), and of its closing.
     void markJobChanged();
+    void resultClosed(frminvolute* form);
 
     // 打开: asks for a job file and shows it in a result form.
     void openJobCommand();
