@@ -8,8 +8,6 @@
 namespace splinex {
 namespace {
 
-const char* const kAngleTexts[] = {"30", "37.5", "45"};
-const char* const kShaftClassTexts[] = {"d", "e", "f", "h", "js", "k"};
 const std::string kTimes = "\xC3\x97";  // ×
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -100,8 +98,8 @@ std::string FormatDesignation(const SplineParameters& p, bool flatRoot)
 {
     const int angle = angleIndex(p.a);
     return std::string(p.isShaft() ? "EXT " : "INT ") + common::generalForm(p.Z) + "z" + kTimes +
-           common::generalForm(p.m) + "m" + kTimes + kAngleTexts[angle] + (flatRoot && angle == 0 ? "P" : "R") +
-           kTimes + std::to_string(p.G) + className(p.T) + " " + kStandardNumber;
+           common::generalForm(p.m) + "m" + kTimes + angleText(angle) + (flatRoot && angle == 0 ? "P" : "R") + kTimes +
+           std::to_string(p.G) + className(p.T) + " " + kStandardNumber;
 }
 
 DesignationReading ParseDesignation(const std::string& typed)
@@ -158,7 +156,7 @@ DesignationReading ParseDesignation(const std::string& typed)
     out.entry.angle = -1;
     if (root == 'P' || root == 'R')
         for (int a = 0; a < 3; ++a)
-            if (angle.substr(0, angle.size() - 1) == kAngleTexts[a])
+            if (angle.substr(0, angle.size() - 1) == angleText(a))
                 out.entry.angle = a;
     if (out.entry.angle < 0)
         return wrong("压力角部分", angle, "30、37.5 或 45 后跟齿根形式 R (圆齿根) 或 P (平齿根, 仅 30°), 例如 30R");
@@ -179,7 +177,7 @@ DesignationReading ParseDesignation(const std::string& typed)
     } else {
         out.entry.toleranceClass = -1;
         for (int c = 0; c < 6; ++c)
-            if (letters == kShaftClassTexts[c])
+            if (letters == className(static_cast<std::int16_t>(c)))
                 out.entry.toleranceClass = c;
         if (out.entry.toleranceClass < 0)
             return wrong("公差部分", tolerance, "公差等级后跟 d、e、f、h、js 或 k (外花键), 例如 5h");

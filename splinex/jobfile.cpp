@@ -12,7 +12,6 @@ namespace {
 // A job is a few hundred bytes; anything far larger is not one.
 constexpr size_t kLargestJob = 64 * 1024;
 
-const char* const kAngleTexts[] = {"30", "37.5", "45"};
 const char* const kKeys[] = {"format", "version", "kind",   "teeth", "module",     "pressure-angle",
                              "grade",  "class",   "length", "pin",   "designation"};
 
@@ -65,7 +64,7 @@ std::string JobText(const SplineParameters& p)
     text += std::string("kind = ") + (p.isShaft() ? "shaft" : "hub") + "\n";
     text += "teeth = " + shortest(p.Z) + "\n";
     text += "module = " + shortest(p.m) + "\n";
-    text += std::string("pressure-angle = ") + kAngleTexts[angleIndex(p.a)] + "\n";
+    text += std::string("pressure-angle = ") + angleText(angleIndex(p.a)) + "\n";
     text += "grade = " + std::to_string(p.G) + "\n";
     text += "class = " + className(p.T) + "\n";
     text += "length = " + shortest(p.l) + "\n";

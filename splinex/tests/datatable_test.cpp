@@ -2,23 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "splinex/tests/entries.h"
+
 #include "common/textfile.h"
 #include "splinex/batch.h"
 #include "splinex/datatable.h"
 
 using namespace splinex;
-
-namespace {
-
-SplineCalculation calculate(const std::vector<std::string>& arguments)
-{
-    std::string error;
-    const auto parsed = parseBatchArguments(arguments, error);
-    EXPECT_TRUE(parsed) << error;
-    return Calculate(*checkEntry(parsed->entry).accepted);
-}
-
-}  // namespace
+using splinex_testing::calculate;
 
 TEST(DataTable, WorkedSplinesMatchTheirGoldenFiles)
 {

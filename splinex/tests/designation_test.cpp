@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "splinex/tests/entries.h"
+
 #include "splinex/designation.h"
 
 using namespace splinex;
-
-namespace {
-
-SplineParameters accepted(const ParameterEntry& entry)
-{
-    const EntryCheck check = checkEntry(entry);
-    EXPECT_TRUE(check.accepted) << (check.refusal ? check.refusal->message : "");
-    return check.accepted.value_or(SplineParameters{});
-}
-
-}  // namespace
+using splinex_testing::accepted;
+using splinex_testing::calculate;
 
 TEST(Designation, PrintsTheStandardForm)
 {

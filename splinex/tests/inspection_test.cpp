@@ -4,21 +4,16 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "splinex/tests/entries.h"
+
 #include "splinex/batch.h"
 #include "splinex/inspection.h"
 #include "splinex/tests/cases.h"
 
 using namespace splinex;
+using splinex_testing::calculate;
 
 namespace {
-
-SplineCalculation calculate(const std::vector<std::string>& arguments)
-{
-    std::string error;
-    const auto parsed = parseBatchArguments(arguments, error);
-    EXPECT_TRUE(parsed) << error;
-    return Calculate(*checkEntry(parsed->entry).accepted);
-}
 
 constexpr double kTenthMicron = 1e-4;  // mm
 

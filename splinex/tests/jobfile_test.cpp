@@ -3,18 +3,15 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "splinex/tests/entries.h"
+
 #include "splinex/jobfile.h"
 
 using namespace splinex;
+using splinex_testing::accepted;
+using splinex_testing::calculate;
 
 namespace {
-
-SplineParameters accepted(const ParameterEntry& entry)
-{
-    const EntryCheck check = checkEntry(entry);
-    EXPECT_TRUE(check.accepted) << (check.refusal ? check.refusal->message : "");
-    return check.accepted.value_or(SplineParameters{});
-}
 
 void expectSame(const SplineParameters& a, const SplineParameters& b)
 {
