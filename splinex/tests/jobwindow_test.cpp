@@ -395,3 +395,19 @@ TEST_F(JobWindow, OptionsAreKeptAndUsed)
     EXPECT_NE(bytes.find("37.8291"), std::string::npos);
     EXPECT_EQ(bytes.find("37.82908934"), std::string::npos);
 }
+
+TEST_F(JobWindow, ThePreviewWritesThePageAsPdf)
+{
+    ASSERT_TRUE(openResult({"hub", "24", "2.5", "37.5", "6", "H", "30", "4.3"}));
+    const QString pdf = folder.filePath(QStringLiteral("spline.pdf"));
+    script.onModal([&](QDialog* preview) {
+        script.answerFile(pdf);
+        preview->findChild<QAction*>(QStringLiteral("ActionPdf"))->trigger();
+        preview->reject();
+    });
+    action("mnuPrint")->trigger();
+    std::string bytes;
+    ASSERT_TRUE(common::readWholeFile(QFile::encodeName(pdf).toStdString(), bytes));
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(script.fileDialogs.back().filter, QStringLiteral("PDF 文件 (*.pdf)"));
+}

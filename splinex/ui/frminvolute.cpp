@@ -224,7 +224,7 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     mark->addWidget(LabMark, 1);
     TabExtra = new QTabWidget;
     TabExtra->setObjectName(QStringLiteral("TabExtra"));
-    TabExtra->addTab(makeTablePage(), QStringLiteral("图样数据表（&T）"));
+    TabExtra->addTab(makeTablePage(), QStringLiteral("图样数据表（&B）"));
     TabExtra->addTab(makeInspectionPage(), QStringLiteral("检测（&I）"));
 
     auto* layout = new QVBoxLayout(this);

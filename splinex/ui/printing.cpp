@@ -30,13 +30,25 @@ QFont pageFont(double points, bool bold = false)
 
 }  // namespace
 
-void paintPrintout(QPainter& painter, const QRectF& area, const Printout& printout)
+void paintPrintout(QPainter& painter, const QRectF& page, const Printout& printout)
 {
     painter.save();
     const QFont title = pageFont(14, true), body = pageFont(9), bold = pageFont(9, true);
     painter.setPen(Qt::black);
-    double y = area.top();
     const auto line = [&](const QFont& font) { return QFontMetricsF(font, painter.device()).height() * 1.35; };
+    // A long table would run off the page: the whole page is drawn smaller to fit.
+    const double h = line(body);
+    const size_t perColumn = (printout.values.size() + 1) / 2;
+    const double needed = line(title) + h * 2.5 + static_cast<double>(perColumn) * h + h * 2 +
+                          static_cast<double>(printout.table.size() + 1) * h * 1.1;
+    QRectF area = page;
+    if (needed > page.height()) {
+        const double k = page.height() / needed;
+        painter.translate(page.topLeft());
+        painter.scale(k, k);
+        area = QRectF(0, 0, page.width() / k, page.height() / k);
+    }
+    double y = area.top();
 
     painter.setFont(title);
     painter.drawText(QRectF(area.left(), y, area.width(), line(title)), Qt::AlignHCenter | Qt::AlignVCenter,
@@ -48,9 +60,7 @@ void paintPrintout(QPainter& painter, const QRectF& area, const Printout& printo
     y += line(body) * 1.5;
 
     // The values in two columns, each a label and its value with the unit.
-    const double h = line(body);
     const double half = area.width() / 2;
-    const size_t perColumn = (printout.values.size() + 1) / 2;
     for (size_t i = 0; i < printout.values.size(); ++i) {
         const LabelledValue& v = printout.values[i];
         const double x = area.left() + (i < perColumn ? 0 : half);
