@@ -7,6 +7,7 @@
 #include "common/textfile.h"
 #include "splinex/batch.h"
 #include "splinex/datatable.h"
+#include "splinex/report.h"
 
 using namespace splinex;
 using splinex_testing::calculate;
@@ -36,4 +37,25 @@ TEST(DataTable, TextFormsQuoteAndEscape)
     EXPECT_NE(html.find("<caption>EXT &lt;1&gt;</caption>"), std::string::npos);
     EXPECT_NE(html.find("<td>a,b</td><td>&quot;q&quot;</td><td>1&lt;2</td><td>x&amp;y</td><td></td>"),
               std::string::npos);
+}
+
+// What 复制 and the printout show: every box that shows a value, with a label of its kind.
+TEST(ResultText, LabelsEveryValueTheFormShows)
+{
+    for (const char* kind : {"shaft", "hub"}) {
+        const SplineCalculation c =
+            calculate({kind, "20", "2", "30", "5", kind == std::string("hub") ? "H" : "h", "30"});
+        size_t shown = 0;
+        for (const ResultBox& box : ResultBoxes(c))
+            shown += box.text.empty() ? 0 : 1;
+        const std::vector<LabelledValue> values = LabelledValues(c);
+        EXPECT_EQ(values.size(), shown) << kind;
+        const std::string text = ResultText(c);
+        for (const LabelledValue& v : values)
+            EXPECT_NE(text.find(v.label + "\t" + v.text), std::string::npos) << v.label;
+        EXPECT_NE(text.find(kind == std::string("hub") ? "内花键小径基本尺寸(Dii) 圆齿根\t"
+                                                       : "外花键大径基本尺寸(Dee) 圆齿根\t"),
+                  std::string::npos);
+        EXPECT_NE(text.find(DataTableText(DataTable(c))), std::string::npos);
+    }
 }

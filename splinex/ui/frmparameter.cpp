@@ -121,6 +121,9 @@ frmparameter::frmparameter(frmSplinex& main, std::uint8_t styles, QWidget* paren
                                        : QStringLiteral("如 INT 24z×2.5m×30R×5H GB/T 3478.1"));
     TextMark->setToolTip(QStringLiteral("输入或粘贴花键标记, 按回车或“按标记填入”填写上面的参数"));
     markLabel->setBuddy(TextMark);
+    // Wide enough for a whole designation with the standard's number.
+    TextMark->setMinimumWidth(
+        TextMark->fontMetrics().horizontalAdvance(QStringLiteral("INT 100z×2.5m×37.5R×7js GB/T 3478.1")) + 16);
     CommandMark = new QPushButton(QStringLiteral("按标记填入"));
     CommandMark->setObjectName(QStringLiteral("CommandMark"));
     CommandMark->setAutoDefault(false);
