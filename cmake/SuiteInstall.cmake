@@ -47,6 +47,10 @@ if(TARGET mecora)
   install(FILES "${SUITE_DATA_DIR}/mime/${SUITE_APP_ID_PREFIX}.Mecora.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 endif()
+if(TARGET splinex)
+  install(FILES "${SUITE_DATA_DIR}/mime/${SUITE_APP_ID_PREFIX}.Splinex.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
+endif()
 # The user guide, where Debian keeps a package's documents.
 set(docs "${CMAKE_INSTALL_DATADIR}/doc/${SUITE_PACKAGE_NAME}")
 install(FILES "${PROJECT_SOURCE_DIR}/docs/guide.md" DESTINATION "${docs}")

@@ -6,6 +6,11 @@
 #include "common/argnumber.h"
 
 #include "common/cmdline.h"
+#include "common/numtext.h"
+#include "common/rounding.h"
+#include "datatable.h"
+#include "designation.h"
+#include "inspection.h"
 #include "results.h"
 
 namespace splinex {
@@ -31,6 +36,7 @@ std::string usage()
     return std::string("花键计算: 渐开线花键轴或花键孔的基本尺寸、公差、量棒测量值和公法线长度。\n"
                        "用法:\n"
                        "  splinex                       打开花键计算窗口\n"
+                       "  splinex 文件.splx             打开保存的花键计算 (见 \"保存\")\n"
                        "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
                        "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
                        "      Z  齿数 (10至100)     M  模数 (mm)\n"
@@ -41,25 +47,111 @@ std::string usage()
                        "      输出结果窗口的每一个框: 名称<TAB>内容\n"
                        "      --save 文件  另将结果保存为 文件.txt\n"
                        "      退出码: 0 完成, 1 参数有误, 2 输入不符 (同参数输入窗口的提示), 3 文件无法保存\n"
+                       "  splinex --batch --designation 标记 配合长度 [量棒直径] [选项]\n"
+                       "      以花键标记代替种类至公差, 例如 --designation \"EXT 24z×2.5m×30R×5h GB/T 3478.1\"\n"
+                       "  选项 (代替每一个框的输出):\n"
+                       "      --table csv         输出图样上的花键参数表 (CSV, UTF-8)\n"
+                       "      --inspect M=测量值 [pin=量棒直径]\n"
+                       "                          由测得的跨棒距 (花键轴) 或棒间距 (花键孔) 求实际齿厚或齿槽宽\n"
+                       "                          并判断是否合格; 量棒直径省略时用结果窗口的量棒\n"
+                       "      --inspect W=测量值  由测得的公法线长度 (花键轴) 求实际齿厚并判断是否合格\n"
+                       "      检测输出: 名称<TAB>数值; 退出码 0 合格, 4 不合格, 2 测量值不符\n"
                        "  splinex --grab 图片.png [种类 [Z M 压力角 公差等级 公差 配合长度 [量棒直径]]]\n"
                        "      打开窗口 (及参数输入或计算结果) 保存图片后退出\n") +
            common::standardOptionsUsage("splinex");
 }
 
+namespace {
+
+// "NAME=NUMBER" with a plain decimal number; the message when it is not.
+std::optional<double> namedNumber(const std::string& argument, const std::string& name, std::string& error)
+{
+    if (argument.compare(0, name.size() + 1, name + "=") != 0) {
+        error = "--inspect 后面应为 M=测量值 [pin=量棒直径] 或 W=测量值: " + argument;
+        return std::nullopt;
+    }
+    const std::string text = argument.substr(name.size() + 1);
+    const common::ArgumentNumber n = common::readArgumentNumber(text);
+    if (!n) {
+        error = common::argumentRefusalMessage(name, text, n.refusal);
+        return std::nullopt;
+    }
+    return n.value;
+}
+
+}  // namespace
+
 std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>& arguments, std::string& error)
 {
     BatchArguments parsed;
     std::vector<std::string> values;
+    std::optional<std::string> designation;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != "--save") {
-            values.push_back(arguments[i]);
-            continue;
+        const std::string& argument = arguments[i];
+        const bool hasNext = i + 1 < arguments.size();
+        if (argument == "--save") {
+            if (!hasNext || arguments[i + 1].empty()) {
+                error = "--save 后面缺少文件名";
+                return std::nullopt;
+            }
+            parsed.saveName = arguments[++i];
+        } else if (argument == "--designation") {
+            if (!hasNext || designation) {
+                error = designation ? "--designation 只能给一次" : "--designation 后面缺少花键标记";
+                return std::nullopt;
+            }
+            designation = arguments[++i];
+        } else if (argument == "--table") {
+            if (!hasNext || arguments[i + 1] != "csv") {
+                error = "--table 后面应为 csv";
+                return std::nullopt;
+            }
+            parsed.table = true;
+            ++i;
+        } else if (argument == "--inspect") {
+            if (!hasNext || parsed.inspection) {
+                error = parsed.inspection ? "--inspect 只能给一次" : "--inspect 后面缺少 M=测量值 或 W=测量值";
+                return std::nullopt;
+            }
+            BatchInspection inspection;
+            const std::string& what = arguments[++i];
+            inspection.overPins = what.compare(0, 2, "W=") != 0;
+            const std::optional<double> value = namedNumber(what, inspection.overPins ? "M" : "W", error);
+            if (!value)
+                return std::nullopt;
+            inspection.value = *value;
+            if (inspection.overPins && i + 1 < arguments.size() && arguments[i + 1].compare(0, 4, "pin=") == 0) {
+                inspection.pin = namedNumber(arguments[++i], "pin", error);
+                if (!inspection.pin)
+                    return std::nullopt;
+            }
+            parsed.inspection = inspection;
+        } else {
+            values.push_back(argument);
         }
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-            error = "--save 后面缺少文件名";
+    }
+    if (parsed.table && parsed.inspection) {
+        error = "--table 和 --inspect 不能同时使用";
+        return std::nullopt;
+    }
+    if (designation) {
+        // The designation stands for the first six values.
+        if (values.size() != 1 && values.size() != 2) {
+            error = "参数个数不对: --designation 标记之后应为配合长度和可省略的量棒直径";
             return std::nullopt;
         }
-        parsed.saveName = arguments[++i];
+        const DesignationReading reading = ParseDesignation(*designation);
+        if (!reading.parsed) {
+            error = reading.error;
+            return std::nullopt;
+        }
+        const ParameterEntry& named = reading.parsed->entry;
+        const char* const kinds[] = {"shaft", "hub"};
+        values.insert(
+            values.begin(),
+            {kinds[named.styles == kShaft ? 0 : 1], named.textZ, named.textM, kAngles[static_cast<size_t>(named.angle)],
+             kGrades[static_cast<size_t>(named.grade)],
+             named.styles == kShaft ? kShaftClasses[static_cast<size_t>(named.toleranceClass)] : std::string("H")});
     }
     if (values.size() != 7 && values.size() != 8) {
         error = "参数个数不对";
@@ -114,6 +206,35 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
     return parsed;
 }
 
+namespace {
+
+// The inspection's lines; returns 0 within the limits, 4 outside them, 2 refused.
+int printInspection(const SplineCalculation& c, const BatchInspection& what, std::ostream& out, std::ostream& err)
+{
+    const double pin = what.pin.value_or(c.measurement.pin);
+    const InspectionReading reading =
+        what.overPins ? InspectOverPins(c, pin, what.value) : InspectBaseTangent(c, what.value);
+    if (!reading.inspection) {
+        err << reading.error << '\n';
+        return 2;
+    }
+    const Inspection& i = *reading.inspection;
+    const auto size = [](double x) { return common::generalForm(common::roundHalfEven(x, 8)); };
+    out << "designation\t" << FormatDesignation(c.params) << '\n';
+    if (what.overPins)
+        out << "pin\t" << size(pin) << '\n' << "M\t" << size(what.value) << '\n';
+    else
+        out << "K\t" << common::generalForm(c.result.K) << '\n' << "W\t" << size(what.value) << '\n';
+    out << (c.params.isShaft() ? "thickness\t" : "space_width\t") << size(i.actual) << '\n'
+        << "min\t" << size(i.low) << '\n'
+        << "max\t" << size(i.high) << '\n'
+        << "margin_um\t" << common::generalForm(common::roundHalfEven(i.marginMicrons, 1)) << '\n'
+        << "verdict\t" << (i.good ? "good" : "not_good") << '\n';
+    return i.good ? 0 : 4;
+}
+
+}  // namespace
+
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     std::string error;
@@ -128,13 +249,22 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         return 2;
     }
     const SplineCalculation calculation = Calculate(*check.accepted);
-    for (const ResultBox& box : ResultBoxes(calculation))
-        out << box.name << '\t' << box.text << '\n';
+    int status = 0;
+    if (parsed->table) {
+        out << DataTableCsv(DataTable(calculation));
+    } else if (parsed->inspection) {
+        status = printInspection(calculation, *parsed->inspection, out, err);
+        if (status == 2)
+            return status;
+    } else {
+        for (const ResultBox& box : ResultBoxes(calculation))
+            out << box.name << '\t' << box.text << '\n';
+    }
     if (parsed->saveName && !SaveResults(*parsed->saveName, calculation)) {
         err << "splinex: 无法写入文件 " << ResultsFilePath(*parsed->saveName) << '\n';
         return 3;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace splinex

@@ -1,6 +1,7 @@
 // Splinex: computes an involute spline shaft or hub, in a window or with --batch.
 
 #include <QMdiArea>
+#include <QTimer>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ int openWindow(const tk::WindowStart& start)
         return grab(window, *start.grab, start.arguments);
     // Its forms open inside it: it fills the screen from the start.
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    // A spline job named on the command line (as the desktop opens a .splx file) opens once
+    // the window is up, so that a refusal shows over it.
+    if (!start.arguments.isEmpty()) {
+        const QString job = start.arguments.first();
+        QTimer::singleShot(0, &window, [&window, job] { window.openJob(job); });
+    }
     return start.run(window);
 }
 

@@ -45,6 +45,15 @@ double angleOfIndex(int index)
     }
 }
 
+std::string angleText(int index)
+{
+    switch (index) {
+    case 1: return "37.5";
+    case 2: return "45";
+    default: return "30";
+    }
+}
+
 std::string className(std::int16_t T)
 {
     switch (T) {

@@ -49,6 +49,8 @@ struct SplineParameters {
 // The pressure angle's position in the list (0 = 30°, 1 = 37.5°, 2 = 45°).
 int angleIndex(double a);
 double angleOfIndex(int index);
+// The angle of a list position in degrees, as designations and files write it: "30", "37.5", "45".
+std::string angleText(int index);
 
 // The class's letters as the lists show them: "d", "e", "f", "h", "js", "k" or "H".
 std::string className(std::int16_t T);

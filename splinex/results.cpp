@@ -1,5 +1,6 @@
 #include "results.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -10,8 +11,8 @@ namespace splinex {
 namespace {
 
 std::string general(double x) { return common::generalForm(x); }
-std::string rounded(double x, int decimals = 8) { return common::generalForm(common::roundHalfEven(x, decimals)); }
-std::string size(double x) { return FormatDeviation(common::roundHalfEven(x, 8), false); }
+std::string rounded(double x, int decimals) { return common::generalForm(common::roundHalfEven(x, decimals)); }
+std::string size(double x, int decimals) { return FormatDeviation(common::roundHalfEven(x, decimals), false); }
 std::string deviation(const std::optional<double>& x) { return x ? FormatDeviation(*x, true) : std::string(); }
 
 std::string rootRadius(const SplineResult& r)
@@ -51,8 +52,9 @@ std::string FormatDeviation(double x, bool isSigned)
     return (isSigned ? "+0" : "0") + t;
 }
 
-std::vector<ResultBox> ResultBoxes(const SplineCalculation& c)
+std::vector<ResultBox> ResultBoxes(const SplineCalculation& c, int decimals)
 {
+    const int d = decimals;
     const SplineParameters& p = c.params;
     const SplineResult& r = c.result;
     const Measurement& m = c.measurement;
@@ -60,21 +62,21 @@ std::vector<ResultBox> ResultBoxes(const SplineCalculation& c)
     const std::optional<double> minorFlat = shaft ? r.DieFlat : r.DeiFlat;
     return {
         {"LabD", general(r.D)},
-        {"LabDb", rounded(r.Db)},
+        {"LabDb", rounded(r.Db, d)},
         {"LabDeeP", shaft && angleIndex(p.a) == 0 ? general(r.Dee) : ""},
-        {"LabDeeR", rounded(shaft ? r.Dee : r.Dii)},
+        {"LabDeeR", rounded(shaft ? r.Dee : r.Dii, d)},
         {"LabDeeTup", deviation(r.DiaUp)},
         {"LabDeeTlow", deviation(r.DiaLow)},
         {"LabDieP", minorFlat ? general(*minorFlat) : ""},
-        {"LabDieR", rounded(shaft ? r.Die : r.Dei)},
+        {"LabDieR", rounded(shaft ? r.Die : r.Dei, d)},
         {"LabDieUP", general(r.Dev)},
         {"LabRi", rootRadius(r)},
-        {"LabDfmax", rounded(r.DF)},
-        {"LabS", size(r.S)},
-        {"LabSvmax", size(shaft ? r.Svmax : r.Evmin)},
-        {"LabSmin", size(shaft ? r.Smin : r.Emax)},
-        {"LabSmax", size(shaft ? r.Smax : r.Emin)},
-        {"LabSvmin", size(shaft ? r.Svmin : r.Evmax)},
+        {"LabDfmax", rounded(r.DF, d)},
+        {"LabS", size(r.S, d)},
+        {"LabSvmax", size(shaft ? r.Svmax : r.Evmin, d)},
+        {"LabSmin", size(shaft ? r.Smin : r.Emax, d)},
+        {"LabSmax", size(shaft ? r.Smax : r.Emin, d)},
+        {"LabSvmin", size(shaft ? r.Svmin : r.Evmax, d)},
         {"Labff", general(r.ff)},
         {"LabFB", general(r.Fbeta)},
         {"LabFp", general(r.Fp)},
@@ -83,14 +85,14 @@ std::vector<ResultBox> ResultBoxes(const SplineCalculation& c)
         {"LabCf", FormatDeviation(r.CF, false)},
 
         {"LabDDbF", common::columnForm(m.pinLow) + "——" + common::columnForm(m.pinHigh)},
-        {"LabDDb", rounded(m.dp0, 6)},
+        {"LabDDb", rounded(m.dp0, std::min(6, d))},
         {"LabinputDDB", p.DDb != 0 ? general(p.DDb) : ""},
-        {"LabDDBmin", size(m.M.M1)},
-        {"LabDDBmax", size(m.M.M2)},
+        {"LabDDBmin", size(m.M.M1, d)},
+        {"LabDDBmax", size(m.M.M2, d)},
 
         {"LabK", shaft ? general(r.K) : ""},
-        {"LabWmin", shaft ? rounded(m.Wmin) : ""},
-        {"LabWmax", shaft ? rounded(m.Wmax) : ""},
+        {"LabWmin", shaft ? rounded(m.Wmin, d) : ""},
+        {"LabWmax", shaft ? rounded(m.Wmax, d) : ""},
     };
 }
 
@@ -102,10 +104,10 @@ std::string BoxText(const std::vector<ResultBox>& boxes, const std::string& name
     return {};
 }
 
-std::vector<std::string> ResultsFileLines(const SplineCalculation& c)
+std::vector<std::string> ResultsFileLines(const SplineCalculation& c, int decimals)
 {
     const SplineParameters& p = c.params;
-    const std::vector<ResultBox> boxes = ResultBoxes(c);
+    const std::vector<ResultBox> boxes = ResultBoxes(c, decimals);
     const auto box = [&boxes](const char* name) { return BoxText(boxes, name); };
     std::vector<std::string> lines = {
         p.isShaft() ? "花键类型：  外花键" : "花键类型：  内花键",
@@ -152,9 +154,9 @@ std::vector<std::string> ResultsFileLines(const SplineCalculation& c)
 
 std::string ResultsFilePath(const std::string& chosenName) { return chosenName + ".txt"; }
 
-bool SaveResults(const std::string& chosenName, const SplineCalculation& calculation)
+bool SaveResults(const std::string& chosenName, const SplineCalculation& calculation, int decimals)
 {
-    return common::writeGbkTextFile(ResultsFilePath(chosenName), ResultsFileLines(calculation));
+    return common::writeGbkTextFile(ResultsFilePath(chosenName), ResultsFileLines(calculation, decimals));
 }
 
 }  // namespace splinex

@@ -34,21 +34,25 @@ struct ResultBox {
     std::string text;
 };
 
+// The decimals of the sizes the result form shows.
+inline constexpr int kResultDecimals = 8;
+
 // Every value box of the result form, frame by frame: sizes and tolerances, then the pins,
-// then the base tangent length.
-std::vector<ResultBox> ResultBoxes(const SplineCalculation& calculation);
+// then the base tangent length. The sizes are rounded to `decimals` places (the pin at
+// the pitch circle to at most 6), as the form shows them with the default.
+std::vector<ResultBox> ResultBoxes(const SplineCalculation& calculation, int decimals = kResultDecimals);
 
 // The text of one named box; empty for a name that is no box.
 std::string BoxText(const std::vector<ResultBox>& boxes, const std::string& name);
 
-// The lines of the results file (UTF-8, without line ends).
-std::vector<std::string> ResultsFileLines(const SplineCalculation& calculation);
+// The lines of the results file (UTF-8, without line ends), its sizes to `decimals` places.
+std::vector<std::string> ResultsFileLines(const SplineCalculation& calculation, int decimals = kResultDecimals);
 
 // The file the results go to for the name the user chose: ".txt" is always appended.
 std::string ResultsFilePath(const std::string& chosenName);
 
 // Writes the results file for the chosen name (GBK, CR LF), replacing an existing one only
 // when the new one is complete. False when it could not be written.
-bool SaveResults(const std::string& chosenName, const SplineCalculation& calculation);
+bool SaveResults(const std::string& chosenName, const SplineCalculation& calculation, int decimals = kResultDecimals);
 
 }  // namespace splinex

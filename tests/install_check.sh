@@ -63,5 +63,15 @@ type="$(xdg-mime query filetype "$docs/text")"
 handler="$(xdg-mime query default application/x-mecora-document)"
 [ "$handler" = org.mechdesignsuite.Mecora.desktop ] || fail "Mecora's documents open with '$handler'"
 
+# A saved spline job is Splinex's, by its extension and by its first line.
+printf '# Splinex 花键计算\nformat = splinex-job\nversion = 1\n' >"$docs/spline.splx"
+printf 'format = splinex-job\nversion = 1\n' >"$docs/spline-job"
+for job in spline.splx spline-job; do
+  type="$(xdg-mime query filetype "$docs/$job")"
+  [ "$type" = application/x-splinex-job ] || fail "a spline job ($job) is $type"
+done
+handler="$(xdg-mime query default application/x-splinex-job)"
+[ "$handler" = org.mechdesignsuite.Splinex.desktop ] || fail "Splinex's jobs open with '$handler'"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "install check: all files in place and recognised"

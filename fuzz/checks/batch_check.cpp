@@ -166,8 +166,14 @@ std::string checkTripegBatch(std::string_view bytes)
 
 std::string checkSplinexBatch(std::string_view bytes)
 {
-    const Run r = run(splinex::runBatch, savingToScratch(split(bytes)));
+    Run r = run(splinex::runBatch, savingToScratch(split(bytes)));
     std::remove((scratchFile() + ".txt").c_str());
+    // 4: an inspected part outside its limits, a finished run that prints its results.
+    if (r.status == 4) {
+        if (r.out.empty() || !r.err.empty())
+            return "an inspection outside the limits printed no results or a message";
+        r.status = 0;
+    }
     return checkRun(r, {0, 1, 2, 3});
 }
 

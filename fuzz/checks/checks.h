@@ -32,5 +32,7 @@ std::string checkCogallocTable(std::string_view bytes);
 std::string checkDesignKeyBatch(std::string_view bytes);
 std::string checkDesignSpringBatch(std::string_view bytes);
 std::string checkSearchSpringBatch(std::string_view bytes);
+std::string checkSplinexJob(std::string_view bytes);
+std::string checkSplinexText(std::string_view bytes);
 
 }  // namespace fuzzing

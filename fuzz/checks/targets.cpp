@@ -16,6 +16,8 @@ std::span<const Target> targets()
         {"design_key", checkDesignKeyBatch},
         {"design_spring", checkDesignSpringBatch},
         {"search_spring", checkSearchSpringBatch},
+        {"splinex_job", checkSplinexJob},
+        {"splinex_text", checkSplinexText},
     };
     return kTargets;
 }

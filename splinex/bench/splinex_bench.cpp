@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "splinex/inspection.h"
 #include "splinex/results.h"
 #include "splinex/tests/stepping.h"
 
@@ -57,5 +58,23 @@ void InvertInvoluteByStepping(benchmark::State& state)
         benchmark::DoNotOptimize(splinex_testing::invertInvoluteByStepping(x));
 }
 BENCHMARK(InvertInvoluteByStepping)->Unit(benchmark::kMillisecond);
+
+// 判断 on the inspection page: the thickness a measured M means, on the largest spline the
+// form accepts (its step of the angle search is the widest in thickness), at the largest M.
+void InspectionLargestSpline(benchmark::State& state)
+{
+    splinex::SplineParameters p;
+    p.styles = splinex::kShaft;
+    p.Z = 100;
+    p.m = 10;
+    p.a = splinex::kAngle30;
+    p.G = 7;
+    p.T = splinex::ClassK;
+    p.l = 150;
+    const splinex::SplineCalculation c = splinex::Calculate(p);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(splinex::InspectOverPins(c, c.measurement.pin, c.measurement.M.M2));
+}
+BENCHMARK(InspectionLargestSpline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

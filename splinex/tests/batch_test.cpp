@@ -94,3 +94,69 @@ TEST(SplinexProgram, HelpShowsTheUsage)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("splinex --batch"), std::string::npos);
 }
+
+TEST(SplinexProgram, DesignationStandsForTheNumbers)
+{
+    const struct {
+        std::vector<std::string> numbers;
+        const char* designation;
+    } cases[] = {
+        {{"shaft", "20", "2", "30", "5", "h", "30"}, "EXT 20z×2m×30R×5h GB/T 3478.1"},
+        {{"hub", "21", "3", "37.5", "6", "H", "40", "5"}, "INT 21z×3m×37.5R×6H"},
+        {{"shaft", "15", "0.5", "45", "4", "js", "12.5"}, "ext 15z x 0.5m x 45r x 4js"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> named = {"--batch", "--designation", c.designation};
+        named.insert(named.end(), c.numbers.begin() + 6, c.numbers.end());
+        const auto byName = runProgram(SPLINEX_PROGRAM, named);
+        const auto byNumbers = runProgram(SPLINEX_PROGRAM, batch(c.numbers));
+        EXPECT_EQ(byName.exitCode, 0) << c.designation << byName.err;
+        EXPECT_EQ(byName.out, byNumbers.out) << c.designation;
+    }
+}
+
+TEST(SplinexProgram, PrintsTheDataTableAsCsv)
+{
+    const auto run =
+        runProgram(SPLINEX_PROGRAM, batch({"hub", "24", "2.5", "37.5", "6", "H", "30", "4.3", "--table", "csv"}));
+    std::string golden;
+    ASSERT_TRUE(common::readWholeFile("tests/data/table-hub.csv", golden));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, golden);
+}
+
+TEST(SplinexProgram, InspectsAMeasuredValue)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* out;  // a part of standard output, or of standard error for status 1 and 2
+    } cases[] = {
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "W=20.86"}, 0, "thickness\t3.08743757\n"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "W=20.9"}, 4, "margin_um\t-19\nverdict\tnot_good\n"},
+        {{"--designation", "INT 24z×2.5m×37.5R×6H", "30", "--inspect", "M=53.8", "pin=4.3"},
+         0,
+         "space_width\t4.00338189\nmin\t3.97099082\nmax\t4.04399082\nmargin_um\t32.4\nverdict\tgood\n"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "M=46.01"}, 0, "pin\t3.89491889\nM\t46.01\n"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "M=46", "pin=5"}, 2, "量棒直径应在 3.36 至 3.894919"},
+        {{"hub", "24", "2.5", "37.5", "6", "H", "30", "--inspect", "W=20"}, 2, "内花键没有公法线长度"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "M=abc"}, 1, "M 应为一个十进制数"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "D=4"}, 1, "--inspect 后面应为"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect"}, 1, "--inspect 后面缺少"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "W=20", "--table", "csv"}, 1, "不能同时使用"},
+        {{"shaft", "20", "2", "30", "5", "h", "30", "--table", "xml"}, 1, "--table 后面应为 csv"},
+        {{"--designation", "EXT 20z×2m×30R×5H", "30"}, 1, "公差部分有误"},
+        {{"--designation", "EXT 20z×2m×30R×5h", "30", "4", "5"}, 1, "参数个数不对"},
+        {{"--designation", "EXT 9z×2m×30R×5h", "30"}, 2, "齿数在10至100之间"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runProgram(SPLINEX_PROGRAM, batch(c.arguments));
+        const std::string where = splinex_testing::joined(c.arguments);
+        EXPECT_EQ(run.exitCode, c.status) << where << run.err;
+        const std::string& text = c.status == 1 || c.status == 2 ? run.err : run.out;
+        EXPECT_NE(text.find(c.out), std::string::npos) << where << "\n" << text;
+        if (c.status == 1 || c.status == 2) {
+            EXPECT_EQ(run.out, "") << where;
+        }
+    }
+}

@@ -41,7 +41,7 @@ TEST_F(MainWindow, MenusAndToolbarInTheirOrder)
         bool works;
     } items[] = {
         {"mnuGBInvoluteZ", "F5", true}, {"mnuGBInvoluteK", "F6", true}, {"mnuQuit", "Ctrl+Q", true},
-        {"mnuAbout", "", true},         {"mnuOpen", "Ctrl+O", false},   {"mnuAffix", "Ctrl+V", false},
+        {"mnuAbout", "", true},         {"mnuOpen", "Ctrl+O", true},    {"mnuAffix", "Ctrl+V", false},
         {"mnuJKXZ", "F7", false},       {"mnuHelp", "F1", false},
     };
     for (const auto& item : items) {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,19 @@
 #include "splinex/ui/frmsplinex.h"
 
 namespace splinex_testing {
+
+// The settings of every window test go to a folder of its own, empty at the start.
+class ScratchSettings {
+public:
+    ScratchSettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 class SplinexWindowTest : public ::testing::Test {
 protected:
@@ -46,6 +61,7 @@ protected:
 
     void screenshot(const char* name) { tk::saveScreenshot(&window, QString::fromUtf8(name)); }
 
+    ScratchSettings settings;
     testing_support::ScriptedToolkit script;
     splinex::frmSplinex window;
 };

@@ -1,16 +1,33 @@
 #include "frminvolute.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "childwindow.h"
+#include "common/argnumber.h"
+#include "common/numtext.h"
+#include "common/rounding.h"
+#include "common/textfile.h"
 #include "common/ui/toolkit.h"
 #include "frmsplinex.h"
+#include "splinex/designation.h"
+#include "splinex/inspection.h"
+#include "splinex/report.h"
 
 namespace splinex {
 
@@ -91,7 +108,7 @@ void frminvolute::addFrame(QWidget* frame, const std::vector<Row>& rows, const Q
 }
 
 frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
-    : QWidget(parent), main_(main), calculation_(Calculate(main.parameters))
+    : QWidget(parent), main_(main), calculation_(CalculateWith(main.parameters, main.options()))
 {
     setObjectName(QStringLiteral("frminvolute"));
     const bool shaft = calculation_.params.isShaft();
@@ -192,9 +209,29 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(CommSave);
     buttons->addWidget(CommExit);
+    // The designation above everything, and the drawing's data table and the inspection
+    // below the values, each on its own page.
+    LabMark = new QLabel;
+    LabMark->setObjectName(QStringLiteral("LabMark"));
+    LabMark->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont markFont = LabMark->font();
+    markFont.setBold(true);
+    LabMark->setFont(markFont);
+    auto* markLabel = new QLabel(QStringLiteral("花键标记"));
+    markLabel->setObjectName(QStringLiteral("LabelMark"));
+    auto* mark = new QHBoxLayout;
+    mark->addWidget(markLabel);
+    mark->addWidget(LabMark, 1);
+    TabExtra = new QTabWidget;
+    TabExtra->setObjectName(QStringLiteral("TabExtra"));
+    TabExtra->addTab(makeTablePage(), QStringLiteral("图样数据表（&B）"));
+    TabExtra->addTab(makeInspectionPage(), QStringLiteral("检测（&I）"));
+
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(mark);
     layout->addLayout(top);
     layout->addWidget(frame1);
+    layout->addWidget(TabExtra);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -209,6 +246,233 @@ void frminvolute::showValues()
 {
     for (const ResultBox& box : ResultBoxes(calculation_))
         findChild<QLabel*>(utf8(box.name))->setText(QString::fromStdString(box.text));
+    LabMark->setText(QString::fromStdString(FormatDesignation(calculation_.params)));
+    const std::vector<DataRow> rows = DataTable(calculation_);
+    TableData->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const DataRow& row = rows[static_cast<size_t>(r)];
+        const std::string cells[] = {row.name, row.symbol, row.value, row.max, row.min};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignCenter);
+            TableData->setItem(r, c, item);
+        }
+    }
+    // The pin the inspection starts with: the one measured with, when the inspection takes it.
+    const PinRange range = InspectionPinRange(calculation_);
+    const double pin = calculation_.measurement.pin >= range.low && calculation_.measurement.pin <= range.high
+                           ? calculation_.measurement.pin
+                           : calculation_.measurement.dp0;
+    if (TextPin->text().isEmpty())
+        TextPin->setText(QString::fromStdString(common::generalForm(common::roundHalfEven(pin, 6))));
+    LabPinRange->setText(QStringLiteral("(%1 至 %2 mm)")
+                             .arg(QString::fromStdString(common::generalForm(common::roundHalfEven(range.low, 6))),
+                                  QString::fromStdString(common::generalForm(common::roundHalfEven(range.high, 6)))));
+}
+
+QWidget* frminvolute::makeTablePage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PageTable"));
+    TableData = new QTableWidget(0, 5);
+    TableData->setObjectName(QStringLiteral("TableData"));
+    TableData->setAccessibleName(QStringLiteral("图样数据表"));
+    QStringList headings;
+    for (const std::string& heading : DataTableHeadings())
+        headings << QString::fromStdString(heading);
+    TableData->setHorizontalHeaderLabels(headings);
+    TableData->verticalHeader()->setVisible(false);
+    TableData->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TableData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TableData->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    TableData->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableData->setMinimumHeight(fontMetrics().height() * 9);
+    auto* copy = new QPushButton(QStringLiteral("复制表格（&C）"));
+    copy->setObjectName(QStringLiteral("CommCopyTable"));
+    auto* csv = new QPushButton(QStringLiteral("导出 CSV（&V）..."));
+    csv->setObjectName(QStringLiteral("CommCsv"));
+    for (QPushButton* button : {copy, csv})
+        button->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(csv);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(TableData, 1);
+    layout->addLayout(buttons);
+    connect(copy, &QPushButton::clicked, this, [this] { copyTable(); });
+    connect(csv, &QPushButton::clicked, this, [this] { CommCsv_Click(); });
+    return page;
+}
+
+QWidget* frminvolute::makeInspectionPage()
+{
+    const bool shaft = calculation_.params.isShaft();
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PageInspect"));
+    OptPins =
+        new QRadioButton(shaft ? QStringLiteral("量棒测量跨棒距 M（&P）") : QStringLiteral("量棒测量棒间距 M（&P）"));
+    OptPins->setObjectName(QStringLiteral("OptPins"));
+    OptSpan = new QRadioButton(QStringLiteral("测量公法线长度 W（&W）"));
+    OptSpan->setObjectName(QStringLiteral("OptSpan"));
+    OptSpan->setEnabled(shaft);  // a hub has no base tangent length
+    OptPins->setChecked(true);
+    TextPin = new QLineEdit;
+    TextPin->setObjectName(QStringLiteral("TextPin"));
+    TextMeasured = new QLineEdit;
+    TextMeasured->setObjectName(QStringLiteral("TextMeasured"));
+    for (QLineEdit* box : {TextPin, TextMeasured})
+        box->setFixedWidth(120);
+    auto* pinLabel = new QLabel(QStringLiteral("量棒直径（&D）"));
+    pinLabel->setObjectName(QStringLiteral("LabelPin"));
+    pinLabel->setBuddy(TextPin);
+    LabPinRange = new QLabel;
+    LabPinRange->setObjectName(QStringLiteral("LabPinRange"));
+    LabMeasured = new QLabel;
+    LabMeasured->setObjectName(QStringLiteral("LabelMeasured"));
+    LabMeasured->setBuddy(TextMeasured);
+    auto* inspect = new QPushButton(QStringLiteral("判断（&J）"));
+    inspect->setObjectName(QStringLiteral("ComInspect"));
+    inspect->setAutoDefault(false);
+    LabActual = new QLabel;
+    LabActual->setObjectName(QStringLiteral("LabActual"));
+    LabActual->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabVerdict = new QLabel;
+    LabVerdict->setObjectName(QStringLiteral("LabVerdict"));
+    QFont verdictFont = LabVerdict->font();
+    verdictFont.setBold(true);
+    LabVerdict->setFont(verdictFont);
+
+    auto* grid = new QGridLayout(page);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(OptPins);
+    kinds->addWidget(OptSpan);
+    kinds->addStretch();
+    grid->addLayout(kinds, 0, 0, 1, 4);
+    grid->addWidget(pinLabel, 1, 0);
+    grid->addWidget(TextPin, 1, 1);
+    grid->addWidget(LabPinRange, 1, 2, 1, 2);
+    grid->addWidget(LabMeasured, 2, 0);
+    grid->addWidget(TextMeasured, 2, 1);
+    grid->addWidget(inspect, 2, 2);
+    grid->addWidget(LabActual, 3, 0, 1, 4);
+    grid->addWidget(LabVerdict, 4, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(5, 1);
+
+    connect(OptPins, &QRadioButton::toggled, this, [this] { showInspectionKind(); });
+    connect(inspect, &QPushButton::clicked, this, [this] { ComInspect_Click(); });
+    connect(TextMeasured, &QLineEdit::returnPressed, this, [this] { ComInspect_Click(); });
+    connect(TextPin, &QLineEdit::returnPressed, this, [this] { ComInspect_Click(); });
+    showInspectionKind();
+    return page;
+}
+
+void frminvolute::showInspectionKind()
+{
+    const bool pins = OptPins->isChecked();
+    const bool shaft = calculation_.params.isShaft();
+    TextPin->setEnabled(pins);
+    LabMeasured->setText(pins
+                             ? (shaft ? QStringLiteral("测得的跨棒距 M（&M）") : QStringLiteral("测得的棒间距 M（&M）"))
+                             : QStringLiteral("测得的公法线长度 W（&M）"));
+    LabActual->clear();
+    LabVerdict->clear();
+}
+
+void frminvolute::ComInspect_Click()
+{
+    const bool pins = OptPins->isChecked();
+    const auto number = [](QLineEdit* box) { return common::readArgumentNumber(box->text().trimmed().toStdString()); };
+    const common::ArgumentNumber measured = number(TextMeasured);
+    const common::ArgumentNumber pin = number(TextPin);
+    QLineEdit* refusedBox = nullptr;
+    QString why;
+    if (pins && !pin) {
+        refusedBox = TextPin;
+        why = QStringLiteral("请输入量棒直径");
+    } else if (!measured) {
+        refusedBox = TextMeasured;
+        why = QStringLiteral("请输入测得的数值");
+    }
+    InspectionReading reading;
+    if (!refusedBox) {
+        reading = pins ? InspectOverPins(calculation_, pin.value, measured.value)
+                       : InspectBaseTangent(calculation_, measured.value);
+        if (!reading.inspection) {
+            why = QString::fromStdString(reading.error);
+            refusedBox = why.startsWith(QStringLiteral("量棒")) ? TextPin : TextMeasured;
+        }
+    }
+    if (refusedBox) {
+        LabActual->clear();
+        LabVerdict->clear();
+        tk::message(this, why, QStringLiteral("注意"), tk::Icon::Warning);
+        refusedBox->selectAll();
+        refusedBox->setFocus();
+        return;
+    }
+    const Inspection& i = *reading.inspection;
+    const auto size = [](double x) { return QString::fromStdString(common::generalForm(common::roundHalfEven(x, 6))); };
+    const bool shaft = calculation_.params.isShaft();
+    LabActual->setText(
+        QStringLiteral("实际%1 %2 mm (允许 %3 至 %4 mm)")
+            .arg(shaft ? QStringLiteral("齿厚") : QStringLiteral("齿槽宽"), size(i.actual), size(i.low), size(i.high)));
+    const QString margin =
+        QString::fromStdString(common::generalForm(common::roundHalfEven(std::fabs(i.marginMicrons), 1)));
+    LabVerdict->setText(i.good ? QStringLiteral("合格: 距较近的极限还有 %1 µm").arg(margin)
+                               : QStringLiteral("不合格: 超出极限 %1 µm").arg(margin));
+    QPalette palette = LabVerdict->palette();
+    palette.setColor(QPalette::WindowText, i.good ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
+    LabVerdict->setPalette(palette);
+}
+
+namespace {
+
+void putOnClipboard(const std::string& text, const std::string& html)
+{
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    data->setHtml(QString::fromStdString(html));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+}  // namespace
+
+void frminvolute::copyAll()
+{
+    putOnClipboard(ResultText(calculation_),
+                   DataTableHtml(DataTable(calculation_), FormatDesignation(calculation_.params)));
+}
+
+void frminvolute::copyTable()
+{
+    const std::vector<DataRow> rows = DataTable(calculation_);
+    putOnClipboard(DataTableText(rows), DataTableHtml(rows, FormatDesignation(calculation_.params)));
+}
+
+void frminvolute::selectTable()
+{
+    TabExtra->setCurrentWidget(TableData->parentWidget());
+    TableData->setFocus();
+    TableData->selectAll();
+}
+
+void frminvolute::CommCsv_Click()
+{
+    tk::FileDialog dialog;
+    dialog.filter = QStringLiteral("CSV 文件 (*.csv)");
+    dialog.defaultSuffix = QStringLiteral("csv");
+    const std::string& folder = main_.options().resultsFolder;
+    if (!folder.empty())
+        dialog.initialName = QDir(QString::fromStdString(folder)).filePath(QStringLiteral("花键参数表.csv"));
+    const std::optional<QString> name = tk::saveFileName(this, dialog);
+    if (!name || name->isEmpty())
+        return;
+    if (!common::writeFileAtomically(QFile::encodeName(*name).toStdString(), DataTableCsv(DataTable(calculation_))))
+        tk::message(this, QStringLiteral("无法写入文件 %1").arg(*name), QStringLiteral("注意"), tk::Icon::Warning);
 }
 
 void frminvolute::ComInputDDb_Click()
@@ -227,6 +491,7 @@ void frminvolute::ComInputDDb_Click()
     main_.parameters.DDb = pin.value;
     ChangePin(calculation_, pin.value);
     showValues();
+    main_.markJobChanged();
 }
 
 void frminvolute::CommSave_Click()
@@ -234,6 +499,9 @@ void frminvolute::CommSave_Click()
     tk::FileDialog dialog;
     dialog.filter = QStringLiteral("Text_files(*.txt)");
     dialog.initialName = lastName_;
+    // The folder of 选项, until a name is chosen here.
+    if (lastName_.isEmpty() && !main_.options().resultsFolder.empty())
+        dialog.initialName = QDir(QString::fromStdString(main_.options().resultsFolder)).path() + QLatin1Char('/');
     // The name chosen is not the file written (".txt" is appended), so the dialog's own
     // question about replacing the chosen file would be about the wrong file.
     dialog.confirmOverwrite = false;
@@ -241,12 +509,14 @@ void frminvolute::CommSave_Click()
     if (!name || name->isEmpty())
         return;  // cancelled: nothing is written
     lastName_ = *name;
-    SaveResults(QFile::encodeName(*name).toStdString(), calculation_);  // a failure is not reported
+    SaveResults(QFile::encodeName(*name).toStdString(), calculation_,
+                main_.options().decimals);  // a failure is not reported
 }
 
 void frminvolute::CommExit_Click()
 {
     frmSplinex& main = main_;
+    main.resultClosed(this);
     unloadForm(this);
     main.setSplineEntryEnabled(true);
 }

@@ -9,7 +9,11 @@
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTabWidget;
 
 namespace splinex {
 
@@ -28,6 +32,19 @@ public:
     void CommSave_Click();
     void CommExit_Click();
 
+    // 复制 with no text focused: every value with its label, and the data table (also as
+    // an HTML table for a word processor).
+    void copyAll();
+    // The data table alone, as text and as an HTML table.
+    void copyTable();
+    // 全选: the data table's cells.
+    void selectTable();
+    // 导出 CSV: the data table written as a CSV file (UTF-8).
+    void CommCsv_Click();
+    // 判断: the measured value in the inspection tab gives the actual tooth thickness or space
+    // width and the verdict.
+    void ComInspect_Click();
+
 private:
     struct Cell;
     struct Row;
@@ -36,6 +53,9 @@ private:
     void addFrame(QWidget* frame, const std::vector<Row>& rows, const QColor& boxColour);
     QLabel* addLabel(QGridLayout* grid, int row, int column, const char* name, const char* caption);
     void showValues();
+    QWidget* makeTablePage();
+    QWidget* makeInspectionPage();
+    void showInspectionKind();
 
     frmSplinex& main_;
     SplineCalculation calculation_;
@@ -43,6 +63,17 @@ private:
     QPushButton* ComInputDDb;
     QPushButton* CommSave;
     QPushButton* CommExit;
+    QLabel* LabMark = nullptr;
+    QTabWidget* TabExtra = nullptr;
+    QTableWidget* TableData = nullptr;
+    QRadioButton* OptPins = nullptr;
+    QRadioButton* OptSpan = nullptr;
+    QLineEdit* TextPin = nullptr;
+    QLineEdit* TextMeasured = nullptr;
+    QLabel* LabMeasured = nullptr;
+    QLabel* LabPinRange = nullptr;
+    QLabel* LabActual = nullptr;
+    QLabel* LabVerdict = nullptr;
 };
 
 }  // namespace splinex

@@ -1,5 +1,6 @@
 #include "frmparameter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -12,9 +13,12 @@
 #include <QVBoxLayout>
 
 #include "childwindow.h"
+#include "common/argnumber.h"
 #include "common/ui/toolkit.h"
 #include "frmsplinex.h"
 #include "pictures.h"
+#include "splinex/designation.h"
+#include "splinex/jobfile.h"
 
 namespace splinex {
 namespace {
@@ -108,6 +112,24 @@ frmparameter::frmparameter(frmSplinex& main, std::uint8_t styles, QWidget* paren
     ComboT = addEntry<QComboBox>(grid, 4, "Labt(0)", "公    差", "ComboT", nullptr);
     TextL = addEntry<QLineEdit>(grid, 5, "Labl(0)", "配合长度", "TextL", "花键完整长度");
     TextDDb = addEntry<QLineEdit>(grid, 6, "LabDb(0)", "量棒直径", "TextDDb", nullptr);
+    // A designation typed or pasted fills the entries above it.
+    auto* markLabel = new QLabel(QStringLiteral("花键标记（&D）"));
+    markLabel->setObjectName(QStringLiteral("LabMark"));
+    TextMark = new QLineEdit;
+    TextMark->setObjectName(QStringLiteral("TextMark"));
+    TextMark->setPlaceholderText(shaft ? QStringLiteral("如 EXT 24z×2.5m×30R×5h GB/T 3478.1")
+                                       : QStringLiteral("如 INT 24z×2.5m×30R×5H GB/T 3478.1"));
+    TextMark->setToolTip(QStringLiteral("输入或粘贴花键标记, 按回车或“按标记填入”填写上面的参数"));
+    markLabel->setBuddy(TextMark);
+    // Wide enough for a whole designation with the standard's number.
+    TextMark->setMinimumWidth(
+        TextMark->fontMetrics().horizontalAdvance(QStringLiteral("INT 100z×2.5m×37.5R×7js GB/T 3478.1")) + 16);
+    CommandMark = new QPushButton(QStringLiteral("按标记填入"));
+    CommandMark->setObjectName(QStringLiteral("CommandMark"));
+    CommandMark->setAutoDefault(false);
+    grid->addWidget(markLabel, 7, 0);
+    grid->addWidget(CommandMark, 7, 1);
+    grid->addWidget(TextMark, 8, 0, 1, 2);
     FrameGB->findChild<QLabel*>(QStringLiteral("Labm(0)"))->setToolTip(QStringLiteral("花键的模数"));
     FrameGB->findChild<QLabel*>(QStringLiteral("Labt(0)"))->setToolTip(QStringLiteral("请选择公差"));
     FrameGB->findChild<QLabel*>(QStringLiteral("LabDb(0)"))->setToolTip(QStringLiteral("请输入自定量棒直径"));
@@ -157,6 +179,80 @@ frmparameter::frmparameter(frmSplinex& main, std::uint8_t styles, QWidget* paren
 
     connect(Commandok, &QPushButton::clicked, this, [this] { Commandok_Click(); });
     connect(Commandno, &QPushButton::clicked, this, [this] { Commandno_Click(); });
+    connect(CommandMark, &QPushButton::clicked, this, [this] { CommandMark_Click(); });
+    connect(TextMark, &QLineEdit::returnPressed, this, [this] { CommandMark_Click(); });
+}
+
+bool frmparameter::fillFromDesignation(const std::string& text, bool focusMarkOnRefusal)
+{
+    const DesignationReading reading = ParseDesignation(text);
+    QString why = QString::fromStdString(reading.error);
+    if (reading.parsed && reading.parsed->entry.styles != styles_)
+        why = styles_ == kShaft ? QStringLiteral("这是内花键 (INT) 的标记, 请在花键孔参数输入窗口中填入")
+                                : QStringLiteral("这是外花键 (EXT) 的标记, 请在花键轴参数输入窗口中填入");
+    if (!why.isEmpty()) {
+        tk::message(this, why, kWarningCaption, tk::Icon::Warning);
+        if (focusMarkOnRefusal) {
+            TextMark->selectAll();
+            TextMark->setFocus();
+        }
+        return false;
+    }
+    // The length and the pin are no part of a designation: they stay as typed.
+    ParameterEntry entry = reading.parsed->entry;
+    entry.textL = TextL->text().toStdString();
+    entry.textDDb = TextDDb->text().toStdString();
+    setEntry(entry);
+    return true;
+}
+
+void frmparameter::CommandMark_Click()
+{
+    if (fillFromDesignation(TextMark->text().toStdString(), true)) {
+        TextL->selectAll();
+        TextL->setFocus();
+    }
+}
+
+void frmparameter::pasteText(const QString& pasted)
+{
+    const std::string text = pasted.trimmed().toStdString();
+    // A whole job, as a job file holds it.
+    if (const JobReading job = ReadJob(text); job.params && job.params->styles == styles_) {
+        ParameterEntry entry;
+        entry.styles = styles_;
+        entry.textZ = QString::number(job.params->Z).toStdString();
+        entry.textM = QString::number(job.params->m, 'g', 15).toStdString();
+        entry.angle = angleIndex(job.params->a);
+        entry.grade = job.params->G - 4;
+        entry.toleranceClass = styles_ == kShaft ? job.params->T : 0;
+        entry.textL = QString::number(static_cast<double>(job.params->l), 'g', 7).toStdString();
+        entry.textDDb = job.params->DDb != 0 ? QString::number(job.params->DDb, 'g', 15).toStdString() : "";
+        setEntry(entry);
+        return;
+    }
+    // A number, into the focused box (or the designation box takes any text).
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == TextMark) {
+        TextMark->insert(pasted.trimmed());
+        return;
+    }
+    auto* focusedBox = qobject_cast<QLineEdit*>(focus);
+    if (focusedBox && isAncestorOf(focusedBox) && common::readArgumentNumber(text) &&
+        text.find_first_of("eE+-") == std::string::npos) {
+        focusedBox->insert(QString::fromStdString(text));
+        return;
+    }
+    // A designation: the first line that begins as one.
+    if (text.size() >= 3 && (pasted.trimmed().startsWith(QStringLiteral("EXT"), Qt::CaseInsensitive) ||
+                             pasted.trimmed().startsWith(QStringLiteral("INT"), Qt::CaseInsensitive))) {
+        const std::string firstLine = pasted.trimmed().section(QLatin1Char('\n'), 0, 0).toStdString();
+        if (fillFromDesignation(firstLine, false))
+            TextMark->setText(QString::fromStdString(firstLine).trimmed());
+        return;
+    }
+    tk::message(this, QStringLiteral("剪贴板中的内容不是花键标记、花键计算文件或数值, 无法粘贴"), kWarningCaption,
+                tk::Icon::Warning);
 }
 
 void frmparameter::focusFirstBox() { TextZ->setFocus(); }

@@ -48,6 +48,12 @@ public:
 
     void Commandok_Click();
     void Commandno_Click();
+    // 按标记填入: fills the entries from the designation typed in TextMark; a designation
+    // that does not read, or is of the other kind, is refused with the part that is wrong.
+    void CommandMark_Click();
+    // 粘贴 into the form: a saved job's text or a designation fills the entries; a plain
+    // number goes into the focused box; anything else is refused with a message.
+    void pasteText(const QString& text);
 
 private:
     template <class Entry>
@@ -67,6 +73,11 @@ private:
     QLineEdit* TextDDb;
     QPushButton* Commandok;
     QPushButton* Commandno;
+    QLineEdit* TextMark;
+    QPushButton* CommandMark;
+
+    // Fills the entries a designation names; false (after saying why) when it cannot.
+    bool fillFromDesignation(const std::string& text, bool focusMarkOnRefusal);
 };
 
 }  // namespace splinex

@@ -2,17 +2,32 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTableWidget>
 #include <QToolBar>
 #include <vector>
 
 #include "childwindow.h"
+#include "common/textfile.h"
+#include "common/ui/toolkit.h"
 #include "frmabout.h"
 #include "frminvolute.h"
 #include "frmparameter.h"
+#include "optionsdialog.h"
 #include "pictures.h"
+#include "printing.h"
+#include "settings.h"
+#include "splinex/jobfile.h"
+#include "tools.h"
 
 namespace splinex {
 
@@ -37,6 +52,20 @@ namespace {
 
 const char* const kShaftCaption = "圆柱直齿渐开线花键轴参数输入";
 const char* const kHubCaption = "圆柱直齿渐开线花键孔参数输入";
+const QString kWarning = QStringLiteral("注意");
+const QString kJobFilter = QStringLiteral("花键计算文件 (*.splx);;所有文件 (*)");
+const char* const kNotAvailable = "其它国家标准的渐开线花键在本程序中尚未提供";
+
+// The focused control of the main window that an edit command acts on, and the active form.
+struct EditTarget {
+    QLineEdit* line = nullptr;
+    QTableWidget* table = nullptr;
+    QComboBox* combo = nullptr;
+    frminvolute* result = nullptr;
+    frmparameter* parameter = nullptr;
+};
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
 }  // namespace
 
@@ -52,9 +81,24 @@ frmSplinex::frmSplinex(QWidget* parent) : QMainWindow(parent)
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
+    options_ = loadOptions();
     buildMenus();
     buildToolbar();
     resize(1024, 768);
+    // The edit commands follow the focus, the active form and the clipboard.
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateCommands(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommands(); });
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateCommands(); });
+    updateCommands();
+}
+
+frmSplinex::~frmSplinex()
+{
+    // The forms go with the window's children: nothing of the window is updated for them.
+    result_ = nullptr;
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+    disconnect(area_, nullptr, this, nullptr);
 }
 
 void frmSplinex::buildMenus()
@@ -66,11 +110,11 @@ void frmSplinex::buildMenus()
          nullptr,
          C::None,
          {
-             {"mnuOpen", "打开（&O）....", "Ctrl+O", C::None, {}},
-             {"mnuSave", "保存（&S）....", "Ctrl+S", C::None, {}},
-             {"mnuAsSave", "另存为（&E）....", "Ctrl+E", C::None, {}},
+             {"mnuOpen", "打开（&O）....", "Ctrl+O", C::Open, {}},
+             {"mnuSave", "保存（&S）....", "Ctrl+S", C::Save, {}},
+             {"mnuAsSave", "另存为（&E）....", "Ctrl+E", C::SaveAs, {}},
              {"mnu0", "-", nullptr, C::None, {}},
-             {"mnuPrint", "打印（&P）....", "Ctrl+P", C::None, {}},
+             {"mnuPrint", "打印（&P）....", "Ctrl+P", C::Print, {}},
              {"mnu1", "-", nullptr, C::None, {}},
              {"mnuQuit", "退出（&Q）", "Ctrl+Q", C::Quit, {}},
          }},
@@ -79,11 +123,11 @@ void frmSplinex::buildMenus()
          nullptr,
          C::None,
          {
-             {"mnuCut", "剪切（&X）     ", "Ctrl+X", C::None, {}},
-             {"mnuCopy", "复制（&C）     ", "Ctrl+C", C::None, {}},
-             {"mnuAffix", "粘贴（&V）     ", "Ctrl+V", C::None, {}},
+             {"mnuCut", "剪切（&X）     ", "Ctrl+X", C::Cut, {}},
+             {"mnuCopy", "复制（&C）     ", "Ctrl+C", C::Copy, {}},
+             {"mnuAffix", "粘贴（&V）     ", "Ctrl+V", C::Paste, {}},
              {"mnu4", "-", nullptr, C::None, {}},
-             {"mnuAll", "全选（&A）     ", "Ctrl+A", C::None, {}},
+             {"mnuAll", "全选（&A）     ", "Ctrl+A", C::SelectAll, {}},
          }},
         {"mnuRun",
          "花键计算（&R）",
@@ -113,10 +157,10 @@ void frmSplinex::buildMenus()
          nullptr,
          C::None,
          {
-             {"mnuCalc", "计算器", nullptr, C::None, {}},
-             {"mnuArc", "角度/弧度转换", nullptr, C::None, {}},
+             {"mnuCalc", "计算器", nullptr, C::Calculator, {}},
+             {"mnuArc", "角度/弧度转换", nullptr, C::AngleConverter, {}},
              {"mnu3", "-", nullptr, C::None, {}},
-             {"mnulasdj", "选项（&O）....", nullptr, C::None, {}},
+             {"mnulasdj", "选项（&O）....", nullptr, C::Options, {}},
          }},
         {"mnuHelps",
          "帮助（&H）",
@@ -135,8 +179,25 @@ void frmSplinex::buildMenus()
     }
     mnuFile_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     mnuRun_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuRun"));
+    // The recently opened jobs, in a submenu before 退出.
+    mnuRecent_ = new QMenu(QStringLiteral("最近的文件（&R）"), mnuFile_);
+    mnuRecent_->setObjectName(QStringLiteral("mnuRecent"));
+    mnuFile_->insertMenu(findChild<QAction*>(QStringLiteral("mnu1")), mnuRecent_);
     // The file menu lists the open forms at its end, so that a hidden one can be brought forward.
-    connect(mnuFile_, &QMenu::aboutToShow, this, [this] { listWindows(); });
+    connect(mnuFile_, &QMenu::aboutToShow, this, [this] {
+        listRecentJobs();
+        listWindows();
+    });
+    connect(menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
+            [this] { updateCommands(); });
+    // The splines of other countries' standards are not part of this program: their items stay
+    // greyed out and say so.
+    menuBar()->findChild<QMenu*>(QStringLiteral("mnuJKX"))->setToolTipsVisible(true);
+    for (const char* name : {"mnuJKXZ", "mnuJKXK"}) {
+        QAction* item = findChild<QAction*>(QString::fromUtf8(name));
+        item->setToolTip(QString::fromUtf8(kNotAvailable));
+        item->setStatusTip(QString::fromUtf8(kNotAvailable));
+    }
 }
 
 void frmSplinex::addItems(QMenu* menu, const std::vector<MenuItem>& items)
@@ -165,11 +226,11 @@ void frmSplinex::addItems(QMenu* menu, const std::vector<MenuItem>& items)
 void frmSplinex::buildToolbar()
 {
     const ToolButton buttons[] = {
-        {"barOpen", "打开", ToolImage::Open, Command::None},
-        {"barSave", "保存", ToolImage::Save, Command::None},
-        {"barCopy", "复制", ToolImage::Copy, Command::None},
-        {"barCut", "剪切", ToolImage::Cut, Command::None},
-        {"barAffix", "粘贴", ToolImage::Paste, Command::None},
+        {"barOpen", "打开", ToolImage::Open, Command::Open},
+        {"barSave", "保存", ToolImage::Save, Command::Save},
+        {"barCopy", "复制", ToolImage::Copy, Command::Copy},
+        {"barCut", "剪切", ToolImage::Cut, Command::Cut},
+        {"barAffix", "粘贴", ToolImage::Paste, Command::Paste},
         {"barGBInvZ", "公制外花键", ToolImage::ExternalSpline, Command::Shaft},
         {"barGBInvK", "公制内花键", ToolImage::InternalSpline, Command::Hub},
         {"barExit", "离开", ToolImage::Exit, Command::Quit},
@@ -196,6 +257,17 @@ void frmSplinex::run(Command command)
     case Command::Shaft: openParameterForm(kShaft); break;
     case Command::Hub: openParameterForm(kHub); break;
     case Command::About: showAbout(); break;
+    case Command::Open: openJobCommand(); break;
+    case Command::Save: saveJob(false); break;
+    case Command::SaveAs: saveJob(true); break;
+    case Command::Print: printResult(); break;
+    case Command::Cut: edit(EditCommand::Cut); break;
+    case Command::Copy: edit(EditCommand::Copy); break;
+    case Command::Paste: edit(EditCommand::Paste); break;
+    case Command::SelectAll: edit(EditCommand::SelectAll); break;
+    case Command::Calculator: showCalculator(); break;
+    case Command::AngleConverter: showAngleConverter(); break;
+    case Command::Options: showOptions(); break;
     }
 }
 
@@ -221,7 +293,288 @@ void frmSplinex::openResultForm()
 {
     auto* form = new frminvolute(*this);
     auto* frame = new FormWindow(area_, form, FormWindow::Fixed);
+    // A new calculation is a job not saved yet.
+    result_ = form;
+    jobPath_.clear();
+    modified_ = true;
+    connect(form, &QObject::destroyed, this, [this, form] { resultClosed(form); });
     frame->show();
+    updateTitle();
+    updateCommands();
+}
+
+frmparameter* frmSplinex::parameterForm() const
+{
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (auto* form = qobject_cast<frmparameter*>(window->widget()))
+            return form;
+    return nullptr;
+}
+
+void frmSplinex::resultClosed(frminvolute* form)
+{
+    if (result_ != form)
+        return;
+    result_ = nullptr;
+    jobPath_.clear();
+    modified_ = false;
+    updateTitle();
+    updateCommands();
+}
+
+void frmSplinex::markJobChanged()
+{
+    modified_ = true;
+    updateTitle();
+}
+
+void frmSplinex::updateTitle()
+{
+    if (!result_) {
+        setWindowTitle(QStringLiteral("Splinex"));
+        setWindowModified(false);
+        return;
+    }
+    const QString name = jobPath_.isEmpty() ? QStringLiteral("未命名") : QFileInfo(jobPath_).fileName();
+    setWindowTitle(QStringLiteral("%1[*] - Splinex").arg(name));
+    setWindowModified(modified_);
+}
+
+void frmSplinex::updateCommands()
+{
+    const bool result = result_ != nullptr;
+    for (const char* name : {"mnuSave", "mnuAsSave", "mnuPrint", "barSave"})
+        findChild<QAction*>(QString::fromUtf8(name))->setEnabled(result);
+    const struct {
+        EditCommand command;
+        const char* item;
+        const char* button;
+    } edits[] = {{EditCommand::Cut, "mnuCut", "barCut"},
+                 {EditCommand::Copy, "mnuCopy", "barCopy"},
+                 {EditCommand::Paste, "mnuAffix", "barAffix"},
+                 {EditCommand::SelectAll, "mnuAll", nullptr}};
+    for (const auto& e : edits) {
+        const bool enabled = canEdit(e.command);
+        findChild<QAction*>(QString::fromUtf8(e.item))->setEnabled(enabled);
+        if (e.button)
+            findChild<QAction*>(QString::fromUtf8(e.button))->setEnabled(enabled);
+    }
+}
+
+bool frmSplinex::keepChangesSafe()
+{
+    if (parameterForm()) {
+        const tk::Reply reply = tk::message(this, QStringLiteral("正在输入的花键参数将被关闭, 继续吗?"), kWarning,
+                                            tk::Icon::Question, tk::Buttons::OkCancel);
+        if (reply != tk::Reply::Ok)
+            return false;
+    }
+    if (!result_ || !modified_)
+        return true;
+    const tk::Reply reply = tk::message(this, QStringLiteral("当前的花键计算尚未保存, 保存吗?"), kWarning,
+                                        tk::Icon::Question, tk::Buttons::YesNoCancel);
+    if (reply == tk::Reply::Cancel)
+        return false;
+    return reply == tk::Reply::No || saveJob(false);
+}
+
+void frmSplinex::openJobCommand()
+{
+    if (!keepChangesSafe())
+        return;
+    tk::FileDialog dialog;
+    dialog.filter = kJobFilter;
+    const std::optional<QString> path = tk::openFileName(this, dialog);
+    if (path && !path->isEmpty())
+        openJob(*path);
+}
+
+bool frmSplinex::openJob(const QString& path)
+{
+    std::string bytes;
+    if (!common::readWholeFile(QFile::encodeName(path).toStdString(), bytes)) {
+        tk::message(this, QStringLiteral("无法读取文件 %1").arg(path), kWarning, tk::Icon::Warning);
+        return false;
+    }
+    const JobReading reading = ReadJob(bytes);
+    if (!reading.params) {
+        tk::message(
+            this,
+            QStringLiteral("无法打开 %1:\n%2").arg(QFileInfo(path).fileName(), QString::fromStdString(reading.error)),
+            kWarning, tk::Icon::Warning);
+        return false;
+    }
+    // Only one spline is entered or shown at a time: the forms open now make room.
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (qobject_cast<frminvolute*>(window->widget()) || qobject_cast<frmparameter*>(window->widget()))
+            unloadForm(window->widget());
+    parameters = *reading.params;
+    setSplineEntryEnabled(false);
+    openResultForm();
+    jobPath_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    addRecentJob(jobPath_);
+    updateTitle();
+    return true;
+}
+
+bool frmSplinex::saveJob(bool chooseName)
+{
+    if (!result_)
+        return false;
+    QString path = jobPath_;
+    if (chooseName || path.isEmpty()) {
+        tk::FileDialog dialog;
+        dialog.filter = kJobFilter;
+        dialog.defaultSuffix = QStringLiteral("splx");
+        dialog.initialName = jobPath_;
+        const std::optional<QString> chosen = tk::saveFileName(this, dialog);
+        if (!chosen || chosen->isEmpty())
+            return false;
+        path = QString::fromStdString(WithJobExtension(chosen->toStdString()));
+    }
+    if (!common::writeFileAtomically(QFile::encodeName(path).toStdString(), JobText(result_->calculation().params))) {
+        tk::message(this, QStringLiteral("无法写入文件 %1").arg(path), kWarning, tk::Icon::Warning);
+        return false;
+    }
+    jobPath_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    addRecentJob(jobPath_);
+    updateTitle();
+    return true;
+}
+
+void frmSplinex::printResult()
+{
+    if (result_)
+        showPrintPreview(this, MakePrintout(result_->calculation()));
+}
+
+void frmSplinex::showCalculator()
+{
+    if (!calculator_) {
+        calculator_ = new CalculatorDialog(this);
+        calculator_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    calculator_->show();
+    calculator_->raise();
+    calculator_->activateWindow();
+}
+
+void frmSplinex::showAngleConverter()
+{
+    if (!angle_) {
+        angle_ = new AngleDialog(this);
+        angle_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    angle_->show();
+    angle_->raise();
+    angle_->activateWindow();
+}
+
+void frmSplinex::showOptions()
+{
+    OptionsDialog dialog(options_, this);
+    if (tk::runModal(&dialog) != QDialog::Accepted)
+        return;
+    options_ = dialog.options();
+    saveOptions(options_);
+}
+
+namespace {
+
+EditTarget editTarget(const QMainWindow& main, QMdiArea* area)
+{
+    EditTarget t;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && main.isAncestorOf(focus)) {
+        t.line = qobject_cast<QLineEdit*>(focus);
+        t.table = qobject_cast<QTableWidget*>(focus);
+        t.combo = qobject_cast<QComboBox*>(focus);
+    }
+    if (QMdiSubWindow* active = area->activeSubWindow()) {
+        t.result = qobject_cast<frminvolute*>(active->widget());
+        t.parameter = qobject_cast<frmparameter*>(active->widget());
+    }
+    return t;
+}
+
+}  // namespace
+
+bool frmSplinex::canEdit(EditCommand command) const
+{
+    const EditTarget t = editTarget(*this, area_);
+    const bool editable = t.line && !t.line->isReadOnly();
+    switch (command) {
+    case EditCommand::Cut: return editable;
+    case EditCommand::Copy: return t.line || t.table || t.combo || t.result;
+    case EditCommand::Paste: return !clipboardText().isEmpty() && (editable || t.parameter);
+    case EditCommand::SelectAll: return t.line || t.table || t.result;
+    }
+    return false;
+}
+
+void frmSplinex::edit(EditCommand command)
+{
+    const EditTarget t = editTarget(*this, area_);
+    switch (command) {
+    case EditCommand::Cut:
+        // Without a selection the whole text goes, as the command promises something.
+        if (t.line && !t.line->isReadOnly()) {
+            if (!t.line->hasSelectedText())
+                t.line->selectAll();
+            t.line->cut();
+        }
+        break;
+    case EditCommand::Copy:
+        if (t.line) {
+            QGuiApplication::clipboard()->setText(t.line->hasSelectedText() ? t.line->selectedText() : t.line->text());
+        } else if (t.combo) {
+            QGuiApplication::clipboard()->setText(t.combo->currentText());
+        } else if (t.result && t.table) {
+            t.result->copyTable();
+        } else if (t.result) {
+            t.result->copyAll();
+        }
+        break;
+    case EditCommand::Paste:
+        if (t.parameter)
+            t.parameter->pasteText(clipboardText());
+        else if (t.line && !t.line->isReadOnly())
+            t.line->paste();
+        break;
+    case EditCommand::SelectAll:
+        if (t.line)
+            t.line->selectAll();
+        else if (t.table)
+            t.table->selectAll();
+        else if (t.result)
+            t.result->selectTable();
+        break;
+    }
+    updateCommands();
+}
+
+void frmSplinex::listRecentJobs()
+{
+    mnuRecent_->clear();
+    const QStringList jobs = recentJobs();
+    int number = 1;
+    for (const QString& path : jobs) {
+        QAction* item = mnuRecent_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(path));
+        item->setObjectName(QStringLiteral("mnuRecent%1").arg(number - 1));
+        connect(item, &QAction::triggered, this, [this, path] {
+            if (!keepChangesSafe())
+                return;
+            if (!QFileInfo::exists(path)) {
+                tk::message(this, QStringLiteral("文件 %1 已不存在").arg(path), kWarning, tk::Icon::Warning);
+                removeRecentJob(path);
+                return;
+            }
+            openJob(path);
+        });
+    }
+    mnuRecent_->menuAction()->setEnabled(!jobs.isEmpty());
 }
 
 void frmSplinex::showAbout()

@@ -1,0 +1,155 @@
+#include "datatable.h"
+
+#include "common/numtext.h"
+#include "common/rounding.h"
+#include "designation.h"
+
+namespace splinex {
+namespace {
+
+// Sizes as the result form shows them: rounded to 8 decimals, in the general form.
+std::string size(double x) { return common::generalForm(common::roundHalfEven(x, 8)); }
+// A tolerance given in µm, in mm.
+std::string tolerance(double microns) { return size(microns / 1000); }
+
+const char* const kAngleTexts[] = {"30°", "37.5°", "45°"};
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string html(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> fields(const DataRow& row) { return {row.name, row.symbol, row.value, row.max, row.min}; }
+
+}  // namespace
+
+std::vector<std::string> DataTableHeadings() { return {"名称", "代号", "数值", "最大值", "最小值"}; }
+
+std::vector<DataRow> DataTable(const SplineCalculation& c)
+{
+    const SplineParameters& p = c.params;
+    const SplineResult& r = c.result;
+    const Measurement& m = c.measurement;
+    const bool shaft = p.isShaft();
+    const int angle = angleIndex(p.a);
+    std::vector<DataRow> rows = {
+        {"齿数", "z", common::generalForm(p.Z), "", ""},
+        {"模数", "m", common::generalForm(p.m), "", ""},
+        {"压力角", "αD", kAngleTexts[angle], "", ""},
+        {"公差等级与配合类别", "", std::to_string(p.G) + className(p.T) + " " + kStandardNumber, "", ""},
+        {"分度圆直径", "D", size(r.D), "", ""},
+        {"基圆直径", "Db", size(r.Db), "", ""},
+    };
+    // A diameter with the deviations the tables give for it; none where they give none.
+    const auto diameter = [&rows](const char* name, const char* symbol, double basic, const std::optional<double>& up,
+                                  const std::optional<double>& low) {
+        rows.push_back(
+            {name, symbol, size(basic), up ? size(basic + *up / 1000) : "", low ? size(basic + *low / 1000) : ""});
+    };
+    if (shaft) {
+        diameter("大径", "Dee", r.Dee, r.DiaUp, r.DiaLow);
+        diameter("小径 (圆齿根)", "Die", r.Die, r.Dev, std::nullopt);
+        if (r.DieFlat)
+            diameter("小径 (平齿根)", "Die", *r.DieFlat, r.Dev, std::nullopt);
+        rows.push_back({"渐开线起始圆直径最大值", "DFe max", size(r.DF), "", ""});
+    } else {
+        diameter("大径 (圆齿根)", "Dei", r.Dei, std::nullopt, r.Dev);
+        if (r.DeiFlat)
+            diameter("大径 (平齿根)", "Dei", *r.DeiFlat, std::nullopt, r.Dev);
+        diameter("小径", "Dii", r.Dii, r.DiaUp, r.DiaLow);
+        rows.push_back({"渐开线终止圆直径最小值", "DFi min", size(r.DF), "", ""});
+    }
+    if (r.RminFlat)
+        rows.push_back({"齿根圆弧最小曲率半径 (平齿根)", "Ri min", size(*r.RminFlat), "", ""});
+    rows.push_back(
+        {r.RminFlat ? "齿根圆弧最小曲率半径 (圆齿根)" : "齿根圆弧最小曲率半径", "Ri min", size(r.Rmin), "", ""});
+    if (shaft) {
+        rows.push_back({"实际齿厚", "S", size(r.S), size(r.Smax), size(r.Smin)});
+        rows.push_back({"作用齿厚", "Sv", size(r.S), size(r.Svmax), size(r.Svmin)});
+    } else {
+        rows.push_back({"实际齿槽宽", "E", size(r.S), size(r.Emax), size(r.Emin)});
+        rows.push_back({"作用齿槽宽", "Ev", size(r.S), size(r.Evmax), size(r.Evmin)});
+    }
+    rows.insert(rows.end(), {
+                                {"总公差", "T+λ", tolerance(r.TL), "", ""},
+                                {"综合公差", "λ", tolerance(r.lambda), "", ""},
+                                {"齿距累积公差", "Fp", tolerance(r.Fp), "", ""},
+                                {"齿形公差", "ff", tolerance(r.ff), "", ""},
+                                {"齿向公差", "Fβ", tolerance(r.Fbeta), "", ""},
+                                {"量棒直径", "DRe", size(m.pin), "", ""},
+                                {shaft ? "跨棒距" : "棒间距", shaft ? "MRe" : "MRi", "", size(m.M.M2), size(m.M.M1)},
+                            });
+    if (!shaft)
+        rows[rows.size() - 2].symbol = "DRi";
+    if (shaft) {
+        rows.push_back({"跨越齿数", "K", common::generalForm(r.K), "", ""});
+        rows.push_back({"公法线长度", "W", "", size(m.Wmax), size(m.Wmin)});
+    }
+    return rows;
+}
+
+std::string DataTableText(const std::vector<DataRow>& rows)
+{
+    std::string text;
+    const auto line = [&text](const std::vector<std::string>& cells) {
+        for (size_t i = 0; i < cells.size(); ++i)
+            text += (i ? "\t" : "") + cells[i];
+        text += '\n';
+    };
+    line(DataTableHeadings());
+    for (const DataRow& row : rows)
+        line(fields(row));
+    return text;
+}
+
+std::string DataTableCsv(const std::vector<DataRow>& rows)
+{
+    std::string text;
+    const auto line = [&text](const std::vector<std::string>& cells) {
+        for (size_t i = 0; i < cells.size(); ++i)
+            text += (i ? "," : "") + csvField(cells[i]);
+        text += "\r\n";
+    };
+    line(DataTableHeadings());
+    for (const DataRow& row : rows)
+        line(fields(row));
+    return text;
+}
+
+std::string DataTableHtml(const std::vector<DataRow>& rows, const std::string& caption)
+{
+    std::string text =
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<caption>" + html(caption) + "</caption>\n<tr>";
+    for (const std::string& heading : DataTableHeadings())
+        text += "<th>" + html(heading) + "</th>";
+    text += "</tr>\n";
+    for (const DataRow& row : rows) {
+        text += "<tr>";
+        for (const std::string& cell : fields(row))
+            text += "<td>" + html(cell) + "</td>";
+        text += "</tr>\n";
+    }
+    return text + "</table>\n";
+}
+
+}  // namespace splinex
