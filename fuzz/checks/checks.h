@@ -30,5 +30,6 @@ std::string checkSplinexBatch(std::string_view bytes);
 std::string checkCogallocBatch(std::string_view bytes);
 std::string checkDesignKeyBatch(std::string_view bytes);
 std::string checkDesignSpringBatch(std::string_view bytes);
+std::string checkGuide(std::string_view bytes);
 
 }  // namespace fuzzing

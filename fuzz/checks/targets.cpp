@@ -14,6 +14,7 @@ std::span<const Target> targets()
         {"cogalloc_batch", checkCogallocBatch},
         {"design_key", checkDesignKeyBatch},
         {"design_spring", checkDesignSpringBatch},
+        {"guide", checkGuide},
     };
     return kTargets;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "childwindow.h"
+#include "common/ui/helpwindow.h"
 #include "frmabout.h"
 #include "frminvolute.h"
 #include "frmparameter.h"
@@ -123,7 +124,7 @@ void frmSplinex::buildMenus()
          nullptr,
          C::None,
          {
-             {"mnuHelp", "内容？", "F1", C::None, {}},
+             {"mnuHelp", "内容？", "F1", C::Help, {}},
              {"mnuAbout", "关于花键计算（&A）....", nullptr, C::About, {}},
          }},
     };
@@ -195,6 +196,7 @@ void frmSplinex::run(Command command)
     case Command::Quit: close(); break;
     case Command::Shaft: openParameterForm(kShaft); break;
     case Command::Hub: openParameterForm(kHub); break;
+    case Command::Help: tk::showHelpForFocus(); break;
     case Command::About: showAbout(); break;
     }
 }

@@ -34,7 +34,7 @@ public:
     void setSplineEntryEnabled(bool enabled);
 
 private:
-    enum class Command { None, Quit, Shaft, Hub, About };
+    enum class Command { None, Quit, Shaft, Hub, Help, About };
     struct MenuItem;
     struct ToolButton;
 
