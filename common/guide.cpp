@@ -143,8 +143,12 @@ std::string sectionAnchor(const Guide& guide, std::string_view name)
 {
     if (name.empty())
         return {};
+    // Anchors first: they are unique, and an id may happen to read like another's anchor.
     for (const GuideSection& s : guide.sections)
-        if (s.id == name || s.anchor == name)
+        if (s.anchor == name)
+            return s.anchor;
+    for (const GuideSection& s : guide.sections)
+        if (s.id == name)
             return s.anchor;
     return {};
 }

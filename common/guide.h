@@ -33,7 +33,8 @@ struct Guide {
 // Reads the guide's Markdown. Headings are the ATX kind ("# ...") outside fenced code.
 Guide readGuide(std::string_view markdown);
 
-// The anchor of the section whose id or anchor is `name`; empty when there is none.
+// The anchor of the section whose anchor is `name`, else of the first whose id is `name`;
+// empty when there is none.
 std::string sectionAnchor(const Guide& guide, std::string_view name);
 
 // What the guide's file is called for a language: "guide.md" for Chinese (and any language

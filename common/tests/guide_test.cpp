@@ -72,6 +72,14 @@ TEST(Guide, ReadsSectionsWithIdsAndRepeatedTitlesOutsideCode)
     EXPECT_EQ(sectionAnchor(guide, ""), "");
 }
 
+// An id that reads like another section's anchor does not take that section's place.
+TEST(Guide, AnAnchorComesBeforeAnIdOfTheSameName)
+{
+    const Guide guide = readGuide("## First <!-- help:second -->\n## Second\n");
+    EXPECT_EQ(sectionAnchor(guide, "second"), "second");
+    EXPECT_EQ(sectionAnchor(guide, "first"), "first");
+}
+
 TEST(Guide, RepeatedTitlesGetNumberedAnchors)
 {
     const Guide guide = readGuide("## 批处理\n## 批处理\n## 批处理-1\n## 批处理\n");

@@ -39,9 +39,9 @@ TEST(HelpWindow, ShowsTheInstalledGuideAtASectionAndFollowsItsLinks)
     HelpWindow window;
     ASSERT_TRUE(window.showSection(QStringLiteral("keybear")));
     const QStringList anchors = anchorsInDocument(window.browser()->document());
-    // Sections are found by their fixed id and by the anchor a Markdown viewer gives them.
-    for (const char* name :
-         {"keybear", "keybear-平键挤压强度校核", "key-conditions", "第-2-步-设计条件", "tripeg-window"})
+    // The headings carry the anchors a Markdown viewer gives them; the window finds a section
+    // by its fixed id (as here) or by its anchor.
+    for (const char* name : {"keybear-平键挤压强度校核", "第-2-步-设计条件", "窗口的用法-3"})
         EXPECT_TRUE(anchors.contains(QString::fromUtf8(name))) << name;
     EXPECT_EQ(window.shownAnchor(), QStringLiteral("keybear-平键挤压强度校核"));
     tk::saveScreenshot(&window, QStringLiteral("help-window"));

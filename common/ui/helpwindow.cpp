@@ -129,7 +129,8 @@ bool HelpWindow::load()
     browser_->document()->setBaseUrl(QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/')));
     browser_->setMarkdown(QString::fromStdString(sections_->guide.markdown));
 
-    // Each heading, in order, carries its anchor and its id, so that links and sections find it.
+    // Each heading, in order, carries its anchor; links and ids are turned into anchors
+    // (sectionAnchor) before the window scrolls, so an id never meets another's anchor.
     auto section = sections_->guide.sections.begin();
     for (QTextBlock block = browser_->document()->begin();
          block.isValid() && section != sections_->guide.sections.end(); block = block.next()) {
@@ -139,10 +140,7 @@ bool HelpWindow::load()
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat format;
         format.setAnchor(true);
-        QStringList names{QString::fromStdString(section->anchor)};
-        if (!section->id.empty())
-            names << QString::fromStdString(section->id);
-        format.setAnchorNames(names);
+        format.setAnchorNames({QString::fromStdString(section->anchor)});
         cursor.mergeCharFormat(format);
         ++section;
     }
