@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <utility>
 
+#include "common/cmdline.h"
 #include "common/translate.h"
 #include "common/ui/helpwindow.h"
 #include "common/ui/toolkit.h"
@@ -110,8 +111,16 @@ QMenu* languageMenu(QWidget* parent)
             if (message(parent, question, QApplication::applicationName(), Icon::Question, Buttons::YesNo) !=
                 Reply::Yes)
                 return;
-            // The same program again, in the language it now starts with.
-            QStringList arguments = QCoreApplication::arguments().mid(1);
+            // The same program again, in the language it now starts with: a --lang of this
+            // run's command line would overrule the choice.
+            std::vector<std::string> kept;
+            for (const QString& argument : QCoreApplication::arguments().mid(1))
+                kept.push_back(argument.toStdString());
+            std::string refusal;
+            common::takeLanguageOption(kept, refusal);
+            QStringList arguments;
+            for (const std::string& argument : kept)
+                arguments << QString::fromStdString(argument);
             if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
                 QApplication::closeAllWindows();
         });
