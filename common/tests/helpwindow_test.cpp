@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "common/guide.h"
 #include "common/ui/app.h"
 
 using tk::HelpWindow;
@@ -60,6 +62,20 @@ TEST(HelpWindow, ShowsTheInstalledGuideAtASectionAndFollowsItsLinks)
     const QVariant picture =
         window.browser()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/keybear.png")));
     EXPECT_TRUE(picture.isValid() && !picture.toByteArray().isEmpty());
+}
+
+// A heading renamed or an id mistyped would leave F1 at the top of the guide.
+TEST(HelpWindow, EverySectionTheProgramsOpenIsInBothGuides)
+{
+    const QStringList ids = tk::helpSectionIds();
+    EXPECT_TRUE(ids.contains(QStringLiteral("key-conditions")));
+    for (const char* name : {"guide.md", "guide.en.md"}) {
+        QFile file(QStringLiteral(SUITE_SOURCE_DIR "/docs/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const common::Guide guide = common::readGuide(file.readAll().toStdString());
+        for (const QString& id : ids)
+            EXPECT_FALSE(common::sectionAnchor(guide, id.toStdString()).empty()) << name << ": " << id.toStdString();
+    }
 }
 
 TEST(HelpWindow, RemembersItsSize)

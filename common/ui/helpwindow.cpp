@@ -201,6 +201,16 @@ QString helpSectionFor(const QWidget* widget)
     return program.toLower();
 }
 
+QStringList helpSectionIds()
+{
+    QStringList ids;
+    for (const HelpTopic& topic : kTopics) {
+        ids << QString::fromLatin1(topic.section) << QString::fromLatin1(topic.program).toLower();
+        ids.removeDuplicates();
+    }
+    return ids;
+}
+
 void showHelpFor(const QWidget* widget)
 {
     // F1 in the guide itself leaves it where it is.

@@ -4,6 +4,7 @@
 // size; and F1, which opens it at the section of the window or dialog that has the focus.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QApplication;
@@ -52,6 +53,9 @@ private:
 // its "helpSection" property or by the program's table of windows and dialogs (by objectName);
 // the program's own section when none does.
 QString helpSectionFor(const QWidget* widget);
+
+// Every section the programs open by id: their own and those of their windows and dialogs.
+QStringList helpSectionIds();
 
 // Opens the guide at the section of the widget (helpSectionFor).
 void showHelpFor(const QWidget* widget);
