@@ -51,9 +51,11 @@ if(TARGET splinex)
   install(FILES "${SUITE_DATA_DIR}/mime/${SUITE_APP_ID_PREFIX}.Splinex.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 endif()
-# The user guide, where Debian keeps a package's documents.
-set(docs "${CMAKE_INSTALL_DATADIR}/doc/${SUITE_PACKAGE_NAME}")
-install(FILES "${PROJECT_SOURCE_DIR}/docs/guide.md" DESTINATION "${docs}")
+# The user guide, where Debian keeps a package's documents (SUITE_GUIDE_FOLDER, common/).
+set(docs "${SUITE_GUIDE_FOLDER}")
+# The guide in each of its languages; the programs open it from here (F1), and the English
+# one names "guide.en.md". The programs' translations are built into them.
+install(FILES "${PROJECT_SOURCE_DIR}/docs/guide.md" "${PROJECT_SOURCE_DIR}/docs/guide.en.md" DESTINATION "${docs}")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/images" DESTINATION "${docs}")
 
 # Installed straight into a prefix (not staged for a package, whose system's triggers do

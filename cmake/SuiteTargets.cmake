@@ -135,3 +135,34 @@ function(suite_enable_automoc dir)
     suite_enable_automoc("${subdir}")
   endforeach()
 endfunction()
+
+# suite_translations(<target> TS <file.ts> SOURCES_OF <targets...>)
+# The English of a program (or of common_ui, the texts every program shares): lupdate reads
+# the sources of the listed targets into the .ts beside them (`cmake --build build --target
+# update_translations` refreshes every .ts), lrelease builds the .qm, which goes into <target>
+# as the resource ":/i18n/<name of the .ts>.qm" (tk::installLanguage loads it).
+# suite_translations_test checks that no text is left untranslated.
+function(suite_translations target)
+  cmake_parse_arguments(ARG "" "TS" "SOURCES_OF" ${ARGN})
+  set(sources)
+  foreach(source_target IN LISTS ARG_SOURCES_OF)
+    get_target_property(target_sources ${source_target} SOURCES)
+    get_target_property(source_dir ${source_target} SOURCE_DIR)
+    foreach(source IN LISTS target_sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
+      list(APPEND sources "${source}")
+      cmake_path(REPLACE_EXTENSION source LAST_ONLY ".h" OUTPUT_VARIABLE header)
+      if(EXISTS "${header}")
+        list(APPEND sources "${header}")
+      endif()
+    endforeach()
+  endforeach()
+  qt_add_translations(${target} TS_FILES "${ARG_TS}" SOURCES ${sources} RESOURCE_PREFIX "/i18n"
+    LUPDATE_OPTIONS -no-obsolete -locations none)
+  # A text the sources show that the .ts has not translated fails this test.
+  cmake_path(ABSOLUTE_PATH ARG_TS BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE ts)
+  add_test(NAME ${target}_translations_test
+    COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-translations.py"
+            "$<TARGET_FILE:Qt6::lupdate>" "${ts}" ${sources})
+  set_tests_properties(${target}_translations_test PROPERTIES TIMEOUT 120)
+endfunction()

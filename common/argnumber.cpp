@@ -1,6 +1,7 @@
 #include "argnumber.h"
 
 #include "numtext.h"
+#include "translate.h"
 
 namespace common {
 
@@ -20,8 +21,8 @@ std::string argumentRefusalMessage(std::string_view name, std::string_view text,
 {
     const std::string what(name);
     if (refusal == ArgumentRefusal::Empty)
-        return what + " 是空的: 应为一个十进制数";
-    return what + " 应为一个十进制数 (如 12、-0.5 或 2.5e3), “" + std::string(text) + "”不是";
+        return format(translate("common", "%1 是空的: 应为一个十进制数"), {what});
+    return format(translate("common", "%1 应为一个十进制数 (如 12、-0.5 或 2.5e3), “%2”不是"), {what, text});
 }
 
 ArgumentNumbers readArgumentNumbers(const std::vector<std::string>& arguments, std::initializer_list<const char*> names)

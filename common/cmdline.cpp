@@ -4,6 +4,9 @@
 #include <cctype>
 #include <ostream>
 
+#include "guide.h"
+#include "translate.h"
+
 #ifndef SUITE_VERSION
 #define SUITE_VERSION "0.0.0"
 #endif
@@ -44,9 +47,12 @@ std::string versionLine(std::string_view program)
 
 std::string standardOptionsUsage(std::string_view program)
 {
-    const std::string name(program);
-    return "  " + name + " --help       显示本说明后退出\n" + "  " + name + " --version    显示版本后退出\n" +
-           "  另可用 Qt 的窗口选项, 如 -platform 平台名、-style 风格名、-reverse\n";
+    return format(translate("common", "  %1 --help       显示本说明后退出\n"
+                                      "  %1 --version    显示版本后退出\n"
+                                      "  %1 --lang en    界面、提示和输出用英文 (English)\n"
+                                      "  另可用 Qt 的窗口选项, 如 -platform 平台名、-style 风格名、-reverse\n"
+                                      "用户指南: %2 (在程序中按 F1 打开)\n"),
+                  {program, runningProgramGuide()});
 }
 
 std::optional<int> runCommandLine(const ProgramCommandLine& program, const std::vector<std::string>& arguments,
@@ -98,13 +104,43 @@ std::optional<int> runCommandLine(const ProgramCommandLine& program, const std::
         if (contains(kQtFlags, qt))
             continue;
         if (job(argument) != program.jobs.end()) {
-            err << name << ": " << argument << " 须是第一个参数 (用 " << name << " --help 查看用法)\n";
+            err << format(translate("common", "%1: %2 须是第一个参数 (用 %1 --help 查看用法)\n"), {name, argument});
             return 2;
         }
-        err << name << ": 不认识的选项 " << argument << " (用 " << name << " --help 查看全部选项)\n";
+        err << format(translate("common", "%1: 不认识的选项 %2 (用 %1 --help 查看全部选项)\n"), {name, argument});
         return 2;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> takeLanguageOption(std::vector<std::string>& arguments, std::string& refusal)
+{
+    std::optional<std::string> language;
+    for (std::size_t i = 0; i < arguments.size();) {
+        const std::string& argument = arguments[i];
+        std::optional<std::string> value;
+        std::size_t taken = 1;
+        if (argument == "--lang") {
+            if (i + 1 < arguments.size())
+                value = arguments[i + 1];
+            taken = 2;
+        } else if (argument.starts_with("--lang=")) {
+            value = argument.substr(7);
+        } else {
+            ++i;
+            continue;
+        }
+        if (!value || (*value != "zh" && *value != "en")) {
+            refusal = "--lang 后应为 zh (中文) 或 en (English)";
+            if (value)
+                refusal += ": " + *value;
+            return std::nullopt;
+        }
+        language = value;
+        arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                        arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + taken, arguments.size())));
+    }
+    return language;
 }
 
 }  // namespace common

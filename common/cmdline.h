@@ -51,4 +51,10 @@ struct ProgramCommandLine {
 std::optional<int> runCommandLine(const ProgramCommandLine& program, const std::vector<std::string>& arguments,
                                   std::ostream& out, std::ostream& err);
 
+// The interface language the command line asks for with "--lang zh" or "--lang en" (also
+// "--lang=en"), anywhere among the arguments, a batch job's included; the option is taken out
+// of `arguments`. Nothing when it is not given. A missing or unknown language leaves the
+// one-line message in `refusal` (the program ends with status 2).
+std::optional<std::string> takeLanguageOption(std::vector<std::string>& arguments, std::string& refusal);
+
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 namespace keybear {
 
@@ -46,14 +47,14 @@ std::string errorMessage(KeyCheckError error)
 {
     switch (error) {
     case KeyCheckError::None: return {};
-    case KeyCheckError::UnknownForm: return "键的型式请输入1(A型)、2(B型)或3(C型)!";
-    case KeyCheckError::NegativePower: return "功率不能为负数!";
-    case KeyCheckError::NoSpeed: return "转速必须大于0!";
-    case KeyCheckError::NoShaftDiameter: return "轴径必须大于0!";
-    case KeyCheckError::NoKeyHeight: return "键高必须大于0!";
-    case KeyCheckError::NegativeWidth: return "键宽不能为负数!";
-    case KeyCheckError::NoWorkingLength: return "键的工作长度必须大于0!请检查键长和键宽.";
-    case KeyCheckError::OutOfRange: return "输入的数值太大, 无法计算!";
+    case KeyCheckError::UnknownForm: return common::translate("keybear", "键的型式请输入1(A型)、2(B型)或3(C型)!");
+    case KeyCheckError::NegativePower: return common::translate("keybear", "功率不能为负数!");
+    case KeyCheckError::NoSpeed: return common::translate("keybear", "转速必须大于0!");
+    case KeyCheckError::NoShaftDiameter: return common::translate("keybear", "轴径必须大于0!");
+    case KeyCheckError::NoKeyHeight: return common::translate("keybear", "键高必须大于0!");
+    case KeyCheckError::NegativeWidth: return common::translate("keybear", "键宽不能为负数!");
+    case KeyCheckError::NoWorkingLength: return common::translate("keybear", "键的工作长度必须大于0!请检查键长和键宽.");
+    case KeyCheckError::OutOfRange: return common::translate("keybear", "输入的数值太大, 无法计算!");
     }
     return {};
 }

@@ -31,4 +31,8 @@ if [ -f "$search" ]; then cp "$search" "$images/mecora-spring-search.png"; fi
 "$build/cogalloc/cogalloc" --grab "$images/cogalloc.png"
 "$build/tripeg/tripeg" --grab "$images/tripeg.png"
 "$build/keybear/keybear" --grab "$images/keybear.png"
+
+# The English guide's pictures: the programs translated so far, in English.
+"$build/tripeg/tripeg" --lang en --grab "$images/tripeg-en.png"
+"$build/keybear/keybear" --lang en --grab "$images/keybear-en.png"
 echo "pictures remade in $images"

@@ -34,6 +34,16 @@ for name in Mecora Splinex Cogalloc Tripeg Keybear; do
   [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$program --version said: $version"
 done
 [ -f "$share/doc/mechanical-design-suite/guide.md" ] || fail "missing the user guide"
+# Each program finds the installed guide (F1), names it in --help, and speaks English on asking.
+guides="$share/doc/mechanical-design-suite"
+[ -f "$guides/guide.en.md" ] || fail "missing the English user guide"
+[ -f "$guides/images/keybear-en.png" ] || fail "missing the pictures of the English guide"
+for program in mecora splinex cogalloc tripeg keybear; do
+  "$prefix/bin/$program" --help | grep -qF "$guides/guide.md" || fail "$program --help does not name the installed guide"
+done
+for program in tripeg keybear; do
+  "$prefix/bin/$program" --lang en --help | grep -qF "$guides/guide.en.md" || fail "$program --lang en is not English"
+done
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null || {
   appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >&2
   fail "the metainfo does not validate"

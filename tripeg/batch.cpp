@@ -6,6 +6,7 @@
 #include "common/argnumber.h"
 #include "common/cmdline.h"
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "resultboxes.h"
 
 namespace tripeg {
@@ -39,13 +40,13 @@ std::optional<InternalClass> internalClass(std::string_view name)
 
 std::string usage()
 {
-    return std::string("螺纹计算: 普通螺纹的极限尺寸、三针测量值和螺纹塞规尺寸。\n"
-                       "用法:\n"
-                       "  tripeg                            打开螺纹计算窗口\n"
-                       "  tripeg --batch d P 外螺纹 内螺纹    计算并输出每个结果框 (名称<TAB>内容)\n"
-                       "      d 公称直径(mm)  P 螺距(mm)\n"
-                       "      外螺纹公差带 6f、6g 或 6h  内螺纹公差带 5H、6H 或 7H\n"
-                       "  tripeg --grab 文件.png             保存窗口图片后退出\n") +
+    return common::translate("tripeg", "螺纹计算: 普通螺纹的极限尺寸、三针测量值和螺纹塞规尺寸。\n"
+                                       "用法:\n"
+                                       "  tripeg                            打开螺纹计算窗口\n"
+                                       "  tripeg --batch d P 外螺纹 内螺纹    计算并输出每个结果框 (名称<TAB>内容)\n"
+                                       "      d 公称直径(mm)  P 螺距(mm)\n"
+                                       "      外螺纹公差带 6f、6g 或 6h  内螺纹公差带 5H、6H 或 7H\n"
+                                       "  tripeg --grab 文件.png             保存窗口图片后退出\n") +
            common::standardOptionsUsage("tripeg");
 }
 
@@ -63,12 +64,12 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const auto external = externalClass(arguments[2]);
     if (!external) {
-        err << "外螺纹公差带只能是 6f、6g 或 6h: " << arguments[2] << '\n' << usage();
+        err << common::translate("tripeg", "外螺纹公差带只能是 6f、6g 或 6h: ") << arguments[2] << '\n' << usage();
         return 1;
     }
     const auto internal = internalClass(arguments[3]);
     if (!internal) {
-        err << "内螺纹公差带只能是 5H、6H 或 7H: " << arguments[3] << '\n' << usage();
+        err << common::translate("tripeg", "内螺纹公差带只能是 5H、6H 或 7H: ") << arguments[3] << '\n' << usage();
         return 1;
     }
     const ThreadInput input{toSingle(numbers.values[0]), toSingle(numbers.values[1]), *external, *internal};

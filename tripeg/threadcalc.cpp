@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 namespace tripeg {
 namespace {
@@ -209,16 +210,19 @@ std::string errorMessage(ThreadError error)
 {
     switch (error) {
     case ThreadError::None: return {};
-    case ThreadError::NoDiameter: return "公称直径必须大于0!";
-    case ThreadError::DiameterTooLarge: return "公称直径必须小于" + common::generalForm(kLargestDiameter) + " mm!";
-    case ThreadError::NoPitch: return "螺距必须大于0!";
+    case ThreadError::NoDiameter: return common::translate("tripeg", "公称直径必须大于0!");
+    case ThreadError::DiameterTooLarge:
+        return common::format(common::translate("tripeg", "公称直径必须小于%1 mm!"),
+                              {common::generalForm(kLargestDiameter)});
+    case ThreadError::NoPitch: return common::translate("tripeg", "螺距必须大于0!");
     case ThreadError::UnknownPitch: {
-        std::string text = "三针表中没有这个螺距, 请输入标准螺距:\n";
+        std::string text = common::translate("tripeg", "三针表中没有这个螺距, 请输入标准螺距:\n");
         for (const WireRow& row : kWires)
             text += (&row == kWires.data() ? "" : ", ") + common::generalForm(row.P, 7);
         return text;
     }
-    case ThreadError::DiameterTooSmall: return "公称直径太小: 小径 D1 = d - 1.0825P 不大于0!";
+    case ThreadError::DiameterTooSmall:
+        return common::translate("tripeg", "公称直径太小: 小径 D1 = d - 1.0825P 不大于0!");
     }
     return {};
 }

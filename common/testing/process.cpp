@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/guide.h"
 #include "common/textfile.h"
 
 extern char** environ;
@@ -67,6 +68,46 @@ ProgramRun runProgram(const std::string& path, const std::vector<std::string>& a
     run.out = out.content();
     run.err = err.content();
     return run;
+}
+
+std::string transcript(const std::string& path, const std::string& name,
+                       const std::vector<std::vector<std::string>>& runs)
+{
+    const std::string guide = common::runningProgramGuide();
+    const std::string folder = guide.substr(0, guide.rfind('/') + 1);
+    std::string text;
+    for (const std::vector<std::string>& arguments : runs) {
+        text += "$ " + name;
+        for (const std::string& argument : arguments)
+            text += " " + argument;
+        text += "\n";
+        const ProgramRun run = runProgram(path, arguments);
+        const auto addLines = [&](std::string stream, const char* prefix) {
+            for (std::size_t at; (at = stream.find(folder)) != std::string::npos;)
+                stream.replace(at, folder.size(), "GUIDE/");
+            for (std::size_t start = 0; start < stream.size();) {
+                const std::size_t end = stream.find('\n', start);
+                text += prefix + stream.substr(start, end - start) + "\n";
+                start = end == std::string::npos ? stream.size() : end + 1;
+            }
+        };
+        addLines(run.out, "");
+        addLines(run.err, "! ");
+        text += "status " + std::to_string(run.exitCode) + "\n";
+    }
+    return text;
+}
+
+std::string fileContent(const std::string& path)
+{
+    std::string content;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            content.append(buffer, n);
+        std::fclose(file);
+    }
+    return content;
 }
 
 }  // namespace testing_support

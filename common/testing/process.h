@@ -14,4 +14,14 @@ struct ProgramRun {
 
 ProgramRun runProgram(const std::string& path, const std::vector<std::string>& arguments);
 
+// Runs the program once for each list of arguments and writes down what each run shows, as a
+// small golden file keeps it: "$ NAME ARGUMENTS", the lines of its standard output, those of
+// its standard error after "! ", and "status N". The guide's path, which differs from one
+// build to another, stands as "GUIDE".
+std::string transcript(const std::string& path, const std::string& name,
+                       const std::vector<std::vector<std::string>>& runs);
+
+// The whole content of a file; empty when it cannot be read.
+std::string fileContent(const std::string& path);
+
 }  // namespace testing_support

@@ -12,6 +12,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SUITE_SCREENSHOT_DIR"))
         qputenv("SUITE_SCREENSHOT_DIR", SUITE_SCREENSHOT_DIR);
+    if (qEnvironmentVariableIsEmpty("SUITE_GUIDE_DIR"))
+        qputenv("SUITE_GUIDE_DIR", SUITE_GUIDE_DIR);
     QApplication app(argc, argv);
     tk::initApplication(app, QStringLiteral("test"));
     ::testing::InitGoogleTest(&argc, argv);

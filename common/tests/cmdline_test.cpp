@@ -88,3 +88,34 @@ TEST(CommandLine, AnswersHelpAndVersionRunsJobsAndRefusesWhatItDoesNotKnow)
         EXPECT_EQ(a.err, c.err) << line;
     }
 }
+
+TEST(CommandLine, TakesTheLanguageOptionFromAnywhere)
+{
+    using Args = std::vector<std::string>;
+    const struct {
+        Args arguments;
+        std::optional<std::string> language;
+        Args rest;
+        bool refused;
+    } cases[] = {
+        {{}, std::nullopt, {}, false},
+        {{"--lang", "en"}, "en", {}, false},
+        {{"--batch", "1", "--lang", "en", "2"}, "en", {"--batch", "1", "2"}, false},
+        {{"--lang=zh", "--batch", "x"}, "zh", {"--batch", "x"}, false},
+        {{"--lang", "en", "--lang", "zh"}, "zh", {}, false},  // the last one counts
+        {{"--batch", "--lang"}, std::nullopt, {}, true},
+        {{"--lang", "de"}, std::nullopt, {}, true},
+        {{"--lang="}, std::nullopt, {}, true},
+        {{"--language", "en"}, std::nullopt, {"--language", "en"}, false},  // not ours: refused later as unknown
+    };
+    for (const auto& c : cases) {
+        Args arguments = c.arguments;
+        std::string refusal;
+        const auto language = takeLanguageOption(arguments, refusal);
+        EXPECT_EQ(!refusal.empty(), c.refused) << refusal;
+        if (c.refused)
+            continue;
+        EXPECT_EQ(language, c.language);
+        EXPECT_EQ(arguments, c.rest);
+    }
+}

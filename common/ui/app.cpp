@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -15,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "common/translate.h"
 #include "common/ui/accessiblenames.h"
 #include "common/ui/appicon.h"
 #include "common/ui/consoletoolkit.h"
+#include "common/ui/helpwindow.h"
+#include "common/ui/language.h"
 #include "common/ui/picturefile.h"
 
 namespace tk {
@@ -55,15 +59,19 @@ void initApplication(QApplication& app, const QString& name)
     QApplication::setApplicationName(name);
     // Qt sets the C library's locale from the environment; numbers must keep their point.
     std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-
-    // Qt's own dialogs speak Chinese whatever the system's locale: its translations, and
-    // ours for the few texts that its Chinese file lacks.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    QApplication::installTranslator(new QtGapsTranslator(&app));
+    if (uiLanguage() == QLatin1String("en")) {
+        // Qt's own dialogs are written in English.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    } else {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        // Qt's own dialogs speak Chinese whatever the system's locale: its translations, and
+        // ours for the few texts that its Chinese file lacks.
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+        QApplication::installTranslator(new QtGapsTranslator(&app));
+    }
 
     // The windows ask for the fonts they were drawn with; where those are missing, the
     // Chinese font stands in, and it is the application's font too, so that every text is
@@ -75,6 +83,7 @@ void initApplication(QApplication& app, const QString& name)
     QApplication::setFont(font);
 
     nameControlsOfEveryWindow(app);
+    installHelpKey(app);
 }
 
 QStringList chineseFontFamilies()
@@ -136,10 +145,11 @@ int grabAndExit(QWidget* window, const QString& path)
     if (savePicture(shownWindowPicture(window), path))
         return 0;
     const QFileInfo file(path);
-    const QString why = file.absoluteDir().exists()
-                            ? QStringLiteral("无法写入截图文件“%1”。").arg(QDir::toNativeSeparators(path))
-                            : QStringLiteral("无法写入截图文件“%1”：文件夹“%2”不存在。")
-                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(file.absolutePath()));
+    const QString why =
+        file.absoluteDir().exists()
+            ? QCoreApplication::translate("tk", "无法写入截图文件“%1”。").arg(QDir::toNativeSeparators(path))
+            : QCoreApplication::translate("tk", "无法写入截图文件“%1”：文件夹“%2”不存在。")
+                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(file.absolutePath()));
     std::cerr << why.toStdString() << std::endl;
     return 1;
 }
@@ -154,18 +164,39 @@ int WindowStart::run(QWidget& window) const
 
 int programMain(int argc, char** argv, const common::ProgramCommandLine& commandLine, const WindowFactory& openWindow)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (const auto status = common::runCommandLine(commandLine, arguments, std::cout, std::cerr))
-        return *status;
-
-    QApplication app(argc, argv);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string refusal;
+    const std::optional<std::string> language = common::takeLanguageOption(arguments, refusal);
+    if (!refusal.empty()) {
+        std::cerr << commandLine.name << ": " << refusal << '\n';
+        return 2;
+    }
     QString name = QString::fromStdString(commandLine.name);
     name[0] = name[0].toUpper();
+    if (language == "en") {
+        // The help and the batch jobs answer in English too: their texts need the translations,
+        // which need an application of their own until the window's is made.
+        QCoreApplication core(argc, argv);
+        installLanguage(name, QStringLiteral("en"));
+        if (const auto status = common::runCommandLine(commandLine, arguments, std::cout, std::cerr))
+            return *status;
+        common::setTranslateFunction(nullptr);
+    } else if (const auto status = common::runCommandLine(commandLine, arguments, std::cout, std::cerr)) {
+        return *status;
+    }
+
+    QApplication app(argc, argv);
+    // The command line's language, or the one chosen in the Language menu last time.
+    installLanguage(name, language ? QString::fromStdString(*language) : savedLanguage(name));
     initApplication(app, name);
     setDesktopIdentity(QStringLiteral("org.mechdesignsuite.") + name);
 
     WindowStart start;
     start.arguments = QApplication::arguments().mid(1);
+    for (qsizetype i = start.arguments.indexOf(QStringLiteral("--lang")); i >= 0;
+         i = start.arguments.indexOf(QStringLiteral("--lang")))
+        start.arguments.remove(i, std::min<qsizetype>(2, start.arguments.size() - i));
+    start.arguments.removeIf([](const QString& a) { return a.startsWith(QStringLiteral("--lang=")); });
     start.grab = grabArgument(start.arguments);
     if (start.grab)
         start.arguments.remove(start.arguments.indexOf(QStringLiteral("--grab")), 2);

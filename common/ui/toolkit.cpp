@@ -62,8 +62,8 @@ public:
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMinimumWidth(260);
         auto* buttons = new QVBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("确定"), this);
-        auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+        auto* ok = new QPushButton(QCoreApplication::translate("tk::Toolkit", "确定"), this);
+        auto* cancel = new QPushButton(QCoreApplication::translate("tk::Toolkit", "取消"), this);
         ok->setDefault(true);
         buttons->addWidget(ok);
         buttons->addWidget(cancel);
@@ -133,7 +133,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialog& options,
     dialog.setProxyModel(new ChineseDatesModel(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(options.filter.isEmpty() ? QStringLiteral("所有文件 (*)") : options.filter);
+    dialog.setNameFilter(options.filter.isEmpty() ? QCoreApplication::translate("tk::Toolkit", "所有文件 (*)")
+                                                  : options.filter);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
     if (!options.confirmOverwrite)
@@ -191,22 +192,24 @@ Reply QtToolkit::message(QWidget* parent, const Message& m)
     };
     std::vector<Choice> choices;
     switch (m.buttons) {
-    case Buttons::Ok: choices = {{"确定", QMessageBox::AcceptRole, Reply::Ok}}; break;
+    case Buttons::Ok: choices = {{QT_TRANSLATE_NOOP("tk::Toolkit", "确定"), QMessageBox::AcceptRole, Reply::Ok}}; break;
     case Buttons::OkCancel:
-        choices = {{"确定", QMessageBox::AcceptRole, Reply::Ok}, {"取消", QMessageBox::RejectRole, Reply::Cancel}};
+        choices = {{QT_TRANSLATE_NOOP("tk::Toolkit", "确定"), QMessageBox::AcceptRole, Reply::Ok},
+                   {QT_TRANSLATE_NOOP("tk::Toolkit", "取消"), QMessageBox::RejectRole, Reply::Cancel}};
         break;
     case Buttons::YesNo:
-        choices = {{"是(&Y)", QMessageBox::YesRole, Reply::Yes}, {"否(&N)", QMessageBox::NoRole, Reply::No}};
+        choices = {{QT_TRANSLATE_NOOP("tk::Toolkit", "是(&Y)"), QMessageBox::YesRole, Reply::Yes},
+                   {QT_TRANSLATE_NOOP("tk::Toolkit", "否(&N)"), QMessageBox::NoRole, Reply::No}};
         break;
     case Buttons::YesNoCancel:
-        choices = {{"是(&Y)", QMessageBox::YesRole, Reply::Yes},
-                   {"否(&N)", QMessageBox::NoRole, Reply::No},
-                   {"取消", QMessageBox::RejectRole, Reply::Cancel}};
+        choices = {{QT_TRANSLATE_NOOP("tk::Toolkit", "是(&Y)"), QMessageBox::YesRole, Reply::Yes},
+                   {QT_TRANSLATE_NOOP("tk::Toolkit", "否(&N)"), QMessageBox::NoRole, Reply::No},
+                   {QT_TRANSLATE_NOOP("tk::Toolkit", "取消"), QMessageBox::RejectRole, Reply::Cancel}};
         break;
     }
     std::vector<std::pair<QAbstractButton*, Reply>> buttons;
     for (const Choice& c : choices)
-        buttons.emplace_back(box.addButton(QString::fromUtf8(c.text), c.role), c.reply);
+        buttons.emplace_back(box.addButton(QCoreApplication::translate("tk::Toolkit", c.text), c.role), c.reply);
     box.setDefaultButton(static_cast<QPushButton*>(buttons.front().first));
     // Esc gives the cancelling answer: 取消 where there is one, else the only or the last button.
     box.setEscapeButton(buttons.back().first);

@@ -34,5 +34,6 @@ std::string checkDesignSpringBatch(std::string_view bytes);
 std::string checkSearchSpringBatch(std::string_view bytes);
 std::string checkSplinexJob(std::string_view bytes);
 std::string checkSplinexText(std::string_view bytes);
+std::string checkGuide(std::string_view bytes);
 
 }  // namespace fuzzing

@@ -18,6 +18,7 @@ std::span<const Target> targets()
         {"search_spring", checkSearchSpringBatch},
         {"splinex_job", checkSplinexJob},
         {"splinex_text", checkSplinexText},
+        {"guide", checkGuide},
     };
     return kTargets;
 }

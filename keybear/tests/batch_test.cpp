@@ -1,5 +1,6 @@
 // The program itself, run the way a user runs its batch mode.
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -38,4 +39,17 @@ TEST(KeybearProgram, GrabIntoAFolderThatDoesNotExistSaysWhy)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("不存在"), std::string::npos) << run.err;
+}
+
+// In English the batch mode answers in English (and ASCII), wherever --lang stands.
+TEST(KeybearProgram, BatchModeInEnglishAsItsGoldenFileHoldsIt)
+{
+    const std::string shown =
+        testing_support::transcript(KEYBEAR_PROGRAM, "keybear",
+                                    {{"--lang", "en", "--batch", "10", "1000", "40", "1", "12", "8", "50"},
+                                     {"--batch", "10", "1000", "40", "1", "12", "8", "12", "--lang", "en"},
+                                     {"--lang=en", "--batch", "10", "1000", "40", "A", "12", "8", "50"},
+                                     {"--lang", "en", "--nonsense"}});
+    EXPECT_EQ(shown, testing_support::fileContent("tests/data/batch_en.txt"));
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }

@@ -5,18 +5,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/numtext.h"
+#include "common/ui/language.h"
 #include "common/ui/toolkit.h"
 #include "keybear/bearingstress.h"
 
 namespace keybear {
 namespace {
 
-const QString kCaption = QStringLiteral("键校核");
+QString caption() { return Form1::tr("键校核"); }
 
 QFont captionFont()
 {
@@ -29,9 +31,10 @@ double valueOf(const QLineEdit* box) { return common::readNumber(box->text().toS
 
 }  // namespace
 
-QLineEdit* Form1::addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption, const char* boxName)
+QLineEdit* Form1::addEntry(QGridLayout* grid, int row, const char* labelName, const QString& caption,
+                           const char* boxName)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption));
+    auto* label = new QLabel(caption);
     label->setObjectName(QString::fromUtf8(labelName));
     label->setFont(captionFont());
     auto* box = new QLineEdit;
@@ -46,37 +49,38 @@ QLineEdit* Form1::addEntry(QGridLayout* grid, int row, const char* labelName, co
 Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
 
-    auto* frame1 = new QGroupBox(QStringLiteral("请输入"));
+    auto* frame1 = new QGroupBox(tr("请输入"));
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* entries = new QGridLayout(frame1);
     entries->setHorizontalSpacing(12);
-    Text1 = addEntry(entries, 0, "Label1", "功率(KW)", "Text1");
-    Text2 = addEntry(entries, 1, "Label2", "转速(r/min)", "Text2");
-    Text4 = addEntry(entries, 2, "Label5", "轴径(mm)", "Text4");
-    Text3 = addEntry(entries, 3, "Label3", "A型1，B型2，C型3", "Text3");
-    Text5 = addEntry(entries, 4, "Label6", "键宽b(mm)", "Text5");
-    Text6 = addEntry(entries, 5, "Label7", "键高h(mm)", "Text6");
-    Text7 = addEntry(entries, 6, "Label8", "键长L(mm)", "Text7");
-    Text9 = addEntry(entries, 7, "Label10", "许用挤压应力(MPa)", "Text9");
+    Text1 = addEntry(entries, 0, "Label1", tr("功率(KW)"), "Text1");
+    Text2 = addEntry(entries, 1, "Label2", tr("转速(r/min)"), "Text2");
+    Text4 = addEntry(entries, 2, "Label5", tr("轴径(mm)"), "Text4");
+    Text3 = addEntry(entries, 3, "Label3", tr("A型1，B型2，C型3"), "Text3");
+    Text5 = addEntry(entries, 4, "Label6", tr("键宽b(mm)"), "Text5");
+    Text6 = addEntry(entries, 5, "Label7", tr("键高h(mm)"), "Text6");
+    Text7 = addEntry(entries, 6, "Label8", tr("键长L(mm)"), "Text7");
+    Text9 = addEntry(entries, 7, "Label10", tr("许用挤压应力(MPa)"), "Text9");
     auto* label4 = new QLabel;
     label4->setObjectName(QStringLiteral("Label4"));
     entries->addWidget(label4, 8, 0, 1, 2);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("校核强度"));
+    auto* frame2 = new QGroupBox(tr("校核强度"));
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* check = new QGridLayout(frame2);
     check->setHorizontalSpacing(12);
-    Command1 = new QPushButton(QStringLiteral("计算挤压应力"));
+    Command1 = new QPushButton(tr("计算挤压应力"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(captionFont());
     Command1->setAutoDefault(false);
     check->addWidget(Command1, 0, 0, 1, 2);
-    Text8 = addEntry(check, 1, "Label9", "挤压应力为(MPa)", "Text8");
+    Text8 = addEntry(check, 1, "Label9", tr("挤压应力为(MPa)"), "Text8");
     Text8->setReadOnly(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(tk::helpMenuBar(this));
     layout->addWidget(frame1);
     layout->addWidget(frame2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -105,7 +109,7 @@ void Form1::Command1_Click()
     if (result.error != KeyCheckError::None) {
         Text8->clear();
         showComparison();
-        tk::message(this, QString::fromStdString(errorMessage(result.error)), kCaption, tk::Icon::Warning);
+        tk::message(this, QString::fromStdString(errorMessage(result.error)), caption(), tk::Icon::Warning);
         return;
     }
     Text8->setText(QString::fromStdString(stressText(result.stress)));
@@ -124,7 +128,7 @@ void Form1::showComparison()
         const bool exceeds = valueOf(Text8) > allowed;
         palette.setColor(QPalette::Text, exceeds ? QColor(0xC0, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
         if (exceeds)
-            tip = QStringLiteral("超过许用挤压应力");
+            tip = tr("超过许用挤压应力");
     }
     Text8->setPalette(palette);
     Text8->setToolTip(tip);

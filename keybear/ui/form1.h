@@ -11,6 +11,8 @@ class QPushButton;
 namespace keybear {
 
 class Form1 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Form1(QWidget* parent = nullptr);
 
@@ -24,7 +26,7 @@ private:
     // Colours the result by how it compares with the allowed stress in Text9; nothing to
     // compare (no stress shown, or no positive allowed stress) leaves it plain.
     void showComparison();
-    QLineEdit* addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption, const char* boxName);
+    QLineEdit* addEntry(QGridLayout* grid, int row, const char* labelName, const QString& caption, const char* boxName);
 
     QLineEdit* Text1;  // P
     QLineEdit* Text2;  // n

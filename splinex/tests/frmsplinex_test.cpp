@@ -42,7 +42,7 @@ TEST_F(MainWindow, MenusAndToolbarInTheirOrder)
     } items[] = {
         {"mnuGBInvoluteZ", "F5", true}, {"mnuGBInvoluteK", "F6", true}, {"mnuQuit", "Ctrl+Q", true},
         {"mnuAbout", "", true},         {"mnuOpen", "Ctrl+O", true},    {"mnuAffix", "Ctrl+V", false},
-        {"mnuJKXZ", "F7", false},       {"mnuHelp", "F1", false},
+        {"mnuJKXZ", "F7", false},       {"mnuHelp", "F1", true},
     };
     for (const auto& item : items) {
         ASSERT_TRUE(action(item.name)) << item.name;

@@ -18,6 +18,7 @@
 
 #include "childwindow.h"
 #include "common/textfile.h"
+#include "common/ui/helpwindow.h"
 #include "common/ui/toolkit.h"
 #include "frmabout.h"
 #include "frminvolute.h"
@@ -167,7 +168,7 @@ void frmSplinex::buildMenus()
          nullptr,
          C::None,
          {
-             {"mnuHelp", "内容？", "F1", C::None, {}},
+             {"mnuHelp", "内容？", "F1", C::Help, {}},
              {"mnuAbout", "关于花键计算（&A）....", nullptr, C::About, {}},
          }},
     };
@@ -256,6 +257,7 @@ void frmSplinex::run(Command command)
     case Command::Quit: close(); break;
     case Command::Shaft: openParameterForm(kShaft); break;
     case Command::Hub: openParameterForm(kHub); break;
+    case Command::Help: tk::showHelpForFocus(); break;
     case Command::About: showAbout(); break;
     case Command::Open: openJobCommand(); break;
     case Command::Save: saveJob(false); break;

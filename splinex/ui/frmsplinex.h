@@ -80,6 +80,7 @@ private:
         Quit,
         Shaft,
         Hub,
+        Help,
         About,
         Open,
         Save,

@@ -1,5 +1,6 @@
 // The program itself, run the way a user runs its batch mode.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/testing/process.h"
@@ -56,4 +57,15 @@ TEST(TripegProgram, BatchModeRefusesAsTheWindowDoes)
     const auto help = runProgram(TRIPEG_PROGRAM, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, tripeg::usage());
+}
+
+// In English the batch mode answers in English (and ASCII); the result lines are the same.
+TEST(TripegProgram, BatchModeInEnglishAsItsGoldenFileHoldsIt)
+{
+    const std::string shown = testing_support::transcript(TRIPEG_PROGRAM, "tripeg",
+                                                          {{"--lang", "en", "--batch", "10", "1.5", "6g", "6H"},
+                                                           {"--lang", "en", "--batch", "10", "1.3", "6g", "6H"},
+                                                           {"--lang", "en", "--batch", "10", "1.5", "6x", "6H"}});
+    EXPECT_EQ(shown, testing_support::fileContent("tests/data/batch_en.txt"));
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }

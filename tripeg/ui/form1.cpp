@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <initializer_list>
 
 #include "common/numtext.h"
+#include "common/ui/language.h"
 #include "common/ui/toolkit.h"
 #include "tripeg/resultboxes.h"
 #include "tripeg/threadcalc.h"
@@ -22,7 +24,7 @@
 namespace tripeg {
 namespace {
 
-const QString kCaption = QStringLiteral("Tripeg参数及三针测量值");
+QString caption() { return Form1::tr("Tripeg参数及三针测量值"); }
 constexpr int kBoxWidth = 76;
 
 QFont frameFont(const char* family)
@@ -34,7 +36,7 @@ QFont frameFont(const char* family)
 
 QGroupBox* frame(const char* name, const char* caption, const char* family = "宋体")
 {
-    auto* box = new QGroupBox(QString::fromUtf8(caption));
+    auto* box = new QGroupBox(Form1::tr(caption));
     box->setObjectName(QString::fromUtf8(name));
     box->setFont(frameFont(family));
     return box;
@@ -42,7 +44,7 @@ QGroupBox* frame(const char* name, const char* caption, const char* family = "�
 
 QLabel* label(const char* name, const char* caption)
 {
-    auto* l = new QLabel(QString::fromUtf8(caption));
+    auto* l = new QLabel(Form1::tr(caption));
     l->setObjectName(QString::fromUtf8(name));
     return l;
 }
@@ -74,14 +76,36 @@ QFrame* separator()
 
 // Which box of a row holds which number, as tooltips: the frames carry no column headings.
 constexpr std::pair<const char*, const char*> kToolTips[] = {
-    {"txtmad1", "大径 (mm)"},    {"txtMad3", "上偏差 (mm)"}, {"txtMad4", "下偏差 (mm)"},  {"txtPat1", "中径 (mm)"},
-    {"txtPat3", "上偏差 (mm)"},  {"txtPat4", "下偏差 (mm)"}, {"txtinst1", "中径 (mm)"},   {"txtinst4", "上偏差 (mm)"},
-    {"Label1", "下偏差 (mm)"},   {"txtins1", "小径 (mm)"},   {"txtins4", "上偏差 (mm)"},  {"Label2", "下偏差 (mm)"},
-    {"txtPD1", "量针直径 (mm)"}, {"txtPiD", "M值 (mm)"},     {"txtPiD2", "上偏差 (mm)"},  {"txtPiD1", "下偏差 (mm)"},
-    {"txtpd0", "量针直径 (mm)"}, {"txtPD5", "M值 (mm)"},     {"txtPD6", "上偏差 (mm)"},   {"txtPD7", "下偏差 (mm)"},
-    {"txtText1", "中径 (mm)"},   {"Label4", "上偏差 (mm)"},  {"txtText2", "下偏差 (mm)"}, {"txtPD3", "量针直径 (mm)"},
-    {"txtPID3", "M值 (mm)"},     {"txtText3", "中径 (mm)"},  {"Label10", "上偏差 (mm)"},  {"txtText4", "下偏差 (mm)"},
-    {"txtPD4", "量针直径 (mm)"}, {"txtPID4", "M值 (mm)"},
+    {"txtmad1", QT_TRANSLATE_NOOP("tripeg::Form1", "大径 (mm)")},
+    {"txtMad3", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"txtMad4", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtPat1", QT_TRANSLATE_NOOP("tripeg::Form1", "中径 (mm)")},
+    {"txtPat3", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"txtPat4", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtinst1", QT_TRANSLATE_NOOP("tripeg::Form1", "中径 (mm)")},
+    {"txtinst4", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"Label1", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtins1", QT_TRANSLATE_NOOP("tripeg::Form1", "小径 (mm)")},
+    {"txtins4", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"Label2", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtPD1", QT_TRANSLATE_NOOP("tripeg::Form1", "量针直径 (mm)")},
+    {"txtPiD", QT_TRANSLATE_NOOP("tripeg::Form1", "M值 (mm)")},
+    {"txtPiD2", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"txtPiD1", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtpd0", QT_TRANSLATE_NOOP("tripeg::Form1", "量针直径 (mm)")},
+    {"txtPD5", QT_TRANSLATE_NOOP("tripeg::Form1", "M值 (mm)")},
+    {"txtPD6", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"txtPD7", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtText1", QT_TRANSLATE_NOOP("tripeg::Form1", "中径 (mm)")},
+    {"Label4", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"txtText2", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtPD3", QT_TRANSLATE_NOOP("tripeg::Form1", "量针直径 (mm)")},
+    {"txtPID3", QT_TRANSLATE_NOOP("tripeg::Form1", "M值 (mm)")},
+    {"txtText3", QT_TRANSLATE_NOOP("tripeg::Form1", "中径 (mm)")},
+    {"Label10", QT_TRANSLATE_NOOP("tripeg::Form1", "上偏差 (mm)")},
+    {"txtText4", QT_TRANSLATE_NOOP("tripeg::Form1", "下偏差 (mm)")},
+    {"txtPD4", QT_TRANSLATE_NOOP("tripeg::Form1", "量针直径 (mm)")},
+    {"txtPID4", QT_TRANSLATE_NOOP("tripeg::Form1", "M值 (mm)")},
 };
 
 void addRow(QGridLayout* grid, int row, std::initializer_list<QWidget*> cells)
@@ -109,7 +133,7 @@ PatternBox* Form1::box(const char* name)
 
 QGroupBox* Form1::inputFrame()
 {
-    auto* f = frame("Fra1", "输入螺纹尺寸", "新宋体");
+    auto* f = frame("Fra1", QT_TRANSLATE_NOOP("tripeg::Form1", "输入螺纹尺寸"), "新宋体");
     auto* grid = new QGridLayout(f);
     txtMD = new QLineEdit;
     txtMD->setObjectName(QStringLiteral("txtMD"));
@@ -117,8 +141,8 @@ QGroupBox* Form1::inputFrame()
     TXTTP->setObjectName(QStringLiteral("TXTTP"));
     for (QLineEdit* edit : {txtMD, TXTTP})
         edit->setFixedWidth(kBoxWidth);
-    auto* lblMD = label("lblMD", "公称直径");
-    auto* LBLTP = label("LBLTP", "螺距");
+    auto* lblMD = label("lblMD", QT_TRANSLATE_NOOP("tripeg::Form1", "公称直径"));
+    auto* LBLTP = label("LBLTP", QT_TRANSLATE_NOOP("tripeg::Form1", "螺距"));
     lblMD->setBuddy(txtMD);
     LBLTP->setBuddy(TXTTP);
     addRow(grid, 0, {lblMD, txtMD, LBLTP, TXTTP});
@@ -128,11 +152,11 @@ QGroupBox* Form1::inputFrame()
 
 QGroupBox* Form1::commandFrame()
 {
-    auto* f = frame("Fra6", "命令");
+    auto* f = frame("Fra6", QT_TRANSLATE_NOOP("tripeg::Form1", "命令"));
     auto* row = new QHBoxLayout(f);
-    Command1 = new QPushButton(QStringLiteral("计 算"));
+    Command1 = new QPushButton(tr("计 算"));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("结 束"));
+    Command2 = new QPushButton(tr("结 束"));
     Command2->setObjectName(QStringLiteral("Command2"));
     // A focused button takes Enter itself, as on the desktop; anywhere else Enter means "计 算".
     Command1->setDefault(true);
@@ -162,14 +186,14 @@ QGroupBox* Form1::classFrame(const char* name, const char* caption, std::initial
 
 QGroupBox* Form1::wireFrame()
 {
-    auto* f = frame("Fra5", "外螺纹三针测量M值");
+    auto* f = frame("Fra5", QT_TRANSLATE_NOOP("tripeg::Form1", "外螺纹三针测量M值"));
     auto* grid = new QGridLayout(f);
     addRow(grid, 0,
-           {label("lblPD1", "优先选用三针"), box("txtPD1"), label("lblPiD", "M值"), box("txtPiD"), box("txtPiD2"),
-            box("txtPiD1")});
+           {label("lblPD1", QT_TRANSLATE_NOOP("tripeg::Form1", "优先选用三针")), box("txtPD1"),
+            label("lblPiD", QT_TRANSLATE_NOOP("tripeg::Form1", "M值")), box("txtPiD"), box("txtPiD2"), box("txtPiD1")});
     addRow(grid, 1,
-           {label("Label11", "其次选用三针"), box("txtpd0"), label("Label12", "M值"), box("txtPD5"), box("txtPD6"),
-            box("txtPD7")});
+           {label("Label11", QT_TRANSLATE_NOOP("tripeg::Form1", "其次选用三针")), box("txtpd0"),
+            label("Label12", QT_TRANSLATE_NOOP("tripeg::Form1", "M值")), box("txtPD5"), box("txtPD6"), box("txtPD7")});
     grid->setColumnMinimumWidth(2, 40);
     grid->setColumnStretch(6, 1);
     return f;
@@ -179,15 +203,19 @@ QGroupBox* Form1::gaugeFrame(const char* frameName, const char* caption, const c
 {
     auto* f = frame(frameName, caption);
     auto* grid = new QGridLayout(f);
-    addRow(grid, 0, {label(names[0], "中径"), box(names[1]), zeroLabel(names[2]), box(names[3])});
-    addRow(grid, 1, {label(names[4], "三针尺寸"), box(names[5]), label(names[6], "M值"), box(names[7])});
+    addRow(grid, 0,
+           {label(names[0], QT_TRANSLATE_NOOP("tripeg::Form1", "中径")), box(names[1]), zeroLabel(names[2]),
+            box(names[3])});
+    addRow(grid, 1,
+           {label(names[4], QT_TRANSLATE_NOOP("tripeg::Form1", "三针尺寸")), box(names[5]),
+            label(names[6], QT_TRANSLATE_NOOP("tripeg::Form1", "M值")), box(names[7])});
     return f;
 }
 
 Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(inputFrame(), 0, 0);
@@ -195,28 +223,33 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
     Op1 = option("Op1", "6f");
     Op2 = option("Op2", "6g");
     Op3 = option("Op3", "6h");
-    layout->addWidget(classFrame("Fra3", "外螺纹参数", {Op1, Op2, Op3},
-                                 {label("lblMad", "大径"), box("txtmad1"), box("txtMad3"), box("txtMad4")},
-                                 {label("lblPat", "中径"), box("txtPat1"), box("txtPat3"), box("txtPat4")}),
+    layout->addWidget(classFrame("Fra3", QT_TRANSLATE_NOOP("tripeg::Form1", "外螺纹参数"), {Op1, Op2, Op3},
+                                 {label("lblMad", QT_TRANSLATE_NOOP("tripeg::Form1", "大径")), box("txtmad1"),
+                                  box("txtMad3"), box("txtMad4")},
+                                 {label("lblPat", QT_TRANSLATE_NOOP("tripeg::Form1", "中径")), box("txtPat1"),
+                                  box("txtPat3"), box("txtPat4")}),
                       1, 0);
     Op4 = option("Op4", "5H");
     Op5 = option("Op5", "6H");
     Op6 = option("Op6", "7H");
-    layout->addWidget(classFrame("fra4", "内螺纹参数", {Op4, Op5, Op6},
-                                 {label("lblinst", "中径"), box("txtinst1"), box("txtinst4"), zeroLabel("Label1")},
-                                 {label("lblins", "小径"), box("txtins1"), box("txtins4"), zeroLabel("Label2")}),
+    layout->addWidget(classFrame("fra4", QT_TRANSLATE_NOOP("tripeg::Form1", "内螺纹参数"), {Op4, Op5, Op6},
+                                 {label("lblinst", QT_TRANSLATE_NOOP("tripeg::Form1", "中径")), box("txtinst1"),
+                                  box("txtinst4"), zeroLabel("Label1")},
+                                 {label("lblins", QT_TRANSLATE_NOOP("tripeg::Form1", "小径")), box("txtins1"),
+                                  box("txtins4"), zeroLabel("Label2")}),
                       1, 1);
     layout->addWidget(wireFrame(), 2, 0, 1, 2);
-    layout->addWidget(gaugeFrame("txtPD2", "通塞规参数",
+    layout->addWidget(gaugeFrame("txtPD2", QT_TRANSLATE_NOOP("tripeg::Form1", "通塞规参数"),
                                  {"Label3", "txtText1", "Label4", "txtText2", "Label5", "txtPD3", "Label6", "txtPID3"}),
                       3, 0);
     layout->addWidget(
-        gaugeFrame("Frame2", "止塞规参数",
+        gaugeFrame("Frame2", QT_TRANSLATE_NOOP("tripeg::Form1", "止塞规参数"),
                    {"Label9", "txtText3", "Label10", "txtText4", "Label7", "txtPD4", "Label8", "txtPID4"}),
         3, 1);
+    layout->setMenuBar(tk::helpMenuBar(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     for (const auto& [name, text] : kToolTips)
-        findChild<QWidget*>(QString::fromUtf8(name))->setToolTip(QString::fromUtf8(text));
+        findChild<QWidget*>(QString::fromUtf8(name))->setToolTip(tr(text));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -257,7 +290,7 @@ void Form1::Command1_Click()
     if (result.error != ThreadError::None) {
         // Sizes of an earlier thread must not stand beside the numbers that were refused.
         clearResults();
-        tk::message(this, QString::fromStdString(errorMessage(result.error)), kCaption, tk::Icon::Warning);
+        tk::message(this, QString::fromStdString(errorMessage(result.error)), caption(), tk::Icon::Warning);
         return;
     }
     for (const auto& [resultBox, edit] : results_)

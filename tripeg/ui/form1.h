@@ -20,6 +20,8 @@ struct ResultBox;
 class PatternBox;
 
 class Form1 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Form1(QWidget* parent = nullptr);
 

@@ -70,12 +70,16 @@ TEST(KeyPreviewDialog, ListsThePreviewInOrderAndEndsWithOkOrBack)
 
     testing_support::ScriptedToolkit script;
     script.onModal([](QDialog* d) {
-        findControl<QPushButton>(d, 1032)->click();  // no action
-        findControl<QPushButton>(d, 1030)->click();  // no action
+        // The illustration and the tolerance zones open over the preview and end back in it.
+        findControl<QPushButton>(d, 1032)->click();
+        findControl<QPushButton>(d, 1030)->click();
         EXPECT_TRUE(d->isVisible());
         findControl<QPushButton>(d, kIdOk)->click();
     });
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdOk)->click(); });  // 146
+    script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdOk)->click(); });  // the tolerance zones
     script.onModal([](QDialog* d) { findControl<QPushButton>(d, kIdCancel)->click(); });
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Accepted);
     EXPECT_EQ(tk::runModal(&dialog), QDialog::Rejected);
+    EXPECT_EQ(script.modalDialogs, (QStringList{"Dialog135", "Dialog146", "KeyTolerances", "Dialog135"}));
 }

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <sstream>
 
+#include "common/ui/helpwindow.h"
 #include "mecora/document/docfile.h"
 #include "mecora/document/keyjobs.h"
 #include "mecora/key/keys.h"
@@ -224,7 +225,12 @@ TEST_F(KeyWizardRoad, TheDesignConditionsRefuseInOrderAndGoBackRemembered)
         click(d, 1005);  // 动连结
         click(d, 1003);  // 铸铁
         attempt("10", "1000");
-        EXPECT_FALSE(control(d, 1025)->isEnabled());
+        // 说明 opens the guide at this step's section, refusals or not.
+        ASSERT_TRUE(control(d, 1025)->isEnabled());
+        click(d, 1025);
+        EXPECT_TRUE(tk::HelpWindow::instance()->isVisible());
+        EXPECT_EQ(tk::HelpWindow::instance()->shownAnchor(), QStringLiteral("第-2-步-设计条件"));
+        tk::HelpWindow::instance()->close();
         click(d, 1012);  // 冲击
         back(d);
     });

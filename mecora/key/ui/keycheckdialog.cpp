@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialogunits.h"
+#include "common/ui/helpwindow.h"
 #include "common/ui/toolkit.h"
 #include "mecora/key/keypreview.h"
 #include "mecora/key/ui/keycheckresult.h"
@@ -139,9 +140,10 @@ KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
     auto* checkButton = withId(new QPushButton(QStringLiteral("校核"), this), 1004);
     checkButton->setDefault(true);
     auto* quit = withId(new QPushButton(QStringLiteral("退出"), this), 1005);
-    // 说明 has no text behind it yet and does nothing; it keeps its place so the column of
-    // buttons stays as users know it.
+    // The guide's section on how the check works.
     auto* about = withId(new QPushButton(QStringLiteral("说明"), this), 1003);
+    connect(about, &QPushButton::clicked, this,
+            [] { tk::HelpWindow::instance()->showSection(QStringLiteral("key-check")); });
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(checkButton);
     buttons->addWidget(quit);

@@ -12,6 +12,7 @@
 #include "common/entrynumber.h"
 #include "common/numtext.h"
 #include "common/ui/dialogunits.h"
+#include "common/ui/helpwindow.h"
 #include "common/ui/toolkit.h"
 #include "mecora/document/mecoradoc.h"
 #include "mecora/key/keypreview.h"
@@ -70,8 +71,10 @@ KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* pa
     auto* next = keyButton(QStringLiteral("下一步"), kIdOk, this);
     next->setDefault(true);
     auto* back = keyButton(QStringLiteral("上一步"), kIdCancel, this);
+    // The guide's section on the allowed stresses, joints and loads of this step.
     auto* about = keyButton(QStringLiteral("说明"), 1025, this);
-    about->setEnabled(false);  // there never was anything behind it
+    connect(about, &QPushButton::clicked, this,
+            [] { tk::HelpWindow::instance()->showSection(QStringLiteral("key-conditions")); });
     connect(next, &QPushButton::clicked, this, &KeyConditionsDialog::next);
     connect(back, &QPushButton::clicked, this, &KeyConditionsDialog::reject);
 

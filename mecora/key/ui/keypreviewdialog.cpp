@@ -6,7 +6,10 @@
 #include <QPushButton>
 
 #include "common/ui/dialogunits.h"
+#include "common/ui/toolkit.h"
 #include "mecora/key/keypreview.h"
+#include "mecora/key/ui/keyillustration.h"
+#include "mecora/key/ui/keytolerancesdialog.h"
 #include "mecora/view/ui/wizardstep.h"
 
 namespace mecora {
@@ -28,12 +31,20 @@ KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(p
     auto* finish = withId(new QPushButton(QStringLiteral("完成"), this), kIdOk);
     finish->setDefault(true);
     auto* back = withId(new QPushButton(QStringLiteral("上一步"), this), kIdCancel);
-    // The key's drawing and its tolerance zones are not in the program yet: the two buttons do
-    // nothing and keep their places so the dialog stays as users know it.
+    // The illustration of what the dimensions measure, as the main dimensions step shows it,
+    // and this key's tolerance zones as a table to copy.
     auto* drawing = withId(new QPushButton(QStringLiteral("关于该键的国标图例\n及尺寸标注"), this), 1032);
     auto* tolerances = withId(new QPushButton(QStringLiteral("键与键槽尺寸\n公差带"), this), 1030);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    connect(drawing, &QPushButton::clicked, this, [this] {
+        KeyIllustrationDialog illustration(this);
+        tk::runModal(&illustration);
+    });
+    connect(tolerances, &QPushButton::clicked, this, [this, &key] {
+        KeyTolerancesDialog zones(key, this);
+        tk::runModal(&zones);
+    });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(caption, 0, 0);

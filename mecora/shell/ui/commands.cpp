@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui/helpwindow.h"
 #include "mecora/key/ui/keycheckdialog.h"
 #include "mecora/key/ui/keydesigncommand.h"
 #include "mecora/key/ui/keyexport.h"
@@ -88,6 +89,8 @@ const Command kCommands[] = {
              OnSpringReportExport(c.view, *doc);
      }},
     // Help
+    {kHelpGuide, "用户指南(&H)", "F1", "打开用户指南, 到讲当前窗口的一节", "用户指南", T::Application,
+     [](CommandContext&) { tk::showHelpForFocus(); }},
     {kAppAbout, "关于Mecora(&A)...", "", "", "", T::Application, [](CommandContext& c) { c.app.OnAppAbout(); }},
     // Panes: the view is never split, so nobody handles them.
     {kNextPane, "", "", "", ""},
@@ -96,7 +99,7 @@ const Command kCommands[] = {
 
 const int kFile128[] = {kFileNew, kFileOpen, 0, kFilePrintSetup, 0, kRecentFileFirst, 0, kAppExit};
 const int kView[] = {kViewToolBar, kViewStatusBar};
-const int kHelp[] = {kAppAbout};
+const int kHelp[] = {kHelpGuide, 0, kAppAbout};
 const MenuPopup kMenu128[] = {{"文件(&F)", kFile128}, {"查看(&V)", kView}, {"帮助(&H)", kHelp}};
 
 const int kFile129[] = {kFileNew,         kFileOpen, kFileClose, kFileSave,         kFileSaveAs,     kKeyReport,

@@ -35,6 +35,7 @@ enum CommandId : int {
     kWindowTile = 57651,
     // Help
     kAppAbout = 57664,
+    kHelpGuide = 57670,  // 用户指南: the guide at the section of what has the focus
     // Panes: the view is never split.
     kNextPane = 57680,
     kPreviousPane = 57681,
