@@ -1,0 +1,362 @@
+#include "dxfwriter.h"
+
+#include <dime/Model.h>
+#include <dime/Output.h>
+#include <dime/entities/Arc.h>
+#include <dime/entities/Circle.h>
+#include <dime/entities/Line.h>
+#include <dime/entities/Polyline.h>
+#include <dime/entities/Text.h>
+#include <dime/entities/UnknownEntity.h>
+#include <dime/entities/Vertex.h>
+#include <dime/sections/EntitiesSection.h>
+#include <dime/sections/HeaderSection.h>
+#include <dime/sections/TablesSection.h>
+#include <dime/tables/Table.h>
+#include <dime/tables/UnknownTable.h>
+#include <filesystem>
+#include <system_error>
+
+#include "common/gbk.h"
+#include "common/strformat.h"
+
+namespace drawing {
+namespace {
+
+dimeParam str(const char* s)
+{
+    dimeParam p;
+    p.string_data = s;
+    return p;
+}
+dimeParam real(double v)
+{
+    dimeParam p;
+    p.double_data = v;
+    return p;
+}
+dimeParam i16(int v)
+{
+    dimeParam p;
+    p.int16_data = static_cast<int16>(v);
+    return p;
+}
+
+dimeVec3f vec(Point p) { return {static_cast<dxfdouble>(p.x), static_cast<dxfdouble>(p.y), 0}; }
+
+// The length of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
+std::size_t sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0)
+        return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+char32_t codePoint(std::string_view s)
+{
+    const auto b = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]) & 0x3Fu; };
+    switch (s.size()) {
+    case 2: return (static_cast<unsigned char>(s[0]) & 0x1Fu) << 6 | b(1);
+    case 3: return (static_cast<unsigned char>(s[0]) & 0x0Fu) << 12 | b(1) << 6 | b(2);
+    case 4: return (static_cast<unsigned char>(s[0]) & 0x07u) << 18 | b(1) << 12 | b(2) << 6 | b(3);
+    default: return static_cast<unsigned char>(s[0]);
+    }
+}
+
+struct LineType {
+    const char* name;
+    const char* description;
+    std::vector<double> pattern;  // dash lengths, gaps negative
+};
+
+// CENTER as the ISO chain line of thin centre lines: long dash, gap, short dash, gap.
+const LineType kLineTypes[] = {
+    {"CONTINUOUS", "Solid line", {}},
+    {"CENTER", "Center ____ _ ____ _ ____", {12, -3, 2, -3}},
+};
+
+struct LayerStyle {
+    Layer layer;
+    const char* lineType;
+    int colour;  // AutoCAD colour index
+};
+const LayerStyle kLayers[] = {
+    {Layer::Outline, "CONTINUOUS", 7}, {Layer::Centre, "CENTER", 1},   {Layer::Dimension, "CONTINUOUS", 3},
+    {Layer::Hatch, "CONTINUOUS", 8},   {Layer::Thin, "CONTINUOUS", 7},
+};
+
+void addTables(dimeModel& model, dimeTablesSection& tables)
+{
+    auto* ltypes = new dimeTable(nullptr);
+    ltypes->setTableName("LTYPE");
+    for (const LineType& t : kLineTypes) {
+        auto* entry = new dimeUnknownTable("LTYPE", nullptr);
+        entry->setRecord(2, str(t.name));
+        entry->setRecord(70, i16(0));
+        entry->setRecord(3, str(t.description));
+        entry->setRecord(72, i16(65));
+        entry->setRecord(73, i16(static_cast<int>(t.pattern.size())));
+        double total = 0;
+        for (const double dash : t.pattern)
+            total += std::abs(dash);
+        entry->setRecord(40, real(total));
+        for (std::size_t i = 0; i < t.pattern.size(); ++i)
+            entry->setIndexedRecord(49, real(t.pattern[i]), static_cast<int>(i));
+        ltypes->insertTableEntry(entry);
+    }
+    tables.insertTable(ltypes);
+
+    auto* layers = new dimeTable(nullptr);
+    layers->setTableName("LAYER");
+    for (const LayerStyle& s : kLayers) {
+        auto* entry = new dimeUnknownTable("LAYER", nullptr);
+        entry->setRecord(2, str(layerName(s.layer)));
+        entry->setRecord(70, i16(0));
+        entry->setRecord(62, i16(s.colour));
+        entry->setRecord(6, str(s.lineType));
+        model.addLayer(layerName(s.layer), static_cast<int16>(s.colour));
+        layers->insertTableEntry(entry);
+    }
+    tables.insertTable(layers);
+
+    // Chinese text in the long-fang-song proportions of GB/T 14691, with the shape fonts
+    // that Chinese CAD installations carry.
+    auto* styles = new dimeTable(nullptr);
+    styles->setTableName("STYLE");
+    auto* style = new dimeUnknownTable("STYLE", nullptr);
+    style->setRecord(2, str("STANDARD"));
+    style->setRecord(70, i16(0));
+    style->setRecord(40, real(0));
+    style->setRecord(41, real(0.7));
+    style->setRecord(50, real(0));
+    style->setRecord(71, i16(0));
+    style->setRecord(42, real(3.5));
+    style->setRecord(3, str("gbenor.shx"));
+    style->setRecord(4, str("gbcbig.shx"));
+    styles->insertTableEntry(style);
+    tables.insertTable(styles);
+}
+
+void setHeader(dimeHeaderSection& header, const Drawing& drawing)
+{
+    const auto set = [&header](const char* name, int code, dimeParam value) {
+        header.setVariable(name, &code, &value, 1);
+    };
+    const auto setPoint = [&header](const char* name, double x, double y) {
+        const int codes[] = {10, 20};
+        const dimeParam values[] = {real(x), real(y)};
+        header.setVariable(name, codes, values, 2);
+    };
+    set("$ACADVER", 1, str("AC1009"));
+    set("$DWGCODEPAGE", 3, str("ANSI_936"));
+    const Box box = drawing.extent();
+    setPoint("$EXTMIN", box.left, box.bottom);
+    setPoint("$EXTMAX", box.right, box.top);
+    setPoint("$LIMMIN", box.left, box.bottom);
+    setPoint("$LIMMAX", box.right, box.top);
+    set("$LTSCALE", 40, real(1));
+    // Dimensions in the sizes of GB/T 4458.4: 3.5 mm text, 3 mm arrows.
+    set("$DIMTXT", 40, real(3.5));
+    set("$DIMASZ", 40, real(3));
+    set("$DIMEXE", 40, real(2));
+    set("$DIMEXO", 40, real(0));
+}
+
+class Writer {
+public:
+    Writer(dimeModel& model, dimeEntitiesSection& entities) : model_(model), entities_(entities)
+    {
+        for (const LayerStyle& s : kLayers)
+            layers_[static_cast<int>(s.layer)] = model.getLayer(layerName(s.layer));
+    }
+
+    void add(dimeEntity* entity, Layer layer)
+    {
+        entity->setLayer(layers_[static_cast<int>(layer)]);
+        entities_.insertEntity(entity);
+    }
+
+    void line(const Line& l)
+    {
+        auto* e = new dimeLine;
+        e->setCoords(0, vec(l.a));
+        e->setCoords(1, vec(l.b));
+        add(e, l.layer);
+    }
+
+    void polyline(const Polyline& p)
+    {
+        auto* e = new dimePolyline;
+        e->setFlags(p.closed ? dimePolyline::CLOSED : 0);
+        std::vector<dimeVertex*> vertices;
+        vertices.reserve(p.points.size());
+        for (const Point q : p.points) {
+            auto* v = new dimeVertex;
+            v->setCoords(vec(q));
+            v->setLayer(layers_[static_cast<int>(p.layer)]);
+            vertices.push_back(v);
+        }
+        e->setCoordVertices(vertices.data(), static_cast<int>(vertices.size()));
+        add(e, p.layer);
+    }
+
+    void text(const Text& t)
+    {
+        auto* e = new dimeText;
+        keep_.push_back(dxfText(t.text));
+        e->setTextString(keep_.back().c_str());
+        e->setOrigin(vec(t.at));
+        e->setHeight(t.height);
+        e->setRotation(t.angleDegrees);
+        // Centred and right-aligned texts hang on their second alignment point.
+        if (t.align != Align::Left) {
+            e->setHJust(t.align == Align::Centre ? 1 : 2);
+            e->setSecond(vec(t.at));
+        }
+        add(e, t.layer);
+    }
+
+    void dimension(const Dimension& d)
+    {
+        auto* e = new dimeUnknownEntity("DIMENSION", nullptr);
+        const DimensionGeometry g = dimensionGeometry(d);
+        keep_.push_back(dxfText(d.prefix == "φ" ? "%%c" + d.text : d.prefix + d.text));
+        std::string& text = keep_.back();
+        if (!d.upper.empty() || !d.lower.empty())
+            text += " (" + d.upper + "/" + d.lower + ")";
+        int type = 0;
+        Point definition = d.p2;
+        double angle = 0;
+        switch (d.kind) {
+        case Dimension::Kind::Horizontal: definition = {d.p2.x, d.line.y}; break;
+        case Dimension::Kind::Vertical:
+            definition = {d.line.x, d.p2.y};
+            angle = 90;
+            break;
+        case Dimension::Kind::Aligned:
+            type = 1;
+            definition = g.lines.size() > 2 ? g.lines[1].b : d.p2;
+            break;
+        case Dimension::Kind::Diameter:
+            type = 3;
+            definition = d.p1;
+            break;
+        }
+        e->setRecord(2, str(""));
+        e->setRecord(3, str("STANDARD"));
+        e->setRecord(10, real(definition.x));
+        e->setRecord(20, real(definition.y));
+        e->setRecord(30, real(0));
+        e->setRecord(11, real(g.textAt.x));
+        e->setRecord(21, real(g.textAt.y));
+        e->setRecord(31, real(0));
+        e->setRecord(70, i16(type | 128));  // 128: the text stays where the drawing put it
+        e->setRecord(1, str(text.c_str()));
+        if (d.kind == Dimension::Kind::Diameter) {
+            e->setRecord(15, real(d.p2.x));
+            e->setRecord(25, real(d.p2.y));
+            e->setRecord(35, real(0));
+            e->setRecord(40, real(0));
+        } else {
+            e->setRecord(13, real(d.p1.x));
+            e->setRecord(23, real(d.p1.y));
+            e->setRecord(33, real(0));
+            e->setRecord(14, real(d.p2.x));
+            e->setRecord(24, real(d.p2.y));
+            e->setRecord(34, real(0));
+            if (type == 0)
+                e->setRecord(50, real(angle));
+        }
+        add(e, Layer::Dimension);
+    }
+
+private:
+    dimeModel& model_;
+    dimeEntitiesSection& entities_;
+    const dimeLayer* layers_[kLayerCount] = {};
+    // dime keeps the pointers it is given for texts; they live until the file is written.
+    std::vector<std::string> keep_;
+};
+
+}  // namespace
+
+std::string dxfText(const std::string& utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+        const std::string_view one(utf8.data() + i, n);
+        i += n;
+        if (n == 1) {
+            out += one;
+            continue;
+        }
+        const std::string gbk = common::utf8ToGbk(one);
+        if (gbk != "?")
+            out += gbk;
+        else
+            out += common::strprintf("\\U+%04X", static_cast<unsigned>(codePoint(one)));
+    }
+    return out;
+}
+
+bool writeDxf(const Drawing& drawing, const std::string& path)
+{
+    dimeModel model;
+    auto* header = new dimeHeaderSection(nullptr);
+    setHeader(*header, drawing);
+    model.insertSection(header);
+    auto* tables = new dimeTablesSection;
+    addTables(model, *tables);
+    model.insertSection(tables);
+    auto* entities = new dimeEntitiesSection;
+    model.insertSection(entities);
+    Writer writer(model, *entities);
+    for (const Line& l : drawing.lines)
+        writer.line(l);
+    for (const Polyline& p : drawing.polylines)
+        writer.polyline(p);
+    for (const Arc& a : drawing.arcs) {
+        auto* e = new dimeArc;
+        e->setCenter(vec(a.centre));
+        e->setRadius(a.radius);
+        e->setStartAngle(a.startDegrees);
+        e->setEndAngle(a.endDegrees);
+        writer.add(e, a.layer);
+    }
+    for (const Circle& c : drawing.circles) {
+        auto* e = new dimeCircle;
+        e->setCenter(vec(c.centre));
+        e->setRadius(c.radius);
+        writer.add(e, c.layer);
+    }
+    for (const Hatch& h : drawing.hatches)
+        for (const Line& l : hatchLines(h))
+            writer.line(l);
+    for (const Text& t : drawing.texts)
+        writer.text(t);
+    for (const Dimension& d : drawing.dimensions)
+        writer.dimension(d);
+
+    const std::string temporary = path + ".part";
+    bool written = false;
+    {
+        dimeOutput out;
+        written = out.setFilename(temporary.c_str()) && model.write(&out);
+    }
+    std::error_code error;
+    if (written)
+        std::filesystem::rename(temporary, path, error);
+    if (!written || error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace drawing
