@@ -18,7 +18,7 @@
 #include "mecora/shell/ui/mecoraapp.h"
 #include "mecora/spring/springbatch.h"
 #include "mecora/view/ui/batchprint.h"
-#include "mecora/view/ui/drawingwindow.h"
+#include "mecora/view/ui/drawingbatch.h"
 
 namespace {
 

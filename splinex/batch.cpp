@@ -1,11 +1,15 @@
 #include "batch.h"
 
+#include <cmath>
 #include <ostream>
 #include <utility>
 
 #include "common/argnumber.h"
 
 #include "common/cmdline.h"
+#include "common/drawing/dxfwriter.h"
+#include "common/drawing/svgwriter.h"
+#include "profile.h"
 #include "results.h"
 
 namespace splinex {
@@ -32,6 +36,7 @@ std::string usage()
                        "用法:\n"
                        "  splinex                       打开花键计算窗口\n"
                        "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
+                       "                [--profile 齿形.dxf|.svg [--teeth N]]\n"
                        "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
                        "      Z  齿数 (10至100)     M  模数 (mm)\n"
                        "      压力角    30、37.5 或 45\n"
@@ -40,6 +45,8 @@ std::string usage()
                        "      配合长度  mm;  量棒直径  mm, 可省略\n"
                        "      输出结果窗口的每一个框: 名称<TAB>内容\n"
                        "      --save 文件  另将结果保存为 文件.txt\n"
+                       "      --profile 齿形.dxf|齿形.svg [--teeth N]  另将齿形 (渐开线齿廓、齿根圆角、齿顶圆,\n"
+                       "                   1:1, 误差小于 1 µm) 写成 DXF 或 SVG 文件; N 为齿数, 缺省为整圈\n"
                        "      退出码: 0 完成, 1 参数有误, 2 输入不符 (同参数输入窗口的提示), 3 文件无法保存\n"
                        "  splinex --grab 图片.png [种类 [Z M 压力角 公差等级 公差 配合长度 [量棒直径]]]\n"
                        "      打开窗口 (及参数输入或计算结果) 保存图片后退出\n") +
@@ -51,15 +58,37 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
     BatchArguments parsed;
     std::vector<std::string> values;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != "--save") {
-            values.push_back(arguments[i]);
+        const std::string& option = arguments[i];
+        if (option != "--save" && option != "--profile" && option != "--teeth") {
+            values.push_back(option);
             continue;
         }
         if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-            error = "--save 后面缺少文件名";
+            error = option == "--teeth" ? "--teeth 后面缺少齿数" : option + " 后面缺少文件名";
             return std::nullopt;
         }
-        parsed.saveName = arguments[++i];
+        const std::string& value = arguments[++i];
+        if (option == "--save") {
+            parsed.saveName = value;
+        } else if (option == "--profile") {
+            const drawing::FileKind kind = drawing::fileKindOf(value);
+            if (kind != drawing::FileKind::Dxf && kind != drawing::FileKind::Svg) {
+                error = "齿形只能写成 .dxf 或 .svg 文件: " + value;
+                return std::nullopt;
+            }
+            parsed.profile = value;
+        } else {
+            const common::ArgumentNumber n = common::readArgumentNumber(value);
+            if (!n || n.value < 1 || n.value > 100 || n.value != std::floor(n.value)) {
+                error = "--teeth 的齿数应为 1 至 100 的整数: " + value;
+                return std::nullopt;
+            }
+            parsed.teeth = static_cast<int>(n.value);
+        }
+    }
+    if (parsed.teeth != 0 && !parsed.profile) {
+        error = "--teeth 只与 --profile 一起使用";
+        return std::nullopt;
     }
     if (values.size() != 7 && values.size() != 8) {
         error = "参数个数不对";
@@ -133,6 +162,16 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     if (parsed->saveName && !SaveResults(*parsed->saveName, calculation)) {
         err << "splinex: 无法写入文件 " << ResultsFilePath(*parsed->saveName) << '\n';
         return 3;
+    }
+    if (parsed->profile) {
+        const drawing::Drawing profile = profileDrawing(calculation.params, calculation.result, parsed->teeth);
+        const bool written = drawing::fileKindOf(*parsed->profile) == drawing::FileKind::Dxf
+                                 ? drawing::writeDxf(profile, *parsed->profile)
+                                 : drawing::writeSvg(profile, *parsed->profile);
+        if (!written) {
+            err << "splinex: 无法写入文件 " << *parsed->profile << '\n';
+            return 3;
+        }
     }
     return 0;
 }

@@ -15,9 +15,11 @@ namespace splinex {
 struct BatchArguments {
     ParameterEntry entry;
     std::optional<std::string> saveName;  // --save FILE: the name as a save dialog gives it
+    std::optional<std::string> profile;   // --profile FILE.dxf|FILE.svg: the tooth profile
+    int teeth = 0;                        // --teeth N: that many teeth of it; 0 the whole circle
 };
 
-// Reads "shaft|hub Z M ANGLE GRADE CLASS LENGTH [PIN] [--save FILE]". The numbers stay
+// Reads "shaft|hub Z M ANGLE GRADE CLASS LENGTH [PIN] [--save FILE] [--profile FILE [--teeth N]]". The numbers stay
 // texts, to be read as the form reads its boxes, but each must be a plain decimal number;
 // the angle, grade and class must be one of the form's list entries. On failure `error` says why (UTF-8, one line).
 std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>& arguments, std::string& error);
@@ -26,7 +28,7 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
 // "name<TAB>text", in the form's order; with --save also writes the results file.
 // Returns the exit status: 0 done; 1 the arguments are not understood (the reason and the
 // usage on `err`); 2 an entry is refused (the form's message on `err`); 3 the results file
-// could not be written.
+// could not be written (the results file or the profile).
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // What `splinex --help` prints.

@@ -123,7 +123,10 @@ DimensionGeometry dimensionGeometry(const Dimension& d)
             for (const Point p : {d.p1, d.p2})
                 g.lines.push_back({Layer::Dimension, p, p + n * (offset + (offset > 0 ? 1 : -1) * kExtensionBeyond)});
         dimensionLine(g, d.p1 + n * offset, d.p2 + n * offset);
-        g.textAt = (d.p1 + d.p2) * 0.5 + n * (offset + kTextGap);
+        // A diameter's text stands towards its upper end, clear of the centre lines.
+        const double along = d.kind == Dimension::Kind::Diameter ? 0.72 : 0.5;
+        const Point first = dot(d.p2 - d.p1, u) > 0 ? d.p1 : d.p2;
+        g.textAt = first + u * (length * along) + n * (offset + kTextGap);
         g.textAngleDegrees = std::atan2(u.y, u.x) * 180 / kPi;
         break;
     }

@@ -1,5 +1,7 @@
 #include "frminvolute.h"
 
+#include <QSpinBox>
+
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include "childwindow.h"
 #include "common/ui/toolkit.h"
 #include "frmsplinex.h"
+#include "splinex/profile.h"
 
 namespace splinex {
 
@@ -180,7 +183,9 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     CommSave->setObjectName(QStringLiteral("CommSave"));
     CommExit = new QPushButton(QStringLiteral("退 出（&X）"));
     CommExit->setObjectName(QStringLiteral("CommExit"));
-    for (QPushButton* button : {CommSave, CommExit}) {
+    CommProfile = new QPushButton(QStringLiteral("齿形图（&P）"));
+    CommProfile->setObjectName(QStringLiteral("CommProfile"));
+    for (QPushButton* button : {CommProfile, CommSave, CommExit}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(96);
     }
@@ -190,6 +195,7 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     top->addWidget(frame3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(CommProfile);
     buttons->addWidget(CommSave);
     buttons->addWidget(CommExit);
     auto* layout = new QVBoxLayout(this);
@@ -201,6 +207,7 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     connect(ComInputDDb, &QPushButton::clicked, this, [this] { ComInputDDb_Click(); });
     connect(CommSave, &QPushButton::clicked, this, [this] { CommSave_Click(); });
     connect(CommExit, &QPushButton::clicked, this, [this] { CommExit_Click(); });
+    connect(CommProfile, &QPushButton::clicked, this, [this] { CommProfile_Click(); });
 
     showValues();
 }
@@ -242,6 +249,35 @@ void frminvolute::CommSave_Click()
         return;  // cancelled: nothing is written
     lastName_ = *name;
     SaveResults(QFile::encodeName(*name).toStdString(), calculation_);  // a failure is not reported
+}
+
+void frminvolute::CommProfile_Click()
+{
+    if (!profileWindow_) {
+        profileWindow_ = new drawing::DrawingWindow(this);
+        profileWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        profileWindow_->setWindowFlag(Qt::Window);
+        profileWindow_->setWindowTitle(QStringLiteral("齿形图"));
+        auto* label = new QLabel(QStringLiteral("齿数(&N)："), profileWindow_);
+        auto* teeth = new QSpinBox(profileWindow_);
+        teeth->setObjectName(QStringLiteral("TextTeeth"));
+        label->setBuddy(teeth);
+        const int z = static_cast<int>(calculation_.params.Z);
+        teeth->setRange(0, z);
+        teeth->setSpecialValueText(QStringLiteral("整圈"));
+        teeth->setValue(0);
+        profileWindow_->addControl(label);
+        profileWindow_->addControl(teeth);
+        const auto update = [this](int count) {
+            profileWindow_->setDrawing(profileDrawing(calculation_.params, calculation_.result, count));
+        };
+        connect(teeth, &QSpinBox::valueChanged, profileWindow_, update);
+        update(0);
+        profileWindow_->resize(720, 640);
+    }
+    profileWindow_->show();
+    profileWindow_->raise();
+    profileWindow_->activateWindow();
 }
 
 void frminvolute::CommExit_Click()

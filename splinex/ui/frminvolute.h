@@ -2,9 +2,11 @@
 // The result form: every computed size, tolerance and measurement of the accepted spline,
 // another pin diameter on request, and saving the results as a text file.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "common/drawing/ui/drawingwindow.h"
 #include "splinex/results.h"
 
 class QGridLayout;
@@ -27,6 +29,10 @@ public:
     void ComInputDDb_Click();
     void CommSave_Click();
     void CommExit_Click();
+    // 齿形图: the tooth profile in its window, the whole circle or a number of teeth, to
+    // print and to export for CAD and wire cutting.
+    void CommProfile_Click();
+    drawing::DrawingWindow* profileWindow() const { return profileWindow_; }
 
 private:
     struct Cell;
@@ -43,6 +49,8 @@ private:
     QPushButton* ComInputDDb;
     QPushButton* CommSave;
     QPushButton* CommExit;
+    QPushButton* CommProfile;
+    QPointer<drawing::DrawingWindow> profileWindow_;
 };
 
 }  // namespace splinex

@@ -35,6 +35,9 @@ public:
     Painter(QPainter& painter, const Drawing& drawing, const QRectF& target) : p_(painter)
     {
         box_ = drawing.extent();
+        // A drawing without a sheet (a profile for CAD) may be shown many times its size:
+        // its lines keep the widths they would have at a few pixels a millimetre.
+        sheet_ = drawing.hasSheet;
         const double w = std::max(box_.width(), 1e-6), h = std::max(box_.height(), 1e-6);
         k_ = std::min(target.width() / w, target.height() / h);
         offset_ = {target.left() + (target.width() - w * k_) / 2, target.top() + (target.height() - h * k_) / 2};
@@ -47,10 +50,11 @@ public:
     void pen(Layer layer)
     {
         const double widthMm = layerPenWidth(layer);
-        QPen pen(Qt::black, std::max(1.0, widthMm * k_), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        const double k = sheet_ ? k_ : std::min(k_, 4.0);
+        QPen pen(Qt::black, std::max(1.0, widthMm * k), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         if (layer == Layer::Centre) {
             // The chain line of 12, 3, 2, 3 mm, in units of the pen's width.
-            const double unit = pen.widthF() / k_;
+            const double unit = pen.widthF() / k;
             pen.setDashPattern({12 / unit, 3 / unit, 2 / unit, 3 / unit});
             pen.setCapStyle(Qt::FlatCap);
         }
@@ -171,6 +175,7 @@ public:
 private:
     QPainter& p_;
     Box box_;
+    bool sheet_ = true;
     double k_ = 1;
     QPointF offset_;
     QFont font_ = drawingFont();

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "common/drawing/ui/drawingpainter.h"
+#include "common/drawing/ui/drawingwindow.h"
 #include "common/testing/scripted_toolkit.h"
 #include "common/ui/app.h"
 #include "mecora/key/keybatch.h"
 #include "mecora/key/keydrawing.h"
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springdrawing.h"
-#include "mecora/view/ui/drawingwindow.h"
 
 using testing_support::ScriptedToolkit;
 
@@ -74,7 +74,7 @@ TEST(DrawingWindow, ShowsAndPrintsEachKindOfDrawing)
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const QString name = i < 2 ? QString::fromLatin1(cases[i].name)
                                    : QStringLiteral("key_%1").arg(QString::fromStdString(keys[i - 2][0]));
-        mecora::DrawingWindow window;
+        drawing::DrawingWindow window;
         window.setDrawing(cases[i].drawing);
         window.resize(1000, 760);
         window.show();
@@ -87,7 +87,7 @@ TEST(DrawingWindow, ShowsAndPrintsEachKindOfDrawing)
 TEST(DrawingWindow, ExportsTheChosenKindAndRefusesOthers)
 {
     QTemporaryDir dir;
-    mecora::DrawingWindow window;
+    drawing::DrawingWindow window;
     window.setDrawing(mecora::springDrawing(designedSpring({"material=8", "F2=500", "lambda2=40"}), "a.spr"));
     ScriptedToolkit script;
     for (const char* file : {"a.dxf", "a.SVG", "a.pdf"}) {

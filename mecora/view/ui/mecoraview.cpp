@@ -17,7 +17,6 @@
 #include "mecora/document/docreport.h"
 #include "mecora/document/reportlayout.h"
 #include "mecora/view/ui/commandids.h"
-#include "mecora/view/ui/drawingwindow.h"
 #include "mecora/view/ui/opendocument.h"
 #include "mecora/view/ui/printsettings.h"
 #include "mecora/view/ui/reportpainter.h"
@@ -116,7 +115,7 @@ void CMecoraView::OnDrawing()
         return;
     }
     if (!m_pDrawing) {
-        m_pDrawing = new DrawingWindow(this);
+        m_pDrawing = new drawing::DrawingWindow(this, []() -> QPrinter& { return sharedPrinter(); });
         m_pDrawing->setAttribute(Qt::WA_DeleteOnClose);
         m_pDrawing->setWindowFlag(Qt::Window);
     }

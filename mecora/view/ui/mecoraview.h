@@ -7,8 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include "common/drawing/ui/drawingwindow.h"
 #include "mecora/base/report.h"
-#include "mecora/view/ui/drawingwindow.h"
 
 class QPrinter;
 
@@ -45,7 +45,7 @@ public:
     // brought back and brought up to date on the next call). Nothing when the document
     // holds no design yet. Reached from the view's context menu and Ctrl+G.
     void OnDrawing();
-    DrawingWindow* drawingWindow() const { return m_pDrawing; }
+    drawing::DrawingWindow* drawingWindow() const { return m_pDrawing; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,7 +58,7 @@ private:
     bool printTo(QPrinter& printer);
 
     OpenDocument* m_pDocument;
-    QPointer<DrawingWindow> m_pDrawing;
+    QPointer<drawing::DrawingWindow> m_pDrawing;
 };
 
 }  // namespace mecora
