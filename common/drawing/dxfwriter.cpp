@@ -1,5 +1,6 @@
 #include "dxfwriter.h"
 
+#include <cmath>
 #include <dime/Model.h>
 #include <dime/Output.h>
 #include <dime/entities/Arc.h>
@@ -238,8 +239,15 @@ public:
             angle = 90;
             break;
         case Dimension::Kind::Aligned:
-            type = 1;
-            definition = g.lines.size() > 2 ? g.lines[1].b : d.p2;
+            // As a rotated dimension along the line of its points: every reader measures it
+            // along that direction.
+            {
+                const double length = std::hypot(d.p2.x - d.p1.x, d.p2.y - d.p1.y);
+                const Point n = length > 0 ? Point{-(d.p2.y - d.p1.y) / length, (d.p2.x - d.p1.x) / length} : Point{};
+                const double offset = (d.line.x - d.p1.x) * n.x + (d.line.y - d.p1.y) * n.y;
+                definition = {d.p2.x + n.x * offset, d.p2.y + n.y * offset};
+            }
+            angle = std::atan2(d.p2.y - d.p1.y, d.p2.x - d.p1.x) * 180 / 3.14159265358979323846;
             break;
         case Dimension::Kind::Diameter:
             type = 3;
