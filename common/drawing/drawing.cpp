@@ -285,6 +285,36 @@ std::string deviationText(double value, int decimals)
     return s;
 }
 
+bool isFinite(const Drawing& d)
+{
+    const auto finite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    for (const Line& l : d.lines)
+        if (!finite(l.a) || !finite(l.b))
+            return false;
+    for (const Polyline& p : d.polylines)
+        for (const Point q : p.points)
+            if (!finite(q))
+                return false;
+    for (const Arc& a : d.arcs)
+        if (!finite(a.centre) || !std::isfinite(a.radius) || !std::isfinite(a.startDegrees) ||
+            !std::isfinite(a.endDegrees))
+            return false;
+    for (const Circle& c : d.circles)
+        if (!finite(c.centre) || !std::isfinite(c.radius))
+            return false;
+    for (const Hatch& h : d.hatches)
+        for (const Point q : h.boundary)
+            if (!finite(q))
+                return false;
+    for (const Text& t : d.texts)
+        if (!finite(t.at) || !std::isfinite(t.height))
+            return false;
+    for (const Dimension& m : d.dimensions)
+        if (!finite(m.p1) || !finite(m.p2) || !finite(m.line) || !std::isfinite(m.value))
+            return false;
+    return true;
+}
+
 FileKind fileKindOf(const std::string& path)
 {
     const std::size_t dot = path.find_last_of("./");

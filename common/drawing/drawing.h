@@ -185,6 +185,9 @@ std::string sizeText(double value, int decimals = 3);
 // A limit deviation with its sign ("+0.030", "-0.043"; zero as "0"), `decimals` decimals.
 std::string deviationText(double value, int decimals = 3);
 
+// True when every number of the drawing is finite: a damaged record's drawing may not be.
+bool isFinite(const Drawing& drawing);
+
 // The kinds of file a drawing is written to, told by the name's extension in any case.
 enum class FileKind { Dxf, Svg, Pdf, Unknown };
 FileKind fileKindOf(const std::string& path);

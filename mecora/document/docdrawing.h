@@ -12,7 +12,8 @@ namespace mecora {
 class CMecoraDoc;
 
 // The drawing of the committed record of the design the document is about; none when it is
-// about no design yet. `name` is the document's name, for the title block.
+// about no design yet, or when the record's sizes cannot be drawn (a damaged file's). `name` is the document's name,
+// for the title block.
 std::optional<drawing::Drawing> documentDrawing(const CMecoraDoc& doc, const std::string& name);
 
 // What mecora --drawing says when the document holds no design to draw.

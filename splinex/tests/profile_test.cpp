@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "splinex/geometry.h"
 #include "splinex/profile.h"
@@ -109,4 +112,21 @@ TEST(ToothProfile, WholeCircleRepeatsEveryPitchAndFilletsTouchTheRoot)
             ASSERT_LT(step, pitchLength / 3) << i;
         }
     }
+}
+
+TEST(ToothProfile, DrawingMatchesItsDescription)
+{
+    // SUITE_UPDATE_GOLDEN=1 writes the description anew after a change that is meant.
+    const SplineParameters p = spline(kShaft, 24, 2, kAngle30, ClassH);
+    const std::string described = drawing::describe(profileDrawing(p, ComputeSpline(p)));
+    const char* path = "tests/data/profile_shaft_24.txt";
+    if (std::getenv("SUITE_UPDATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << described;
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << path;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    EXPECT_EQ(described, golden.str());
 }
