@@ -1,6 +1,7 @@
 #include "dxfwriter.h"
 
 #include <cmath>
+#include <cstdio>
 #include <dime/Model.h>
 #include <dime/Output.h>
 #include <dime/entities/Arc.h>
@@ -16,6 +17,7 @@
 #include <dime/tables/Table.h>
 #include <dime/tables/UnknownTable.h>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "common/gbk.h"
@@ -353,9 +355,16 @@ bool writeDxf(const Drawing& drawing, const std::string& path)
 
     const std::string temporary = path + ".part";
     bool written = false;
-    {
-        dimeOutput out;
-        written = out.setFilename(temporary.c_str()) && model.write(&out);
+    if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
+        // A large buffer: a profile of a hundred teeth is a megabyte of short lines.
+        constexpr std::size_t kBuffer = 256 * 1024;
+        const std::unique_ptr<char[]> buffer(new char[kBuffer]);
+        std::setvbuf(file, buffer.get(), _IOFBF, kBuffer);
+        {
+            dimeOutput out;
+            written = out.setFileHandle(file) && model.write(&out);
+        }
+        written = std::fclose(file) == 0 && written;
     }
     std::error_code error;
     if (written)
