@@ -208,7 +208,9 @@ Box Drawing::extent() const
         add(t.at);
     if (box.left > box.right)
         return {0, 0, 1, 1};
-    return box;
+    // A margin, so that nothing drawn at the edge (a text's descenders, a pen's width) is cut.
+    const double margin = std::max(2.0, 0.02 * std::max(box.width(), box.height()));
+    return {box.left - margin, box.bottom - margin, box.right + margin, box.top + margin};
 }
 
 void addFrame(Drawing& d, const TitleBlock& block)

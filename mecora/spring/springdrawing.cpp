@@ -206,15 +206,11 @@ void characteristic(Drawing& dw, const CSpring& s, const Region& box)
     dw.text({o.x - 1.5, o.y - 4}, 3, "0", Align::Right);
     // The line of the spring: from its initial tension (0 for a compression spring).
     const double Fo = compression ? 0 : s.m_Fo;
-    // The spring's line through its loads, in the order of their deflections, from its
-    // initial tension (0 for a compression spring).
-    std::vector<Mark> byDeflection = marks;
-    std::sort(byDeflection.begin(), byDeflection.end(),
-              [](const Mark& a, const Mark& b) { return a.lambda < b.lambda; });
-    std::vector<Point> curve{at(0, Fo)};
-    for (const Mark& m : byDeflection)
-        curve.push_back(at(m.lambda, m.F));
-    dw.polylines.push_back({Layer::Outline, curve, false});
+    // The spring's line F = Fo + k·λ (Fo = 0 for a compression spring), up to the largest
+    // deflection; the design's loads are marked where the record puts them.
+    const double k = s.m_k > 0 ? s.m_k : (maxF - Fo) / maxLambda;
+    const double lambdaEnd = std::min(maxLambda, (maxF - Fo) / k);
+    dw.line(Layer::Outline, at(0, Fo), at(lambdaEnd, Fo + k * lambdaEnd));
     if (Fo > 0)
         dw.text({o.x - 1.5, at(0, Fo).y - 1.2}, 2.5, "Fo", Align::Right);
     for (const Mark& m : marks) {

@@ -257,7 +257,7 @@ void frminvolute::CommProfile_Click()
         profileWindow_ = new drawing::DrawingWindow(this);
         profileWindow_->setAttribute(Qt::WA_DeleteOnClose);
         profileWindow_->setWindowFlag(Qt::Window);
-        profileWindow_->setWindowTitle(QStringLiteral("齿形图"));
+        profileWindow_->setCaption(QStringLiteral("齿形图"));
         auto* label = new QLabel(QStringLiteral("齿数(&N)："), profileWindow_);
         auto* teeth = new QSpinBox(profileWindow_);
         teeth->setObjectName(QStringLiteral("TextTeeth"));

@@ -40,7 +40,7 @@ QPrinter& turned(QPrinter& printer, const Drawing& d)
 }  // namespace
 
 DrawingWindow::DrawingWindow(QWidget* parent, std::function<QPrinter&()> printer)
-    : QDialog(parent), m_printer(std::move(printer))
+    : QDialog(parent), m_caption(QStringLiteral("零件图")), m_printer(std::move(printer))
 {
     setObjectName(QStringLiteral("DrawingWindow"));
     setWindowTitle(QStringLiteral("零件图"));
@@ -74,9 +74,15 @@ QPrinter& DrawingWindow::printer()
     return turned(*m_ownPrinter, drawing());
 }
 
+void DrawingWindow::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setWindowTitle(QStringLiteral("%1 - %2").arg(m_caption, QString::fromStdString(drawing().title)));
+}
+
 void DrawingWindow::setDrawing(Drawing d)
 {
-    setWindowTitle(QStringLiteral("零件图 - %1").arg(QString::fromStdString(d.title)));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(m_caption, QString::fromStdString(d.title)));
     m_pView->setDrawing(std::move(d));
 }
 

@@ -4,6 +4,7 @@
 // row of buttons (Splinex's number of teeth).
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 
 #include "common/drawing/drawing.h"
@@ -22,6 +23,8 @@ public:
     explicit DrawingWindow(QWidget* parent = nullptr, std::function<QPrinter&()> printer = {});
     ~DrawingWindow() override;
 
+    // The window's title is the caption (零件图 unless set), a dash and the drawing's title.
+    void setCaption(const QString& caption);
     void setDrawing(Drawing drawing);
     const Drawing& drawing() const;
 
@@ -38,6 +41,7 @@ private:
 
     DrawingWidget* m_pView;
     QHBoxLayout* m_pRow;
+    QString m_caption;
     std::function<QPrinter&()> m_printer;
     std::unique_ptr<QPrinter> m_ownPrinter;
 };
