@@ -107,7 +107,8 @@ void straightSection(Drawing& dw, const View& v, const JIAN& k, double b, double
                                 "+" + size(k.m_tolT.upper), "0"));
     dw.dimensions.push_back(dim(Dimension::Kind::Vertical, v(-hubHalf, r), v(-hubHalf, hubTop), {v(-R, 0).x - 18, 0},
                                 k.m_dT1, "+" + size(k.m_tolT1.upper), "0"));
-    Dimension d = dim(Dimension::Kind::Diameter, v(-r * 0.7071, -r * 0.7071), v(r * 0.7071, r * 0.7071), {}, r * 2);
+    // The shaft's diameter from upper left to lower right: its text below, clear of the keyways.
+    Dimension d = dim(Dimension::Kind::Diameter, v(-r * 0.866, r * 0.5), v(r * 0.866, -r * 0.5), {}, r * 2);
     d.prefix = "φ";
     dw.dimensions.push_back(d);
 }
@@ -146,7 +147,8 @@ void tangentialSection(Drawing& dw, const View& v, const JIAN& k)
         }
     }
     dw.text(v(0, R * 0.55), 3.5, "120°", Align::Centre);
-    Dimension d = dim(Dimension::Kind::Diameter, v(-r * 0.7071, -r * 0.7071), v(r * 0.7071, r * 0.7071), {}, r * 2);
+    // The shaft's diameter from upper left to lower right: its text below, clear of the keyways.
+    Dimension d = dim(Dimension::Kind::Diameter, v(-r * 0.866, r * 0.5), v(r * 0.866, -r * 0.5), {}, r * 2);
     d.prefix = "φ";
     dw.dimensions.push_back(d);
     dw.text(v(0, -R - 12 / v.scale), 3.5,
@@ -258,7 +260,11 @@ drawing::Drawing keyDrawing(const JIAN& k, const std::string& documentName)
     keyView(dw, key, k);
     dw.text({230, 195}, 5, keyScale.text == scale.text ? "键" : "键 (" + keyScale.text + ")", Align::Centre);
     dw.text({180, 62}, 3.5, keyKindTitle(k.m_nKeyKind));
-    dw.text({180, 55}, 3.5, common::strprintf("轴径 d = %d mm，轮毂长 L = %d mm", k.m_nShaftD, k.m_nHubL));
+    // A Woodruff key is designed without a hub length.
+    dw.text({180, 55}, 3.5,
+            k.m_nKeyKind == kKindWoodruff
+                ? common::strprintf("轴径 d = %d mm", k.m_nShaftD)
+                : common::strprintf("轴径 d = %d mm，轮毂长 L = %d mm", k.m_nShaftD, k.m_nHubL));
     return dw;
 }
 
