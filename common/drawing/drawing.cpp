@@ -152,9 +152,17 @@ std::vector<Line> hatchLines(const Hatch& hatch)
         low = std::min(low, turned.back().y);
         high = std::max(high, turned.back().y);
     }
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return result;
+    // However large the area, no more lines than a sheet could show: the spacing widens.
+    constexpr double kMostLines = 2000;
+    const double spacing = std::max(hatch.spacing, (high - low) / kMostLines);
     std::vector<double> xs;
-    for (double k = std::ceil(low / hatch.spacing); k * hatch.spacing <= high; ++k) {
-        const double y = k * hatch.spacing;
+    const double first = std::ceil(low / spacing);
+    // Counted, so that the loop ends even where the numbers are too large to step through.
+    const int count = static_cast<int>(std::min(kMostLines + 1, std::floor(high / spacing) - first + 1));
+    for (int line = 0; line < count; ++line) {
+        const double y = (first + line) * spacing;
         xs.clear();
         for (std::size_t i = 0; i < n; ++i) {
             const Point p = turned[i], q = turned[(i + 1) % n];

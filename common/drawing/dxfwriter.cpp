@@ -1,6 +1,7 @@
 #include "dxfwriter.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <dime/Model.h>
 #include <dime/Output.h>
@@ -8,7 +9,6 @@
 #include <dime/entities/Circle.h>
 #include <dime/entities/Line.h>
 #include <dime/entities/Polyline.h>
-#include <dime/entities/Text.h>
 #include <dime/entities/UnknownEntity.h>
 #include <dime/entities/Vertex.h>
 #include <dime/sections/EntitiesSection.h>
@@ -16,6 +16,7 @@
 #include <dime/sections/TablesSection.h>
 #include <dime/tables/Table.h>
 #include <dime/tables/UnknownTable.h>
+#include <dime/util/MemHandler.h>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -44,6 +45,34 @@ dimeParam i16(int v)
     p.int16_data = static_cast<int16>(v);
     return p;
 }
+
+// The records of one table entry or entity, given to dime in one call. Everything goes into
+// the model's memory pool: dime's unknown tables and entities free their names with the
+// wrong form of delete, so their destructors must never run, and the pool frees it all at
+// once with the model.
+class Records {
+public:
+    Records& add(int code, dimeParam value)
+    {
+        codes_.push_back(code);
+        values_.push_back(value);
+        return *this;
+    }
+    Records& add(int code, const std::string& text)
+    {
+        texts_.push_back(std::make_unique<std::string>(text));
+        return add(code, str(texts_.back()->c_str()));
+    }
+    void to(dimeRecordHolder& holder, dimeMemHandler* pool) const
+    {
+        holder.setRecords(codes_.data(), values_.data(), static_cast<int>(codes_.size()), pool);
+    }
+
+private:
+    std::vector<int> codes_;
+    std::vector<dimeParam> values_;
+    std::vector<std::unique_ptr<std::string>> texts_;
+};
 
 dimeVec3f vec(Point p) { return {static_cast<dxfdouble>(p.x), static_cast<dxfdouble>(p.y), 0}; }
 
@@ -94,33 +123,34 @@ const LayerStyle kLayers[] = {
 
 void addTables(dimeModel& model, dimeTablesSection& tables)
 {
-    auto* ltypes = new dimeTable(nullptr);
+    dimeMemHandler* pool = model.getMemHandler();
+    auto* ltypes = new dimeTable(pool);
     ltypes->setTableName("LTYPE");
     for (const LineType& t : kLineTypes) {
-        auto* entry = new dimeUnknownTable("LTYPE", nullptr);
-        entry->setRecord(2, str(t.name));
-        entry->setRecord(70, i16(0));
-        entry->setRecord(3, str(t.description));
-        entry->setRecord(72, i16(65));
-        entry->setRecord(73, i16(static_cast<int>(t.pattern.size())));
+        auto* entry = new (pool, alignof(std::max_align_t)) dimeUnknownTable("LTYPE", pool);
         double total = 0;
         for (const double dash : t.pattern)
             total += std::abs(dash);
-        entry->setRecord(40, real(total));
-        for (std::size_t i = 0; i < t.pattern.size(); ++i)
-            entry->setIndexedRecord(49, real(t.pattern[i]), static_cast<int>(i));
+        Records r;
+        r.add(2, str(t.name)).add(70, i16(0)).add(3, str(t.description)).add(72, i16(65));
+        r.add(73, i16(static_cast<int>(t.pattern.size()))).add(40, real(total));
+        for (const double dash : t.pattern)
+            r.add(49, real(dash));
+        r.to(*entry, pool);
         ltypes->insertTableEntry(entry);
     }
     tables.insertTable(ltypes);
 
-    auto* layers = new dimeTable(nullptr);
+    auto* layers = new dimeTable(pool);
     layers->setTableName("LAYER");
     for (const LayerStyle& s : kLayers) {
-        auto* entry = new dimeUnknownTable("LAYER", nullptr);
-        entry->setRecord(2, str(layerName(s.layer)));
-        entry->setRecord(70, i16(0));
-        entry->setRecord(62, i16(s.colour));
-        entry->setRecord(6, str(s.lineType));
+        auto* entry = new (pool, alignof(std::max_align_t)) dimeUnknownTable("LAYER", pool);
+        Records()
+            .add(2, str(layerName(s.layer)))
+            .add(70, i16(0))
+            .add(62, i16(s.colour))
+            .add(6, str(s.lineType))
+            .to(*entry, pool);
         model.addLayer(layerName(s.layer), static_cast<int16>(s.colour));
         layers->insertTableEntry(entry);
     }
@@ -128,18 +158,20 @@ void addTables(dimeModel& model, dimeTablesSection& tables)
 
     // Chinese text in the long-fang-song proportions of GB/T 14691, with the shape fonts
     // that Chinese CAD installations carry.
-    auto* styles = new dimeTable(nullptr);
+    auto* styles = new dimeTable(pool);
     styles->setTableName("STYLE");
-    auto* style = new dimeUnknownTable("STYLE", nullptr);
-    style->setRecord(2, str("STANDARD"));
-    style->setRecord(70, i16(0));
-    style->setRecord(40, real(0));
-    style->setRecord(41, real(0.7));
-    style->setRecord(50, real(0));
-    style->setRecord(71, i16(0));
-    style->setRecord(42, real(3.5));
-    style->setRecord(3, str("gbenor.shx"));
-    style->setRecord(4, str("gbcbig.shx"));
+    auto* style = new (pool, alignof(std::max_align_t)) dimeUnknownTable("STYLE", pool);
+    Records()
+        .add(2, str("STANDARD"))
+        .add(70, i16(0))
+        .add(40, real(0))
+        .add(41, real(0.7))
+        .add(50, real(0))
+        .add(71, i16(0))
+        .add(42, real(3.5))
+        .add(3, str("gbenor.shx"))
+        .add(4, str("gbcbig.shx"))
+        .to(*style, pool);
     styles->insertTableEntry(style);
     tables.insertTable(styles);
 }
@@ -171,7 +203,8 @@ void setHeader(dimeHeaderSection& header, const Drawing& drawing)
 
 class Writer {
 public:
-    Writer(dimeModel& model, dimeEntitiesSection& entities) : model_(model), entities_(entities)
+    Writer(dimeModel& model, dimeEntitiesSection& entities)
+        : model_(model), entities_(entities), pool_(model.getMemHandler())
     {
         for (const LayerStyle& s : kLayers)
             layers_[static_cast<int>(s.layer)] = model.getLayer(layerName(s.layer));
@@ -185,7 +218,7 @@ public:
 
     void line(const Line& l)
     {
-        auto* e = new dimeLine;
+        auto* e = new (pool_, alignof(std::max_align_t)) dimeLine;
         e->setCoords(0, vec(l.a));
         e->setCoords(1, vec(l.b));
         add(e, l.layer);
@@ -193,42 +226,44 @@ public:
 
     void polyline(const Polyline& p)
     {
-        auto* e = new dimePolyline;
+        auto* e = new (pool_, alignof(std::max_align_t)) dimePolyline;
         e->setFlags(p.closed ? dimePolyline::CLOSED : 0);
         std::vector<dimeVertex*> vertices;
         vertices.reserve(p.points.size());
         for (const Point q : p.points) {
-            auto* v = new dimeVertex;
+            auto* v = new (pool_, alignof(std::max_align_t)) dimeVertex;
             v->setCoords(vec(q));
             v->setLayer(layers_[static_cast<int>(p.layer)]);
             vertices.push_back(v);
         }
-        e->setCoordVertices(vertices.data(), static_cast<int>(vertices.size()));
+        e->setCoordVertices(vertices.data(), static_cast<int>(vertices.size()), pool_);
         add(e, p.layer);
     }
 
+    // TEXT as R12 has it, with its records given directly.
     void text(const Text& t)
     {
-        auto* e = new dimeText;
-        keep_.push_back(dxfText(t.text));
-        e->setTextString(keep_.back().c_str());
-        e->setOrigin(vec(t.at));
-        e->setHeight(t.height);
-        e->setRotation(t.angleDegrees);
+        auto* e = new (pool_, alignof(std::max_align_t)) dimeUnknownEntity("TEXT", pool_);
+        Records r;
+        r.add(10, real(t.at.x)).add(20, real(t.at.y)).add(30, real(0)).add(40, real(t.height));
+        r.add(1, dxfText(t.text));
+        if (t.angleDegrees != 0)
+            r.add(50, real(t.angleDegrees));
         // Centred and right-aligned texts hang on their second alignment point.
-        if (t.align != Align::Left) {
-            e->setHJust(t.align == Align::Centre ? 1 : 2);
-            e->setSecond(vec(t.at));
-        }
+        if (t.align != Align::Left)
+            r.add(72, i16(t.align == Align::Centre ? 1 : 2))
+                .add(11, real(t.at.x))
+                .add(21, real(t.at.y))
+                .add(31, real(0));
+        r.to(*e, pool_);
         add(e, t.layer);
     }
 
     void dimension(const Dimension& d)
     {
-        auto* e = new dimeUnknownEntity("DIMENSION", nullptr);
+        auto* e = new (pool_, alignof(std::max_align_t)) dimeUnknownEntity("DIMENSION", pool_);
         const DimensionGeometry g = dimensionGeometry(d);
-        keep_.push_back(dxfText(d.prefix == "φ" ? "%%c" + d.text : d.prefix + d.text));
-        std::string& text = keep_.back();
+        std::string text = dxfText(d.prefix == "φ" ? "%%c" + d.text : d.prefix + d.text);
         if (!d.upper.empty() || !d.lower.empty())
             text += " (" + d.upper + "/" + d.lower + ")";
         int type = 0;
@@ -256,40 +291,29 @@ public:
             definition = d.p1;
             break;
         }
-        e->setRecord(2, str(""));
-        e->setRecord(3, str("STANDARD"));
-        e->setRecord(10, real(definition.x));
-        e->setRecord(20, real(definition.y));
-        e->setRecord(30, real(0));
-        e->setRecord(11, real(g.textAt.x));
-        e->setRecord(21, real(g.textAt.y));
-        e->setRecord(31, real(0));
-        e->setRecord(70, i16(type | 128));  // 128: the text stays where the drawing put it
-        e->setRecord(1, str(text.c_str()));
+        Records r;
+        r.add(2, str("")).add(3, str("STANDARD"));
+        r.add(10, real(definition.x)).add(20, real(definition.y)).add(30, real(0));
+        r.add(11, real(g.textAt.x)).add(21, real(g.textAt.y)).add(31, real(0));
+        r.add(70, i16(type | 128));  // 128: the text stays where the drawing put it
+        r.add(1, text);
         if (d.kind == Dimension::Kind::Diameter) {
-            e->setRecord(15, real(d.p2.x));
-            e->setRecord(25, real(d.p2.y));
-            e->setRecord(35, real(0));
-            e->setRecord(40, real(0));
+            r.add(15, real(d.p2.x)).add(25, real(d.p2.y)).add(35, real(0)).add(40, real(0));
         } else {
-            e->setRecord(13, real(d.p1.x));
-            e->setRecord(23, real(d.p1.y));
-            e->setRecord(33, real(0));
-            e->setRecord(14, real(d.p2.x));
-            e->setRecord(24, real(d.p2.y));
-            e->setRecord(34, real(0));
+            r.add(13, real(d.p1.x)).add(23, real(d.p1.y)).add(33, real(0));
+            r.add(14, real(d.p2.x)).add(24, real(d.p2.y)).add(34, real(0));
             if (type == 0)
-                e->setRecord(50, real(angle));
+                r.add(50, real(angle));
         }
+        r.to(*e, pool_);
         add(e, Layer::Dimension);
     }
 
 private:
     dimeModel& model_;
     dimeEntitiesSection& entities_;
+    dimeMemHandler* pool_;
     const dimeLayer* layers_[kLayerCount] = {};
-    // dime keeps the pointers it is given for texts; they live until the file is written.
-    std::vector<std::string> keep_;
 };
 
 }  // namespace
@@ -317,14 +341,15 @@ std::string dxfText(const std::string& utf8)
 
 bool writeDxf(const Drawing& drawing, const std::string& path)
 {
-    dimeModel model;
-    auto* header = new dimeHeaderSection(nullptr);
+    dimeModel model(true);
+    dimeMemHandler* pool = model.getMemHandler();
+    auto* header = new dimeHeaderSection(nullptr);  // its records on the heap, freed with it
     setHeader(*header, drawing);
     model.insertSection(header);
-    auto* tables = new dimeTablesSection;
+    auto* tables = new dimeTablesSection(pool);
     addTables(model, *tables);
     model.insertSection(tables);
-    auto* entities = new dimeEntitiesSection;
+    auto* entities = new dimeEntitiesSection(pool);
     model.insertSection(entities);
     Writer writer(model, *entities);
     for (const Line& l : drawing.lines)
@@ -332,7 +357,7 @@ bool writeDxf(const Drawing& drawing, const std::string& path)
     for (const Polyline& p : drawing.polylines)
         writer.polyline(p);
     for (const Arc& a : drawing.arcs) {
-        auto* e = new dimeArc;
+        auto* e = new (pool, alignof(std::max_align_t)) dimeArc;
         e->setCenter(vec(a.centre));
         e->setRadius(a.radius);
         e->setStartAngle(a.startDegrees);
@@ -340,7 +365,7 @@ bool writeDxf(const Drawing& drawing, const std::string& path)
         writer.add(e, a.layer);
     }
     for (const Circle& c : drawing.circles) {
-        auto* e = new dimeCircle;
+        auto* e = new (pool, alignof(std::max_align_t)) dimeCircle;
         e->setCenter(vec(c.centre));
         e->setRadius(c.radius);
         writer.add(e, c.layer);

@@ -350,7 +350,10 @@ drawing::Drawing springDrawing(const CSpring& s, const std::string& documentName
         drawing::fitScale(length, across, viewBox.right - viewBox.left, viewBox.top - viewBox.bottom);
     drawing::addFrame(
         dw, {compression ? "压缩弹簧" : "拉伸弹簧", documentName, trimmed(s.m_strMaterial), scale.text, "Mecora"});
-    if (!s.IsFinite() || !(s.m_d > 0) || !(s.m_D2 > 0) || !(s.m_Ho > 0))
+    // Only sizes a spring can have are drawn; a damaged file's record gets the sheet alone.
+    const auto within = [](double v, double most) { return v > 0 && v <= most; };
+    if (!s.IsFinite() || !within(s.m_d, 1000) || !within(s.m_D2, 10000) || !within(s.m_Ho, 100000) ||
+        !within(s.m_n, 10000) || s.m_n2 < 0 || s.m_n2 > 100)
         return dw;
     double below = 0;
     frontView(dw, s, viewBox, scale, below);
