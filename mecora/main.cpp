@@ -19,12 +19,15 @@
 #include "mecora/spring/springbatch.h"
 #include "mecora/spring/springsearchbatch.h"
 #include "mecora/view/ui/batchprint.h"
+#include "mecora/view/ui/drawingbatch.h"
 
 namespace {
 
 // The batch jobs: one row each.
 const mecora::BatchOption kBatchOptions[] = {
     {"--pdf", "文件 输出.pdf", "打开文档, 把它的打印页写成 PDF 文件", 2, true, mecora::runPdfBatch},
+    {"--drawing", "输出.dxf|.svg|.pdf 文件", "打开文档, 把键或弹簧设计的零件图写成 DXF、SVG 或 PDF 文件", 2, true,
+     mecora::runDrawingBatch},
     {"--report", "文件", "打开文档, 输出它的设计报告 (与生成的报告文本相同)", 1, false, mecora::runReportBatch},
     {"--design-key", "种类 d L 配合 [用途] --power P --speed n [选项] --save 文件",
      "按键设计向导设计键并保存为文档 (见下)", mecora::kAnyArguments, false, mecora::runDesignKeyBatch},

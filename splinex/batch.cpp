@@ -1,16 +1,20 @@
 #include "batch.h"
 
+#include <cmath>
 #include <ostream>
 #include <utility>
 
 #include "common/argnumber.h"
 
 #include "common/cmdline.h"
+#include "common/drawing/dxfwriter.h"
+#include "common/drawing/svgwriter.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
 #include "datatable.h"
 #include "designation.h"
 #include "inspection.h"
+#include "profile.h"
 #include "results.h"
 
 namespace splinex {
@@ -38,6 +42,7 @@ std::string usage()
                        "  splinex                       打开花键计算窗口\n"
                        "  splinex 文件.splx             打开保存的花键计算 (见 \"保存\")\n"
                        "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
+                       "                [--profile 齿形.dxf|.svg [--teeth N]]\n"
                        "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
                        "      Z  齿数 (10至100)     M  模数 (mm)\n"
                        "      压力角    30、37.5 或 45\n"
@@ -46,6 +51,8 @@ std::string usage()
                        "      配合长度  mm;  量棒直径  mm, 可省略\n"
                        "      输出结果窗口的每一个框: 名称<TAB>内容\n"
                        "      --save 文件  另将结果保存为 文件.txt\n"
+                       "      --profile 齿形.dxf|齿形.svg [--teeth N]  另将齿形 (渐开线齿廓、齿根圆角、齿顶圆,\n"
+                       "                   1:1, 误差小于 1 µm) 写成 DXF 或 SVG 文件; N 为齿数, 缺省为整圈\n"
                        "      退出码: 0 完成, 1 参数有误, 2 输入不符 (同参数输入窗口的提示), 3 文件无法保存\n"
                        "  splinex --batch --designation 标记 配合长度 [量棒直径] [选项]\n"
                        "      以花键标记代替种类至公差, 例如 --designation \"EXT 24z×2.5m×30R×5h GB/T 3478.1\"\n"
@@ -126,9 +133,34 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
                     return std::nullopt;
             }
             parsed.inspection = inspection;
+        } else if (argument == "--profile" || argument == "--teeth") {
+            if (!hasNext || arguments[i + 1].empty()) {
+                error = argument == "--teeth" ? "--teeth 后面缺少齿数" : argument + " 后面缺少文件名";
+                return std::nullopt;
+            }
+            const std::string& value = arguments[++i];
+            if (argument == "--profile") {
+                const drawing::FileKind kind = drawing::fileKindOf(value);
+                if (kind != drawing::FileKind::Dxf && kind != drawing::FileKind::Svg) {
+                    error = "齿形只能写成 .dxf 或 .svg 文件: " + value;
+                    return std::nullopt;
+                }
+                parsed.profile = value;
+            } else {
+                const common::ArgumentNumber n = common::readArgumentNumber(value);
+                if (!n || n.value < 1 || n.value > 100 || n.value != std::floor(n.value)) {
+                    error = "--teeth 的齿数应为 1 至 100 的整数: " + value;
+                    return std::nullopt;
+                }
+                parsed.teeth = static_cast<int>(n.value);
+            }
         } else {
             values.push_back(argument);
         }
+    }
+    if (parsed.teeth != 0 && !parsed.profile) {
+        error = "--teeth 只与 --profile 一起使用";
+        return std::nullopt;
     }
     if (parsed.table && parsed.inspection) {
         error = "--table 和 --inspect 不能同时使用";
@@ -263,6 +295,16 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     if (parsed->saveName && !SaveResults(*parsed->saveName, calculation)) {
         err << "splinex: 无法写入文件 " << ResultsFilePath(*parsed->saveName) << '\n';
         return 3;
+    }
+    if (parsed->profile) {
+        const drawing::Drawing profile = profileDrawing(calculation.params, calculation.result, parsed->teeth);
+        const bool written = drawing::fileKindOf(*parsed->profile) == drawing::FileKind::Dxf
+                                 ? drawing::writeDxf(profile, *parsed->profile)
+                                 : drawing::writeSvg(profile, *parsed->profile);
+        if (!written) {
+            err << "splinex: 无法写入文件 " << *parsed->profile << '\n';
+            return 3;
+        }
     }
     return status;
 }

@@ -70,12 +70,16 @@ const std::string& scratchFile()
     return path;
 }
 
-// Every "--save" writes into the scratch folder.
+// Every "--save" writes into the scratch folder, and so does every "--profile" (keeping the
+// kind its name asks for).
 Arguments savingToScratch(Arguments arguments)
 {
-    for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == "--save")
             arguments[i + 1] = scratchFile();
+        else if (arguments[i] == "--profile")
+            arguments[i + 1] = scratchFile() + std::filesystem::path(arguments[i + 1]).extension().string();
+    }
     return arguments;
 }
 
@@ -167,7 +171,8 @@ std::string checkTripegBatch(std::string_view bytes)
 std::string checkSplinexBatch(std::string_view bytes)
 {
     Run r = run(splinex::runBatch, savingToScratch(split(bytes)));
-    std::remove((scratchFile() + ".txt").c_str());
+    for (const char* written : {".txt", ".dxf", ".svg", ".DXF", ".SVG"})
+        std::remove((scratchFile() + written).c_str());
     // 4: an inspected part outside its limits, a finished run that prints its results.
     if (r.status == 4) {
         if (r.out.empty() || !r.err.empty())

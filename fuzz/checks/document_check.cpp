@@ -3,8 +3,10 @@
 
 #include "checks.h"
 
+#include "common/drawing/svgwriter.h"
 #include "common/gbk.h"
 #include "common/textfile.h"
+#include "mecora/document/docdrawing.h"
 #include "mecora/document/docfile.h"
 #include "mecora/document/docreport.h"
 #include "mecora/document/reportlayout.h"
@@ -42,6 +44,17 @@ std::string checkReport(const mecora::CMecoraDoc& doc)
         expected += common::gbkToUtf8(common::utf8ToGbk(line)) + "\r\n";
     if (exported != expected)
         return "the exported text does not read back as the report";
+
+    // Whatever opens draws with finite numbers only, and its dimensions state numbers.
+    if (const std::optional<drawing::Drawing> d = mecora::documentDrawing(doc, "fuzz")) {
+        if (!drawing::isFinite(*d))
+            return "the drawing holds a number that is not finite";
+        for (const drawing::Dimension& m : d->dimensions)
+            if (m.fullText().find("nan") != std::string::npos || m.fullText().find("inf") != std::string::npos)
+                return "a dimension states \"" + m.fullText() + "\"";
+        if (drawing::svgText(*d).empty())
+            return "no SVG for the drawing";
+    }
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,6 +28,7 @@
 #include "frmsplinex.h"
 #include "splinex/designation.h"
 #include "splinex/inspection.h"
+#include "splinex/profile.h"
 #include "splinex/report.h"
 
 namespace splinex {
@@ -197,7 +199,9 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     CommSave->setObjectName(QStringLiteral("CommSave"));
     CommExit = new QPushButton(QStringLiteral("退 出（&X）"));
     CommExit->setObjectName(QStringLiteral("CommExit"));
-    for (QPushButton* button : {CommSave, CommExit}) {
+    CommProfile = new QPushButton(QStringLiteral("齿形图（&P）"));
+    CommProfile->setObjectName(QStringLiteral("CommProfile"));
+    for (QPushButton* button : {CommProfile, CommSave, CommExit}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(96);
     }
@@ -207,6 +211,7 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     top->addWidget(frame3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(CommProfile);
     buttons->addWidget(CommSave);
     buttons->addWidget(CommExit);
     // The designation above everything, and the drawing's data table and the inspection
@@ -238,6 +243,7 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     connect(ComInputDDb, &QPushButton::clicked, this, [this] { ComInputDDb_Click(); });
     connect(CommSave, &QPushButton::clicked, this, [this] { CommSave_Click(); });
     connect(CommExit, &QPushButton::clicked, this, [this] { CommExit_Click(); });
+    connect(CommProfile, &QPushButton::clicked, this, [this] { CommProfile_Click(); });
 
     showValues();
 }
@@ -511,6 +517,35 @@ void frminvolute::CommSave_Click()
     lastName_ = *name;
     SaveResults(QFile::encodeName(*name).toStdString(), calculation_,
                 main_.options().decimals);  // a failure is not reported
+}
+
+void frminvolute::CommProfile_Click()
+{
+    if (!profileWindow_) {
+        profileWindow_ = new drawing::DrawingWindow(this);
+        profileWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        profileWindow_->setWindowFlag(Qt::Window);
+        profileWindow_->setCaption(QStringLiteral("齿形图"));
+        auto* label = new QLabel(QStringLiteral("齿数(&N)："), profileWindow_);
+        auto* teeth = new QSpinBox(profileWindow_);
+        teeth->setObjectName(QStringLiteral("TextTeeth"));
+        label->setBuddy(teeth);
+        const int z = static_cast<int>(calculation_.params.Z);
+        teeth->setRange(0, z);
+        teeth->setSpecialValueText(QStringLiteral("整圈"));
+        teeth->setValue(0);
+        profileWindow_->addControl(label);
+        profileWindow_->addControl(teeth);
+        const auto update = [this](int count) {
+            profileWindow_->setDrawing(profileDrawing(calculation_.params, calculation_.result, count));
+        };
+        connect(teeth, &QSpinBox::valueChanged, profileWindow_, update);
+        update(0);
+        profileWindow_->resize(720, 640);
+    }
+    profileWindow_->show();
+    profileWindow_->raise();
+    profileWindow_->activateWindow();
 }
 
 void frminvolute::CommExit_Click()

@@ -2,9 +2,11 @@
 // The result form: every computed size, tolerance and measurement of the accepted spline,
 // another pin diameter on request, and saving the results as a text file.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "common/drawing/ui/drawingwindow.h"
 #include "splinex/results.h"
 
 class QGridLayout;
@@ -31,6 +33,10 @@ public:
     void ComInputDDb_Click();
     void CommSave_Click();
     void CommExit_Click();
+    // 齿形图: the tooth profile in its window, the whole circle or a number of teeth, to
+    // print and to export for CAD and wire cutting.
+    void CommProfile_Click();
+    drawing::DrawingWindow* profileWindow() const { return profileWindow_; }
 
     // 复制 with no text focused: every value with its label, and the data table (also as
     // an HTML table for a word processor).
@@ -74,6 +80,8 @@ private:
     QLabel* LabPinRange = nullptr;
     QLabel* LabActual = nullptr;
     QLabel* LabVerdict = nullptr;
+    QPushButton* CommProfile;
+    QPointer<drawing::DrawingWindow> profileWindow_;
 };
 
 }  // namespace splinex

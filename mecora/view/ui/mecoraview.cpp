@@ -1,7 +1,9 @@
 #include "mecoraview.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -11,6 +13,7 @@
 #include <QToolBar>
 
 #include "common/ui/toolkit.h"
+#include "mecora/document/docdrawing.h"
 #include "mecora/document/docreport.h"
 #include "mecora/document/reportlayout.h"
 #include "mecora/view/ui/commandids.h"
@@ -36,6 +39,12 @@ CMecoraView::CMecoraView(OpenDocument* document, QWidget* parent) : QAbstractScr
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetDocument(document);
     updateScrollBars();
+    auto* drawing = new QAction(QStringLiteral("零件图(&G)..."), this);
+    drawing->setObjectName(QStringLiteral("ID_DRAWING"));
+    drawing->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    drawing->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(drawing, &QAction::triggered, this, &CMecoraView::OnDrawing);
+    addAction(drawing);
 }
 
 CMecoraView::~CMecoraView() { SetDocument(nullptr); }
@@ -83,6 +92,37 @@ void CMecoraView::paintEvent(QPaintEvent*)
     painter.setPen(viewport()->palette().color(QPalette::WindowText));
     painter.translate(-scrollPosition());
     drawReport(painter, report());
+}
+
+void CMecoraView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* drawing = actions().value(0);
+    menu.addAction(drawing);
+    drawing->setEnabled(m_pDocument && documentDrawing(m_pDocument->doc(), "").has_value());
+    tk::popupMenu(&menu, event->globalPos());
+    drawing->setEnabled(true);
+}
+
+void CMecoraView::OnDrawing()
+{
+    if (!m_pDocument)
+        return;
+    std::optional<drawing::Drawing> drawing = documentDrawing(m_pDocument->doc(), m_pDocument->title().toStdString());
+    if (!drawing) {
+        tk::message(this, QStringLiteral("文档中还没有键或弹簧设计，没有零件图可显示。"), QStringLiteral("Mecora"),
+                    tk::Icon::Information);
+        return;
+    }
+    if (!m_pDrawing) {
+        m_pDrawing = new drawing::DrawingWindow(this, []() -> QPrinter& { return sharedPrinter(); });
+        m_pDrawing->setAttribute(Qt::WA_DeleteOnClose);
+        m_pDrawing->setWindowFlag(Qt::Window);
+    }
+    m_pDrawing->setDrawing(std::move(*drawing));
+    m_pDrawing->show();
+    m_pDrawing->raise();
+    m_pDrawing->activateWindow();
 }
 
 bool CMecoraView::printTo(QPrinter& printer)

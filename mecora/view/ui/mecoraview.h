@@ -5,7 +5,9 @@
 // belong to it (see the command table); printing draws the same page.
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 
+#include "common/drawing/ui/drawingwindow.h"
 #include "mecora/base/report.h"
 
 class QPrinter;
@@ -39,16 +41,24 @@ public:
     bool OnFilePrintDirect();
     void OnFilePrintPreview();
 
+    // 零件图: the drawing of the design shown, in its window beside the view (made once,
+    // brought back and brought up to date on the next call). Nothing when the document
+    // holds no design yet. Reached from the view's context menu and Ctrl+G.
+    void OnDrawing();
+    drawing::DrawingWindow* drawingWindow() const { return m_pDrawing; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void updateScrollBars();
     bool printTo(QPrinter& printer);
 
     OpenDocument* m_pDocument;
+    QPointer<drawing::DrawingWindow> m_pDrawing;
 };
 
 }  // namespace mecora
