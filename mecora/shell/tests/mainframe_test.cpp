@@ -14,8 +14,10 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "common/drawing/ui/drawingwindow.h"
 #include "common/ui/app.h"
 #include "mecora/document/docfile.h"
+#include "mecora/key/keybatch.h"
 #include "mecora/shell/ui/commands.h"
 #include "mecora/view/ui/printsettings.h"
 #include "shell_fixture.h"
@@ -53,6 +55,36 @@ TEST_F(ShellTest, StartsWithOneMaximizedNewDocument)
     EXPECT_EQ(frame().messagePaneText(), QStringLiteral("就绪"));
     tk::saveScreenshot(&frame(), QStringLiteral("mecora_CMainFrame"));
     EXPECT_TRUE(script.unexpected.isEmpty());
+}
+
+TEST_F(ShellTest, DrawingCommandShowsTheDesignsDrawingOrSaysThereIsNone)
+{
+    start();
+    const auto drawingWindows = [] {
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += dynamic_cast<drawing::DrawingWindow*>(w) && w->isVisible();
+        return shown;
+    };
+    ASSERT_TRUE(frame().route(mecora::kDrawing));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.contains(QStringLiteral("没有零件图")));
+    EXPECT_EQ(drawingWindows(), 0);
+
+    std::string error;
+    const auto request = mecora::parseDesignKeyArguments(
+        {"5000", "40", "60", "1", "--power", "1", "--speed", "1000", "--save", "unused"}, error);
+    ASSERT_TRUE(request) << error;
+    mecora::KeyDesignResult designed = mecora::designKeyHeadless(*request);
+    ASSERT_TRUE(designed.key);
+    CMecoraDoc& doc = activeDocument()->doc();
+    doc.BeginKeyDesign();
+    doc.SetWorkKey(std::move(designed.key));
+    doc.EndKeyDesign(true);
+    ASSERT_TRUE(frame().route(mecora::kDrawing));
+    settle();
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(drawingWindows(), 1);
 }
 
 TEST_F(ShellTest, CommandLineOpensOrPrintsTheNamedFile)
@@ -117,7 +149,8 @@ TEST_F(ShellTest, MenusSwapWithTheActiveDocument)
               (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "关闭(&C)", "保存(&S)\tCtrl+S", "另存为(&A)...",
                            "生成键设计报告", "生成弹簧设计报告", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)",
                            "打印设置(&R)...", "-", "最近文件", "-", "退出(&X)"}));
-    EXPECT_EQ(itemTexts(frame(), 4), (QStringList{"键设计", "键校核", "弹簧设计", "弹簧选型", "花键设计"}));
+    EXPECT_EQ(itemTexts(frame(), 4),
+              (QStringList{"键设计", "键校核", "弹簧设计", "弹簧选型", "花键设计", "-", "零件图..."}));
 
     ASSERT_TRUE(frame().route(mecora::kFileClose));
     settle();

@@ -78,6 +78,10 @@ const Command kCommands[] = {
     {kSpringSearch, "弹簧选型", "", "列出满足设计条件的全部弹簧", "弹簧选型", T::View,
      [](CommandContext& c) { OnSpringSearch(c.view); }},
     {kSplineDesign, "花键设计", "", "", ""},
+    // The view's own Ctrl+G opens the drawing too; the menu names no shortcut of its own,
+    // since two actions with one shortcut would leave Qt firing neither.
+    {kDrawing, "零件图...", "", "显示当前键或弹簧设计的零件图", "零件图", T::View,
+     [](CommandContext& c) { c.view->OnDrawing(); }},
     {kKeyReport, "生成键设计报告", "", "", "", T::View,
      [](CommandContext& c) {
          if (const CMecoraDoc* doc = c.view->GetDocument())
@@ -107,7 +111,7 @@ const int kFile129[] = {kFileNew,         kFileOpen, kFileClose, kFileSave,     
                         kRecentFileFirst, 0,         kAppExit};
 const int kEdit[] = {kEditUndo, 0, kEditCut, kEditCopy, kEditPaste};
 const int kWindow[] = {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange};
-const int kDesign[] = {kKeyDesign, kKeyCheck, kSpringDesign, kSpringSearch, kSplineDesign};
+const int kDesign[] = {kKeyDesign, kKeyCheck, kSpringDesign, kSpringSearch, kSplineDesign, 0, kDrawing};
 const MenuPopup kMenu129[] = {{"文件(&F)", kFile129}, {"编辑(&E)", kEdit},   {"查看(&V)", kView},
                               {"窗口(&W)", kWindow},  {"零件设计", kDesign}, {"帮助(&H)", kHelp}};
 

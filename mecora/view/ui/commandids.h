@@ -49,6 +49,7 @@ enum CommandId : int {
     kKeyReport = 32775,
     kSpringReport = 32780,
     kSpringSearch = 32781,
+    kDrawing = 32782,
 };
 
 inline constexpr int kRecentFileCount = 4;
