@@ -58,6 +58,7 @@ std::string usage()
                        "      以花键标记代替种类至公差, 例如 --designation \"EXT 24z×2.5m×30R×5h GB/T 3478.1\"\n"
                        "  选项 (代替每一个框的输出):\n"
                        "      --table csv         输出图样上的花键参数表 (CSV, UTF-8)\n"
+                       "      --table 表.dxf|表.svg  另将花键参数表写成 DXF 或 SVG 文件 (给 CAD 放到图样上)\n"
                        "      --inspect M=测量值 [pin=量棒直径]\n"
                        "                          由测得的跨棒距 (花键轴) 或棒间距 (花键孔) 求实际齿厚或齿槽宽\n"
                        "                          并判断是否合格; 量棒直径省略时用结果窗口的量棒\n"
@@ -109,11 +110,16 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
             }
             designation = arguments[++i];
         } else if (argument == "--table") {
-            if (!hasNext || arguments[i + 1] != "csv") {
-                error = "--table 后面应为 csv";
+            const std::string next = hasNext ? arguments[i + 1] : std::string();
+            const drawing::FileKind kind = drawing::fileKindOf(next);
+            if (next == "csv") {
+                parsed.table = true;
+            } else if (kind == drawing::FileKind::Dxf || kind == drawing::FileKind::Svg) {
+                parsed.tableDrawing = next;
+            } else {
+                error = "--table 后面应为 csv, 或 .dxf、.svg 文件名";
                 return std::nullopt;
             }
-            parsed.table = true;
             ++i;
         } else if (argument == "--inspect") {
             if (!hasNext || parsed.inspection) {
@@ -265,6 +271,16 @@ int printInspection(const SplineCalculation& c, const BatchInspection& what, std
     return i.good ? 0 : 4;
 }
 
+// A drawing as DXF or SVG by the file's extension; false, with the message, when it cannot be written.
+bool writeDrawing(const drawing::Drawing& d, const std::string& path, std::ostream& err)
+{
+    const bool written =
+        drawing::fileKindOf(path) == drawing::FileKind::Dxf ? drawing::writeDxf(d, path) : drawing::writeSvg(d, path);
+    if (!written)
+        err << "splinex: 无法写入文件 " << path << '\n';
+    return written;
+}
+
 }  // namespace
 
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -296,15 +312,13 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         err << "splinex: 无法写入文件 " << ResultsFilePath(*parsed->saveName) << '\n';
         return 3;
     }
+    if (parsed->tableDrawing &&
+        !writeDrawing(DataTableDrawing(DataTable(calculation), FormatDesignation(calculation.params)),
+                      *parsed->tableDrawing, err))
+        return 3;
     if (parsed->profile) {
-        const drawing::Drawing profile = profileDrawing(calculation.params, calculation.result, parsed->teeth);
-        const bool written = drawing::fileKindOf(*parsed->profile) == drawing::FileKind::Dxf
-                                 ? drawing::writeDxf(profile, *parsed->profile)
-                                 : drawing::writeSvg(profile, *parsed->profile);
-        if (!written) {
-            err << "splinex: 无法写入文件 " << *parsed->profile << '\n';
+        if (!writeDrawing(profileDrawing(calculation.params, calculation.result, parsed->teeth), *parsed->profile, err))
             return 3;
-        }
     }
     return status;
 }

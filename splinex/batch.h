@@ -24,8 +24,9 @@ struct BatchInspection {
 
 struct BatchArguments {
     ParameterEntry entry;
-    std::optional<std::string> saveName;  // --save FILE: the name as a save dialog gives it
-    bool table = false;                   // --table csv
+    std::optional<std::string> saveName;      // --save FILE: the name as a save dialog gives it
+    bool table = false;                       // --table csv
+    std::optional<std::string> tableDrawing;  // --table FILE.dxf|FILE.svg: the data table for CAD
     std::optional<BatchInspection> inspection;
     std::optional<std::string> profile;  // --profile FILE.dxf|FILE.svg: the tooth profile
     int teeth = 0;                       // --teeth N: that many teeth of it; 0 the whole circle

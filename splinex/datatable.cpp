@@ -152,4 +152,45 @@ std::string DataTableHtml(const std::vector<DataRow>& rows, const std::string& c
     return text + "</table>\n";
 }
 
+drawing::Drawing DataTableDrawing(const std::vector<DataRow>& rows, const std::string& caption)
+{
+    // Column widths in mm: the names are the longest texts (up to 16 characters of 3.5 mm
+    // type), the symbols the shortest; a value may be a tolerance with its standard.
+    const double widths[] = {62, 20, 36, 26, 26};
+    const double rowHeight = 7, textHeight = 3.5, padding = 1.5;
+    double right = 0;
+    for (double w : widths)
+        right += w;
+    drawing::Drawing d;
+    d.hasSheet = false;
+    d.title = caption;
+    const std::size_t count = rows.size() + 1;  // with the headings
+    const double top = count * rowHeight;
+    d.text({0, top + 3}, 5, caption);
+    for (std::size_t i = 0; i <= count; ++i) {
+        const double y = top - i * rowHeight;
+        d.line(i == 0 || i == count || i == 1 ? drawing::Layer::Outline : drawing::Layer::Thin, {0, y}, {right, y});
+    }
+    double x = 0;
+    for (std::size_t c = 0; c <= std::size(widths); ++c) {
+        const bool edge = c == 0 || c == std::size(widths);
+        d.line(edge ? drawing::Layer::Outline : drawing::Layer::Thin, {x, 0}, {x, top});
+        if (c < std::size(widths))
+            x += widths[c];
+    }
+    const auto putRow = [&](std::size_t index, const std::vector<std::string>& cells) {
+        const double baseline = top - (index + 1) * rowHeight + (rowHeight - textHeight) / 2;
+        double left = 0;
+        for (std::size_t c = 0; c < cells.size() && c < std::size(widths); ++c) {
+            if (!cells[c].empty())
+                d.text({left + padding, baseline}, textHeight, cells[c]);
+            left += widths[c];
+        }
+    };
+    putRow(0, DataTableHeadings());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        putRow(r + 1, fields(rows[r]));
+    return d;
+}
+
 }  // namespace splinex

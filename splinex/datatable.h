@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/drawing.h"
 #include "results.h"
 
 namespace splinex {
@@ -32,5 +33,10 @@ std::string DataTableCsv(const std::vector<DataRow>& rows);
 
 // The table as an HTML table, for pasting into a word processor.
 std::string DataTableHtml(const std::vector<DataRow>& rows, const std::string& caption);
+
+// The table as a drawing for CAD (DXF, SVG): the caption above a ruled table, the headings
+// first, in mm at the text size of a drawing's data table, with no sheet of its own so that
+// it can be placed on the spline's drawing.
+drawing::Drawing DataTableDrawing(const std::vector<DataRow>& rows, const std::string& caption);
 
 }  // namespace splinex

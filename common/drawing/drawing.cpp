@@ -212,8 +212,13 @@ Box Drawing::extent() const
         add(c.centre + Point{-c.radius, -c.radius});
         add(c.centre + Point{c.radius, c.radius});
     }
-    for (const Text& t : texts)
+    // A text stands on its baseline: its top counts too, or a caption above everything
+    // else is cut off at the edge of a drawing without a sheet.
+    for (const Text& t : texts) {
+        const double a = t.angleDegrees * std::acos(-1.0) / 180;
         add(t.at);
+        add(t.at + Point{-std::sin(a) * t.height, std::cos(a) * t.height});
+    }
     if (box.left > box.right)
         return {0, 0, 1, 1};
     // A margin, so that nothing drawn at the edge (a text's descenders, a pen's width) is cut.

@@ -77,7 +77,7 @@ Arguments savingToScratch(Arguments arguments)
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == "--save")
             arguments[i + 1] = scratchFile();
-        else if (arguments[i] == "--profile")
+        else if (arguments[i] == "--profile" || (arguments[i] == "--table" && arguments[i + 1] != "csv"))
             arguments[i + 1] = scratchFile() + std::filesystem::path(arguments[i + 1]).extension().string();
     }
     return arguments;

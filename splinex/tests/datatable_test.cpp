@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "splinex/tests/entries.h"
 
 #include "common/textfile.h"
@@ -37,6 +40,51 @@ TEST(DataTable, TextFormsQuoteAndEscape)
     EXPECT_NE(html.find("<caption>EXT &lt;1&gt;</caption>"), std::string::npos);
     EXPECT_NE(html.find("<td>a,b</td><td>&quot;q&quot;</td><td>1&lt;2</td><td>x&amp;y</td><td></td>"),
               std::string::npos);
+}
+
+// The table for CAD: every cell of the worked hub's table once, inside its own cell of the
+// ruled grid, and no text wider than its column (Chinese characters are as wide as the text
+// is high, others about 0.6 of it).
+TEST(DataTable, DrawingPutsEachCellInsideItsRuledCell)
+{
+    const std::vector<DataRow> rows = DataTable(calculate({"hub", "24", "2.5", "37.5", "6", "H", "30", "4.3"}));
+    const drawing::Drawing d = DataTableDrawing(rows, "INT 24z×2.5m×37.5×6H GB/T 3478.1");
+    std::vector<double> xs, ys;
+    for (const drawing::Line& l : d.lines)
+        (l.a.x == l.b.x ? xs : ys).push_back(l.a.x == l.b.x ? l.a.x : l.a.y);
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end(), std::greater<>());
+    ASSERT_EQ(xs.size(), 6u);
+    ASSERT_EQ(ys.size(), rows.size() + 2);
+    const auto width = [](const std::string& text, double height) {
+        double w = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0xE0)
+                w += height;  // a three-byte character: CJK or a wide sign
+            else if (byte < 0x80)
+                w += 0.6 * height;
+        }
+        return w;
+    };
+    std::vector<std::vector<std::string>> cells = {DataTableHeadings()};
+    for (const DataRow& r : rows)
+        cells.push_back({r.name, r.symbol, r.value, r.max, r.min});
+    std::size_t found = 0;
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < 5; ++c) {
+            if (cells[r][c].empty())
+                continue;
+            const auto text = std::find_if(d.texts.begin(), d.texts.end(), [&](const drawing::Text& t) {
+                return t.text == cells[r][c] && t.at.x > xs[c] && t.at.x < xs[c + 1] && t.at.y < ys[r] &&
+                       t.at.y > ys[r + 1];
+            });
+            ASSERT_NE(text, d.texts.end()) << "row " << r << " column " << c << ": " << cells[r][c];
+            EXPECT_LT(text->at.x + width(text->text, text->height), xs[c + 1]) << cells[r][c];
+            ++found;
+        }
+    EXPECT_EQ(d.texts.size(), found + 1);  // and the caption
+    EXPECT_TRUE(drawing::isFinite(d));
 }
 
 // What 复制 and the printout show: every box that shows a value, with a label of its kind.

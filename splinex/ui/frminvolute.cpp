@@ -21,6 +21,8 @@
 
 #include "childwindow.h"
 #include "common/argnumber.h"
+#include "common/drawing/dxfwriter.h"
+#include "common/drawing/svgwriter.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
@@ -297,7 +299,8 @@ QWidget* frminvolute::makeTablePage()
     TableData->setMinimumHeight(fontMetrics().height() * 9);
     auto* copy = new QPushButton(QStringLiteral("复制表格（&C）"));
     copy->setObjectName(QStringLiteral("CommCopyTable"));
-    auto* csv = new QPushButton(QStringLiteral("导出 CSV（&V）..."));
+    auto* csv = new QPushButton(QStringLiteral("导出（&V）..."));
+    csv->setToolTip(QStringLiteral("写成 CSV 文件, 或给 CAD 的 DXF、SVG 文件"));
     csv->setObjectName(QStringLiteral("CommCsv"));
     for (QPushButton* button : {copy, csv})
         button->setAutoDefault(false);
@@ -469,7 +472,7 @@ void frminvolute::selectTable()
 void frminvolute::CommCsv_Click()
 {
     tk::FileDialog dialog;
-    dialog.filter = QStringLiteral("CSV 文件 (*.csv)");
+    dialog.filter = QStringLiteral("CSV 文件 (*.csv);;DXF 文件 (*.dxf);;SVG 文件 (*.svg)");
     dialog.defaultSuffix = QStringLiteral("csv");
     const std::string& folder = main_.options().resultsFolder;
     if (!folder.empty())
@@ -477,7 +480,18 @@ void frminvolute::CommCsv_Click()
     const std::optional<QString> name = tk::saveFileName(this, dialog);
     if (!name || name->isEmpty())
         return;
-    if (!common::writeFileAtomically(QFile::encodeName(*name).toStdString(), DataTableCsv(DataTable(calculation_))))
+    // The table goes to CAD as a drawing, to a spreadsheet as CSV: the name's extension says which.
+    const std::string path = QFile::encodeName(*name).toStdString();
+    const std::vector<DataRow> rows = DataTable(calculation_);
+    const drawing::FileKind kind = drawing::fileKindOf(path);
+    bool written = false;
+    if (kind == drawing::FileKind::Dxf || kind == drawing::FileKind::Svg) {
+        const drawing::Drawing table = DataTableDrawing(rows, FormatDesignation(calculation_.params));
+        written = kind == drawing::FileKind::Dxf ? drawing::writeDxf(table, path) : drawing::writeSvg(table, path);
+    } else {
+        written = common::writeFileAtomically(path, DataTableCsv(rows));
+    }
+    if (!written)
         tk::message(this, QStringLiteral("无法写入文件 %1").arg(*name), QStringLiteral("注意"), tk::Icon::Warning);
 }
 

@@ -45,7 +45,7 @@ public:
     void copyTable();
     // 全选: the data table's cells.
     void selectTable();
-    // 导出 CSV: the data table written as a CSV file (UTF-8).
+    // 导出: the data table written as a CSV file (UTF-8), or as a DXF or SVG drawing for CAD.
     void CommCsv_Click();
     // 判断: the measured value in the inspection tab gives the actual tooth thickness or space
     // width and the verdict.

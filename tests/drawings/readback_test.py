@@ -223,6 +223,19 @@ def spline_cases(folder):
         inner, outer = (root, tip) if shaft else (tip, root)
         check(abs(min(radii) - inner) < 0.001 and abs(max(radii) - outer) < 0.001,
               "%s: radii %.4f..%.4f" % (what, min(radii), max(radii)))
+    # The drawing's data table for CAD: every row's name, in a ruled grid, beside the boxes.
+    path = os.path.join(folder, "table.dxf")
+    b = boxes(["hub", "24", "2.5", "37.5", "6", "H", "30", "4.3", "--table", path])
+    check("LabDeeR" in b, "data table: the boxes are printed too")
+    doc, counts, texts, dimensions = read_dxf(path, "data table")
+    csv_rows = run(SPLINEX, "--batch", "hub", "24", "2.5", "37.5", "6", "H", "30", "4.3", "--table", "csv")
+    names = [line.split(",")[0] for line in csv_rows.splitlines()]
+    check(all(name in texts for name in names), "data table: names %s" % [n for n in names if n not in texts])
+    check(counts.get("LINE", 0) == len(names) + 1 + 6, "data table: %d ruled lines" % counts.get("LINE", 0))
+    check(any("INT 24z" in t for t in texts), "data table: the designation above it")
+    path = os.path.join(folder, "table.svg")
+    boxes(["shaft", "20", "2", "30", "5", "h", "30", "--table", path])
+    check_svg(path, "data table", ("分度圆直径", "公法线长度"))
     # Three teeth only: an open polyline.
     path = os.path.join(folder, "three.svg")
     boxes(["shaft", "24", "2", "30", "5", "h", "30", "--profile", path, "--teeth", "3"])
