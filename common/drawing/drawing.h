@@ -29,6 +29,14 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// A view on the sheet: part millimetres to sheet millimetres, the view's scale about its
+// origin.
+struct View {
+    Point origin;
+    double scale = 1;
+    Point operator()(double x, double y) const { return {origin.x + x * scale, origin.y + y * scale}; }
+};
+
 struct Line {
     Layer layer;
     Point a, b;

@@ -15,14 +15,9 @@ using drawing::Dimension;
 using drawing::Drawing;
 using drawing::Layer;
 using drawing::Point;
+using drawing::View;
 
 constexpr double kPi = 3.14159265358979323846;
-
-struct View {
-    Point origin;
-    double scale = 1;
-    Point operator()(double x, double y) const { return {origin.x + x * scale, origin.y + y * scale}; }
-};
 
 std::string size(double v) { return drawing::sizeText(v, 2); }
 // Deviations: the fit's in micrometres, the tables' depths in millimetres.

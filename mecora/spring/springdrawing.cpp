@@ -17,15 +17,9 @@ using drawing::Dimension;
 using drawing::Drawing;
 using drawing::Layer;
 using drawing::Point;
+using drawing::View;
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Part millimetres to sheet millimetres: the view's scale about its origin.
-struct View {
-    Point origin;
-    double scale = 1;
-    Point operator()(double x, double y) const { return {origin.x + x * scale, origin.y + y * scale}; }
-};
 
 // A size printed with two decimals, as the report prints it.
 std::string two(double value) { return drawing::sizeText(value, 2); }
