@@ -13,7 +13,7 @@
 #include "common/rounding.h"
 #include "datatable.h"
 #include "designation.h"
-#include "inspection.h"
+#include "gauging.h"
 #include "profile.h"
 #include "results.h"
 

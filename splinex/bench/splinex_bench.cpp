@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "splinex/inspection.h"
+#include "splinex/gauging.h"
 #include "splinex/results.h"
 #include "splinex/tests/stepping.h"
 

@@ -29,7 +29,7 @@
 #include "common/ui/toolkit.h"
 #include "frmsplinex.h"
 #include "splinex/designation.h"
-#include "splinex/inspection.h"
+#include "splinex/gauging.h"
 #include "splinex/profile.h"
 #include "splinex/report.h"
 

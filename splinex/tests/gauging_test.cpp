@@ -7,7 +7,7 @@
 #include "splinex/tests/entries.h"
 
 #include "splinex/batch.h"
-#include "splinex/inspection.h"
+#include "splinex/gauging.h"
 #include "splinex/tests/cases.h"
 
 using namespace splinex;

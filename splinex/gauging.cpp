@@ -1,4 +1,4 @@
-#include "inspection.h"
+#include "gauging.h"
 
 #include <algorithm>
 #include <cmath>
