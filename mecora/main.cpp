@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ int runBatch(int& argc, char** argv, const mecora::BatchOption& option, const st
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::cerr << message.toStdString() << '\n';
     });
-    QApplication app(argc, argv);
-    tk::initApplication(app, QStringLiteral("Mecora"));
+    const std::unique_ptr<QApplication> app = tk::makeBatchApplication(argc, argv);
+    tk::initApplication(*app, QStringLiteral("Mecora"));
     // Nobody is there to answer a window.
     tk::answerOnStandardError();
     return mecora::runBatchOption(kBatchOptions, option, arguments, out, err);

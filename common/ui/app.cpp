@@ -162,6 +162,34 @@ int WindowStart::run(QWidget& window) const
     return QApplication::exec();
 }
 
+namespace {
+
+// While programMain answers the command line in English: the console application that carries
+// the translations, and the program's name.
+std::unique_ptr<QCoreApplication>& consoleApplication()
+{
+    static std::unique_ptr<QCoreApplication> application;
+    return application;
+}
+
+QString& programName()
+{
+    static QString name;
+    return name;
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> makeBatchApplication(int& argc, char** argv)
+{
+    const bool english = consoleApplication() != nullptr;
+    consoleApplication().reset();
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (english)
+        installLanguage(programName(), QStringLiteral("en"));
+    return app;
+}
+
 int programMain(int argc, char** argv, const common::ProgramCommandLine& commandLine, const WindowFactory& openWindow)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -176,11 +204,16 @@ int programMain(int argc, char** argv, const common::ProgramCommandLine& command
     if (language == "en") {
         // The help and the batch jobs answer in English too: their texts need the translations,
         // which need an application of their own until the window's is made.
-        QCoreApplication core(argc, argv);
+        consoleApplication() = std::make_unique<QCoreApplication>(argc, argv);
+        programName() = name;
         installLanguage(name, QStringLiteral("en"));
-        if (const auto status = common::runCommandLine(commandLine, arguments, std::cout, std::cerr))
+        const auto status = common::runCommandLine(commandLine, arguments, std::cout, std::cerr);
+        // A batch job may have made its own application in the console one's place.
+        if (QCoreApplication::instance() == consoleApplication().get())
+            installLanguage(name, QStringLiteral("zh"));
+        consoleApplication().reset();
+        if (status)
             return *status;
-        common::setTranslateFunction(nullptr);
     } else if (const auto status = common::runCommandLine(commandLine, arguments, std::cout, std::cerr)) {
         return *status;
     }

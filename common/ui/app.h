@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/cmdline.h"
@@ -37,6 +38,12 @@ using WindowFactory = std::function<int(const WindowStart& start)>;
 // after the program with a capital ("keybear": "Keybear", desktop entry
 // "org.mechdesignsuite.Keybear"), and runs the window `openWindow` makes.
 int programMain(int argc, char** argv, const common::ProgramCommandLine& commandLine, const WindowFactory& openWindow);
+
+// The application of a batch job that draws (prints, writes PDF or pictures), in the language
+// the command line asked for: programMain answers the command line with no application at all,
+// or, for English, with a console one that only carries the translations; this takes its place.
+// Call it once, from a batch job run by programMain.
+std::unique_ptr<QApplication> makeBatchApplication(int& argc, char** argv);
 
 // The window factory of a program whose window is one form, made with no arguments.
 template <class Form> int openForm(const WindowStart& start)

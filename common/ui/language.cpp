@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTranslator>
+#include <algorithm>
 #include <utility>
 
 #include "common/cmdline.h"
@@ -27,11 +29,6 @@ QString& currentLanguage()
 }
 
 QSettings settingsOf(const QString& program) { return QSettings(QStringLiteral("MechDesignSuite"), program.toLower()); }
-
-QString translationFile(const QString& name, const QString& language)
-{
-    return QStringLiteral(":/i18n/%1_%2.qm").arg(name, language);
-}
 
 std::string translated(const char* context, const char* source)
 {
@@ -58,11 +55,19 @@ QString installLanguage(const QString& program, const QString& language)
         currentLanguage() = language;
         return language;
     }
-    if (language != QLatin1String("en") || !QFile::exists(translationFile(name, language)))
+    // A program's translations may come in several files, one per library that has texts
+    // ("mecora_key_en.qm", "mecora_spring_en.qm", ...): every one built into the program is
+    // loaded, and the program is translated when one of them is its own.
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files, QDir::Name);
+    const bool ours = std::any_of(files.begin(), files.end(), [&](const QString& file) {
+        return file.startsWith(name + QLatin1Char('_')) && file != QStringLiteral("common_%1.qm").arg(language);
+    });
+    if (language != QLatin1String("en") || !ours)
         return currentLanguage();
-    for (const QString& file : {translationFile(QStringLiteral("common"), language), translationFile(name, language)}) {
+    for (const QString& file : files) {
         auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(file) && QCoreApplication::installTranslator(translator))
+        if (translator->load(QStringLiteral(":/i18n/") + file) && QCoreApplication::installTranslator(translator))
             installed.append(translator);
         else
             delete translator;
