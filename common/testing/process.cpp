@@ -110,4 +110,14 @@ std::string fileContent(const std::string& path)
     return content;
 }
 
+int pdfPageCount(const std::string& pdf)
+{
+    const std::string page = "/Type /Page";
+    int pages = 0;
+    for (std::size_t at = pdf.find(page); at != std::string::npos; at = pdf.find(page, at + 1))
+        if (pdf.compare(at + page.size(), 1, "s") != 0)
+            ++pages;
+    return pages;
+}
+
 }  // namespace testing_support

@@ -24,4 +24,8 @@ std::string transcript(const std::string& path, const std::string& name,
 // The whole content of a file; empty when it cannot be read.
 std::string fileContent(const std::string& path);
 
+// The number of pages of a PDF file's content: its page objects, "/Type /Page" (the page
+// tree's node, "/Type /Pages", is not one).
+int pdfPageCount(const std::string& pdf);
+
 }  // namespace testing_support

@@ -23,6 +23,16 @@ std::optional<drawing::Drawing> documentDrawing(const CMecoraDoc& doc, const std
     return d;
 }
 
+std::optional<drawing::Drawing> reportDiagramPage(const CMecoraDoc& doc)
+{
+    if (doc.design() != ShownDesign::Spring || !doc.m_pSpring())
+        return std::nullopt;
+    std::optional<drawing::Drawing> page = springDiagramPage(*doc.m_pSpring());
+    if (page && !drawing::isFinite(*page))
+        return std::nullopt;
+    return page;
+}
+
 std::string noDrawingMessage(const std::string& path) { return "文档“" + path + "”中没有可绘制的键或弹簧设计。"; }
 
 }  // namespace mecora

@@ -16,6 +16,10 @@ class CMecoraDoc;
 // for the title block.
 std::optional<drawing::Drawing> documentDrawing(const CMecoraDoc& doc, const std::string& name);
 
+// The page the printed report adds after its lines: the diagrams of a compression spring
+// designed with the fatigue check (springDiagramPage); none for any other document.
+std::optional<drawing::Drawing> reportDiagramPage(const CMecoraDoc& doc);
+
 // What mecora --drawing says when the document holds no design to draw.
 std::string noDrawingMessage(const std::string& path);
 

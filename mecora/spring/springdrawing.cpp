@@ -329,6 +329,18 @@ std::vector<std::string> springRequirements(const CSpring& s)
     return lines;
 }
 
+namespace {
+
+// Only sizes a spring can have are drawn; a damaged file's record gets the sheet alone.
+bool drawable(const CSpring& s)
+{
+    const auto within = [](double v, double most) { return v > 0 && v <= most; };
+    return s.IsFinite() && within(s.m_d, 1000) && within(s.m_D2, 10000) && within(s.m_Ho, 100000) &&
+           within(s.m_n, 10000) && s.m_n2 >= 0 && s.m_n2 <= 100;
+}
+
+}  // namespace
+
 drawing::Drawing springDrawing(const CSpring& s, const std::string& documentName)
 {
     Drawing dw;
@@ -344,10 +356,7 @@ drawing::Drawing springDrawing(const CSpring& s, const std::string& documentName
         drawing::fitScale(length, across, viewBox.right - viewBox.left, viewBox.top - viewBox.bottom);
     drawing::addFrame(
         dw, {compression ? "压缩弹簧" : "拉伸弹簧", documentName, trimmed(s.m_strMaterial), scale.text, "Mecora"});
-    // Only sizes a spring can have are drawn; a damaged file's record gets the sheet alone.
-    const auto within = [](double v, double most) { return v > 0 && v <= most; };
-    if (!s.IsFinite() || !within(s.m_d, 1000) || !within(s.m_D2, 10000) || !within(s.m_Ho, 100000) ||
-        !within(s.m_n, 10000) || s.m_n2 < 0 || s.m_n2 > 100)
+    if (!drawable(s))
         return dw;
     double below = 0;
     frontView(dw, s, viewBox, scale, below);
@@ -362,6 +371,19 @@ drawing::Drawing springDrawing(const CSpring& s, const std::string& documentName
     }
     if (fatigue)
         fatigueDiagram(dw, s, {180, 52, 285, y - 2});
+    return dw;
+}
+
+std::optional<drawing::Drawing> springDiagramPage(const CSpring& s)
+{
+    if (s.m_nKind != CSpring::kCompression || s.m_bFatigueCheck == 0 || !drawable(s))
+        return std::nullopt;
+    Drawing dw;
+    dw.sheetWidth = 210;
+    dw.sheetHeight = 297;
+    // The same diagrams as on the working drawing, each in a box of the size it has there.
+    characteristic(dw, s, {25, 200, 195, 270});
+    fatigueDiagram(dw, s, {25, 45, 150, 172});
     return dw;
 }
 

@@ -10,21 +10,8 @@
 #include "common/textfile.h"
 #include "mecora/document/tests/absurd_documents.h"
 
+using testing_support::pdfPageCount;
 using testing_support::runProgram;
-
-namespace {
-
-// Page objects of a PDF file; the page tree node is "/Type /Pages".
-int pageCount(const QByteArray& pdf)
-{
-    int pages = 0;
-    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
-        if (pdf.mid(at + 11, 1) != "s")
-            ++pages;
-    return pages;
-}
-
-}  // namespace
 
 TEST(MecoraProgram, PrintsADocumentIntoAOnePagePdf)
 {
@@ -39,7 +26,7 @@ TEST(MecoraProgram, PrintsADocumentIntoAOnePagePdf)
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     const QByteArray bytes = out.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(pageCount(bytes), 1);
+    EXPECT_EQ(pdfPageCount(bytes.toStdString()), 1);
 }
 
 TEST(MecoraProgram, PdfOfAFileThatCannotBeOpenedFails)

@@ -63,6 +63,20 @@ TEST(DrawingGolden, SpringsOfBothKinds)
                       "spring_extension");
 }
 
+TEST(DrawingGolden, TheReportsDiagramPageOfAFatigueCheckedSpring)
+{
+    const auto page = mecora::springDiagramPage(
+        spring({"material=8", "condition=2", "F2=500", "lambda2=40", "F1=200", "lambda1=10", "fatigue=100000"}));
+    ASSERT_TRUE(page);
+    compareWithGolden(*page, "spring_compression_fatigue_page");
+    // Everything stands on the upright A4 page it is printed on.
+    const auto inside = [&](drawing::Point p) { return p.x >= 0 && p.x <= 210 && p.y >= 0 && p.y <= 297; };
+    for (const drawing::Line& l : page->lines)
+        EXPECT_TRUE(inside(l.a) && inside(l.b));
+    for (const drawing::Text& t : page->texts)
+        EXPECT_TRUE(inside(t.at)) << t.text;
+}
+
 TEST(DrawingGolden, KeysOfEachFamily)
 {
     const struct {
@@ -99,4 +113,31 @@ TEST(DocumentDrawing, DrawsTheShownDesignOnlyWhenItCanBeDrawn)
     doc.SetWorkKey(std::move(damaged));
     doc.EndKeyDesign(true);
     EXPECT_FALSE(mecora::documentDrawing(doc, "a.key"));
+}
+
+TEST(DocumentDrawing, OnlyAFatigueCheckedCompressionSpringsPrintoutHasADiagramPage)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        bool page;
+    } cases[] = {
+        {{"material=8", "condition=2", "F2=500", "lambda2=40", "F1=200", "lambda1=10", "fatigue=100000"}, true},
+        {{"material=8", "condition=2", "F2=500", "lambda2=40", "F1=200", "lambda1=10"}, false},
+        {{"material=8", "kind=extension", "condition=2", "F2=500", "lambda2=40", "F1=200", "lambda1=10",
+          "fatigue=100000"},
+         false},
+    };
+    for (const auto& c : cases) {
+        mecora::CMecoraDoc doc;
+        doc.BeginSpringDesign();
+        doc.SetWorkSpring(std::make_unique<mecora::CSpring>(spring(c.arguments)));
+        doc.EndSpringDesign(true);
+        EXPECT_EQ(mecora::reportDiagramPage(doc).has_value(), c.page) << c.arguments.back();
+    }
+    mecora::CMecoraDoc keyDoc;
+    EXPECT_FALSE(mecora::reportDiagramPage(keyDoc));
+    keyDoc.BeginKeyDesign();
+    keyDoc.SetWorkKey(key({"5000", "40", "60", "1"}));
+    keyDoc.EndKeyDesign(true);
+    EXPECT_FALSE(mecora::reportDiagramPage(keyDoc));
 }

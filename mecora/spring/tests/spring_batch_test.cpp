@@ -79,6 +79,15 @@ TEST(MecoraSpringJobs, DesignsSavesReportsAndExports)
     EXPECT_EQ(report[5], "簧丝直径            d  = 3.50 (mm)");
     EXPECT_EQ(report[44], "警告：疲劳强度安全系数太小");
     EXPECT_EQ(report[67], "压缩弹簧稳定性验算合格");
+
+    // Its printout adds the page of its characteristic and fatigue diagrams; the extension
+    // spring's, with no fatigue diagram to show, stays one page.
+    for (const auto& [document, pages] : {std::pair{compression, 2}, std::pair{design, 1}}) {
+        const std::string pdf = dir.filePath(QStringLiteral("printed.pdf")).toStdString();
+        run = runProgram(MECORA_PROGRAM, {"--pdf", document, pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(testing_support::pdfPageCount(testing_support::fileContent(pdf)), pages) << document;
+    }
 }
 
 TEST(MecoraSpringJobs, RefusalsGoToStandardError)

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <ostream>
 
+#include "mecora/document/docdrawing.h"
 #include "mecora/document/docfile.h"
 #include "mecora/document/docjobs.h"
 #include "mecora/document/docreport.h"
@@ -21,7 +22,8 @@ int runPdfBatch(const std::vector<std::string>& arguments, std::ostream&, std::o
             QPdfWriter pdf(QString::fromStdString(pdfPath));
             pdf.setTitle(QString::fromStdString(path));
             pdf.setCreator(QStringLiteral("Mecora"));
-            printed = printReport(pdf, documentScreenReport(doc));
+            const std::optional<drawing::Drawing> diagrams = reportDiagramPage(doc);
+            printed = printReport(pdf, documentScreenReport(doc), diagrams ? &*diagrams : nullptr);
         }
         if (!printed || !QFile::exists(QString::fromStdString(pdfPath))) {
             err << cannotWriteMessage(pdfPath) << '\n';

@@ -68,6 +68,11 @@ ScreenReport CMecoraView::report() const
     return m_pDocument ? documentScreenReport(m_pDocument->doc()) : ScreenReport{};
 }
 
+std::optional<drawing::Drawing> CMecoraView::diagramPage() const
+{
+    return m_pDocument ? reportDiagramPage(m_pDocument->doc()) : std::nullopt;
+}
+
 QPoint CMecoraView::scrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
 
 void CMecoraView::updateScrollBars()
@@ -129,7 +134,8 @@ bool CMecoraView::printTo(QPrinter& printer)
 {
     if (m_pDocument)
         printer.setDocName(m_pDocument->title());
-    if (printReport(printer, report()))
+    const std::optional<drawing::Drawing> diagrams = diagramPage();
+    if (printReport(printer, report(), diagrams ? &*diagrams : nullptr))
         return true;
     // Without a printer Qt's printer has no name: say so rather than name an empty one.
     QString why;
@@ -148,7 +154,7 @@ void CMecoraView::OnFilePrint()
     QPrinter& printer = sharedPrinter();
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    // One page whatever the report's length: no page range to choose.
+    // The report prints whole, its lines on one page: no page range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (tk::runModal(&dialog) == QDialog::Accepted)
         printTo(printer);
@@ -163,8 +169,9 @@ void CMecoraView::OnFilePrintPreview()
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
     dialog.setWindowTitle(QStringLiteral("打印预览"));
     const ScreenReport lines = report();
+    const std::optional<drawing::Drawing> diagrams = diagramPage();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&lines](QPrinter* target) { printReport(*target, lines); });
+            [&lines, &diagrams](QPrinter* target) { printReport(*target, lines, diagrams ? &*diagrams : nullptr); });
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     if (preview && previewPages() == 2)
         preview->setViewMode(QPrintPreviewWidget::FacingPagesView);

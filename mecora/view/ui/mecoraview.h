@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <optional>
 
 #include "common/drawing/ui/drawingwindow.h"
 #include "mecora/base/report.h"
@@ -30,11 +31,14 @@ public:
 
     // What the view draws now.
     ScreenReport report() const;
+    // The page of diagrams the printout adds after the report's lines, if the design has one.
+    std::optional<drawing::Drawing> diagramPage() const;
 
     // The scroll position, in view units.
     QPoint scrollPosition() const;
 
-    // Printing, print preview and the print without a dialog: one page, the same drawing.
+    // Printing, print preview and the print without a dialog: the report's page (and its
+    // diagram page), the same drawing.
     // They report failure to the user themselves; the print without a dialog also returns
     // whether it printed.
     void OnFilePrint();

@@ -1,10 +1,12 @@
 #include "reportpainter.h"
 
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 
+#include "common/drawing/ui/drawingpainter.h"
 #include "common/ui/app.h"
 #include "mecora/document/reportlayout.h"
 
@@ -52,7 +54,7 @@ QSizeF reportExtent(const ScreenReport& report)
 
 }  // namespace
 
-bool printReport(QPaintDevice& device, const ScreenReport& report)
+bool printReport(QPaintDevice& device, const ScreenReport& report, const drawing::Drawing* diagrams)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -70,6 +72,13 @@ bool printReport(QPaintDevice& device, const ScreenReport& report)
         shrink = std::min(shrink, device.height() / (extent.height() * scaleY));
     painter.scale(scaleX * shrink, scaleY * shrink);
     drawReport(painter, report);
+    auto* pages = dynamic_cast<QPagedPaintDevice*>(&device);
+    if (diagrams && pages) {
+        if (!pages->newPage())
+            return false;
+        painter.resetTransform();
+        drawing::paintDrawing(painter, *diagrams, QRectF(0, 0, device.width(), device.height()));
+    }
     return painter.end();
 }
 

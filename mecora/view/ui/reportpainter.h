@@ -3,6 +3,7 @@
 
 #include <QFont>
 
+#include "common/drawing/drawing.h"
 #include "mecora/base/report.h"
 
 class QPainter;
@@ -19,10 +20,11 @@ QFont reportFont();
 // painter's current pen and the report font. The painter's coordinates are view units.
 void drawReport(QPainter& painter, const ScreenReport& report);
 
-// Prints the report as one page: one view unit is 1/96 inch, from the top left of the
+// Prints the report's lines on one page: one view unit is 1/96 inch, from the top left of the
 // printable area, so the page looks like the screen; a report that would not fit on the
-// page at that size is drawn smaller until it does. False when the device cannot be
-// painted on (no printer, an unwritable file).
-bool printReport(QPaintDevice& device, const ScreenReport& report);
+// page at that size is drawn smaller until it does. A `diagrams` page (reportDiagramPage)
+// follows on a page of its own when the device has pages (a printer, a PDF writer). False
+// when the device cannot be painted on (no printer, an unwritable file).
+bool printReport(QPaintDevice& device, const ScreenReport& report, const drawing::Drawing* diagrams = nullptr);
 
 }  // namespace mecora
