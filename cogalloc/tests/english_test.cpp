@@ -120,6 +120,27 @@ TEST(CogallocEnglish, TheWindowItsQuestionsAndItsRefusalsAreEnglish)
     tk::saveScreenshot(&opened, QStringLiteral("cogalloc_results_opened_en"));
 }
 
+// A run that fills the report says so in the report and in a message, in English.
+TEST(CogallocEnglish, AFullReportSaysSoInEnglish)
+{
+    testing_support::InEnglish english(QStringLiteral("Cogalloc"));
+    ASSERT_TRUE(english.installed());
+    testing_support::ScriptedToolkit script;
+    Form1 form;
+    form.setReportLimit(2000);
+    for (const char* reply : {"4", "200", "1", "350", "1", "350", "1", "350", "1", "350"})
+        script.answerPrompt(QString::fromUtf8(reply));
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.running(); }, 60000));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.startsWith(QStringLiteral("The report is full:")))
+        << script.messages[0].text.toStdString();
+    const QStringList lines = form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))
+                                  ->toPlainText()
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(lines.size() - 1), script.messages[0].text);
+}
+
 // The train picture's texts, for a train whose third stage cannot fit: the clearances and the
 // notes the picture writes under it.
 TEST(CogallocEnglish, TheTrainPicturesTextsAreEnglish)
