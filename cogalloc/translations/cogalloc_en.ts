@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>第%1级总齿数太大，请检查模数、中心距和总齿数！</source>
-        <translation>Stage %1 total teeth are too many: please check the module, the centre distance and the total teeth!</translation>
+        <translation>The total teeth of stage %1 are too many: please check the module, the centre distance and the total teeth!</translation>
     </message>
     <message>
         <source>齿轮传动级数</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>%1 后缺少值</source>
-        <translation>%1 lacks its value</translation>
+        <translation>%1 needs a value</translation>
     </message>
     <message>
         <source>只能是 csv</source>
