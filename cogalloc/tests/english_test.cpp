@@ -18,6 +18,7 @@
 #include "cogalloc/ui/form1.h"
 #include "cogalloc/ui/resultspage.h"
 #include "cogalloc/ui/trainpainter.h"
+#include "common/guide.h"
 #include "common/testing/languagecheck.h"
 #include "common/testing/process.h"
 #include "common/testing/scripted_toolkit.h"
@@ -183,7 +184,13 @@ TEST(CogallocEnglish, FOneOpensTheEnglishGuideAtTheWindow)
     QTest::keyClick(box, Qt::Key_F1);
     tk::HelpWindow* help = tk::HelpWindow::instance();
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->shownAnchor(), QStringLiteral("using-the-window-2"));
+    // The anchor the English guide gives the section with Cogalloc's id, whatever the
+    // sections before it are called.
+    const std::string guide = testing_support::fileContent(tk::guidePath(QStringLiteral("en")).toStdString());
+    const std::string anchor = common::sectionAnchor(common::readGuide(guide), "cogalloc-window");
+    EXPECT_FALSE(anchor.empty());
+    EXPECT_EQ(help->shownAnchor().toStdString(), anchor);
+    EXPECT_TRUE(help->windowTitle().startsWith(QStringLiteral("User Guide"))) << help->windowTitle().toStdString();
     EXPECT_EQ(chineseTexts(help), QStringList());
     tk::saveScreenshot(help, QStringLiteral("cogalloc_help_en"));
     help->close();
