@@ -13,9 +13,13 @@
 #include "common/argnumber.h"
 #include "common/cmdline.h"
 #include "common/numtext.h"
+#include "common/translate.h"
 
 namespace cogalloc {
 namespace {
+
+using common::format;
+using common::translate;
 
 // A command line that is not understood: the reason goes before the usage.
 struct UsageError {
@@ -49,7 +53,8 @@ std::pair<int, std::string> keyed(const std::string& option, const std::string& 
     const size_t eq = value.find('=');
     const std::string key = value.substr(0, eq);
     if (eq == std::string::npos || key.size() != 1 || key[0] < '1' || key[0] > '0' + maxKey)
-        throw UsageError{option + " " + value + ": 应写成 K=值, K 为 1 到 " + std::to_string(maxKey)};
+        throw UsageError{option + " " + value + ": " +
+                         format(translate("cogalloc", "应写成 K=值, K 为 1 到 %1"), {std::to_string(maxKey)})};
     return {key[0] - '0', number(option + " " + key, value.substr(eq + 1))};
 }
 
@@ -66,11 +71,11 @@ Options parse(const std::vector<std::string>& arguments)
             continue;
         }
         if (i + 1 >= arguments.size())
-            throw UsageError{name + " 后缺少值"};
+            throw UsageError{format(translate("cogalloc", "%1 后缺少值"), {name})};
         const std::string& value = arguments[i + 1];
         if (name == "--table") {
             if (value != "csv")
-                throw UsageError{"--table " + value + ": 只能是 csv"};
+                throw UsageError{"--table " + value + ": " + translate("cogalloc", "只能是 csv")};
             o.table = true;
         } else if (name == "--sort") {
             o.sort = value;
@@ -88,25 +93,25 @@ Options parse(const std::vector<std::string>& arguments)
         } else if (name == "--stage") {
             const size_t comma = value.find(',');
             if (comma == std::string::npos)
-                throw UsageError{"--stage " + value + ": 应写成 模数,中心距"};
-            o.stages.emplace_back(number("--stage 的模数", value.substr(0, comma)),
-                                  number("--stage 的中心距", value.substr(comma + 1)));
+                throw UsageError{"--stage " + value + ": " + translate("cogalloc", "应写成 模数,中心距")};
+            o.stages.emplace_back(number(translate("cogalloc", "--stage 的模数"), value.substr(0, comma)),
+                                  number(translate("cogalloc", "--stage 的中心距"), value.substr(comma + 1)));
         } else if (name == "--sum") {
             o.sums.push_back(keyed(name, value, 4));
         } else if (name == "--stage-ratio") {
             o.ratios.push_back(keyed(name, value, 3));
         } else if (std::find(std::begin(singles), std::end(singles), name) != std::end(singles)) {
             if (!o.single.emplace(name, number(name, value)).second)
-                throw UsageError{name + " 只能给一次"};
+                throw UsageError{format(translate("cogalloc", "%1 只能给一次"), {name})};
         } else {
-            throw UsageError{"未知的选项 " + name};
+            throw UsageError{format(translate("cogalloc", "未知的选项 %1"), {name})};
         }
     }
     for (const char* required : {"--stages", "--ratio"})
         if (!o.single.count(required))
-            throw UsageError{std::string("缺少 ") + required};
+            throw UsageError{format(translate("cogalloc", "缺少 %1"), {required})};
     if (!o.table && !o.tableOnly.empty())
-        throw UsageError{o.tableOnly.front() + " 只用于 --table csv"};
+        throw UsageError{format(translate("cogalloc", "%1 只用于 --table csv"), {o.tableOnly.front()})};
     return o;
 }
 
@@ -145,7 +150,8 @@ SortOrder sortOrder(const std::optional<std::string>& text, int n)
     }
     order.column = columnOfKey(key, n);
     if (!order.column)
-        throw Refusal{"--sort " + *text + ": " + std::to_string(n) + " 级传动的表里没有这一列"};
+        throw Refusal{"--sort " + *text + ": " +
+                      format(translate("cogalloc", "%1 级传动的表里没有这一列"), {std::to_string(n)})};
     return order;
 }
 
@@ -153,28 +159,29 @@ SortOrder sortOrder(const std::optional<std::string>& text, int n)
 
 std::string usage()
 {
-    return std::string("齿轮传动比分配: 为一到四级齿轮传动找出总传动比在误差范围内的齿数组合。\n"
-                       "用法:\n"
-                       "  cogalloc                       打开齿轮传动比分配窗口\n"
-                       "  cogalloc --batch --stages N --ratio I --stage MN,A [--stage MN,A ...] [选项]\n"
-                       "                                 分配一次, 输出报告文本 (UTF-8, CR LF)\n"
-                       "      --stages N        传动级数 (1 到 4)\n"
-                       "      --ratio I         总传动比\n"
-                       "      --stage MN,A      第 1, 2, ... 级的模数和中心距, 每级一次, 按级的顺序\n"
-                       "      --band B          单级传动比波动范围 (相对值, 默认 0.15)\n"
-                       "      --tooth-dev F     大齿轮波动齿数 (默认 1; 给出 --sum 时为 0)\n"
-                       "      --error E         总传动比误差 (相对值, 默认 0.03)\n"
-                       "      --zmin Z          小齿轮最小齿数 (默认 17)\n"
-                       "      --sum K=ZS        第 K 级总齿数 (不给时由模数和中心距算出)\n"
-                       "      --stage-ratio K=R 第 K 级传动比 (K 为 1 到 3)\n"
-                       "      --table csv       不输出报告, 改为输出结果表 (CSV, UTF-8, 表头一行, CR LF),\n"
-                       "                        按误差绝对值、再按总齿数排序; 以下选项只用于结果表:\n"
-                       "      --sort [-]列      按这一列排序 (加 - 为从大到小): z1..z8, i1..i4,\n"
-                       "                        beta1..beta4, ratio, error, ppm, teeth, hunting, fit\n"
-                       "      --hunting         只列各级大小齿轮齿数互质的组合\n"
-                       "      --max-error E     只列相对误差绝对值不大于 E 的组合\n"
-                       "      --beta MIN..MAX   只列各级螺旋角都在 MIN 到 MAX 度之间的组合 (一端可空)\n"
-                       "  cogalloc --grab 文件.png       保存窗口图片后退出\n") +
+    return common::translate("cogalloc",
+                             "齿轮传动比分配: 为一到四级齿轮传动找出总传动比在误差范围内的齿数组合。\n"
+                             "用法:\n"
+                             "  cogalloc                       打开齿轮传动比分配窗口\n"
+                             "  cogalloc --batch --stages N --ratio I --stage MN,A [--stage MN,A ...] [选项]\n"
+                             "                                 分配一次, 输出报告文本 (UTF-8, CR LF)\n"
+                             "      --stages N        传动级数 (1 到 4)\n"
+                             "      --ratio I         总传动比\n"
+                             "      --stage MN,A      第 1, 2, ... 级的模数和中心距, 每级一次, 按级的顺序\n"
+                             "      --band B          单级传动比波动范围 (相对值, 默认 0.15)\n"
+                             "      --tooth-dev F     大齿轮波动齿数 (默认 1; 给出 --sum 时为 0)\n"
+                             "      --error E         总传动比误差 (相对值, 默认 0.03)\n"
+                             "      --zmin Z          小齿轮最小齿数 (默认 17)\n"
+                             "      --sum K=ZS        第 K 级总齿数 (不给时由模数和中心距算出)\n"
+                             "      --stage-ratio K=R 第 K 级传动比 (K 为 1 到 3)\n"
+                             "      --table csv       不输出报告, 改为输出结果表 (CSV, UTF-8, 表头一行, CR LF),\n"
+                             "                        按误差绝对值、再按总齿数排序; 以下选项只用于结果表:\n"
+                             "      --sort [-]列      按这一列排序 (加 - 为从大到小): z1..z8, i1..i4,\n"
+                             "                        beta1..beta4, ratio, error, ppm, teeth, hunting, fit\n"
+                             "      --hunting         只列各级大小齿轮齿数互质的组合\n"
+                             "      --max-error E     只列相对误差绝对值不大于 E 的组合\n"
+                             "      --beta MIN..MAX   只列各级螺旋角都在 MIN 到 MAX 度之间的组合 (一端可空)\n"
+                             "  cogalloc --grab 文件.png       保存窗口图片后退出\n") +
            common::standardOptionsUsage("cogalloc");
 }
 
@@ -200,14 +207,16 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         const double stages = std::trunc(common::readNumber(options.single["--stages"]));
         if (stages >= 1 && stages <= kMaxStages) {
             if (options.stages.size() != static_cast<size_t>(stages))
-                throw Refusal{"--stage 应给出 " + common::generalForm(stages) + " 次, 每级一次"};
+                throw Refusal{
+                    format(translate("cogalloc", "--stage 应给出 %1 次, 每级一次"), {common::generalForm(stages)})};
             for (const auto& [k, value] : options.sums)
                 if (k > stages)
-                    throw Refusal{"--sum " + std::to_string(k) + ": 传动只有 " + common::generalForm(stages) + " 级"};
+                    throw Refusal{"--sum " + std::to_string(k) + ": " +
+                                  format(translate("cogalloc", "传动只有 %1 级"), {common::generalForm(stages)})};
             for (const auto& [k, value] : options.ratios)
                 if (k > stages)
-                    throw Refusal{"--stage-ratio " + std::to_string(k) + ": 传动只有 " + common::generalForm(stages) +
-                                  " 级"};
+                    throw Refusal{"--stage-ratio " + std::to_string(k) + ": " +
+                                  format(translate("cogalloc", "传动只有 %1 级"), {common::generalForm(stages)})};
         }
         if (options.single.count("--band"))
             type(boxes.Text1, options.single["--band"], 1);
@@ -301,7 +310,7 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     out.flush();
     check();
     if (watch.failed && watch.error != EPIPE) {
-        err << "无法写出报告！\n";
+        err << translate("cogalloc", "无法写出报告！") << '\n';
         return 3;
     }
     return 0;

@@ -9,12 +9,16 @@
 #include "common/argnumber.h"
 #include "common/numtext.h"
 #include "common/strformat.h"
+#include "common/translate.h"
 
 namespace cogalloc {
 namespace {
 
 int pinionOf(const Candidate& z, int stage) { return z[static_cast<size_t>(2 * stage)]; }
 int wheelOf(const Candidate& z, int stage) { return z[static_cast<size_t>(2 * stage + 1)]; }
+
+using common::format;
+using common::translate;
 
 const char* const kStageNames[kMaxStages] = {"1", "2", "3", "4"};
 
@@ -24,10 +28,11 @@ std::string unfitStages(const SearchInput& in, const Candidate& z)
     for (int k = 0; k < in.n; ++k) {
         if (stageFit(in, k, z).fits())
             continue;
-        stages += stages.empty() ? "第" : "、";
+        if (!stages.empty())
+            stages += translate("cogalloc", "、");
         stages += kStageNames[k];
     }
-    return stages.empty() ? stages : stages + "级无法装配";
+    return stages.empty() ? stages : format(translate("cogalloc", "第%1级无法装配"), {stages});
 }
 
 // The value a column sorts by. Stages that cannot fit sort after every angle.
@@ -103,9 +108,12 @@ double StageFit::degrees() const { return std::acos(std::max(-1.0, cosBeta)) * 1
 std::string dmsText(double degrees)
 {
     const long long seconds = std::llround(std::fabs(degrees) * 3600);
-    return common::strprintf("%s%lld°%02lld′%02lld″", degrees < 0 && seconds > 0 ? "-" : "", seconds / 3600,
-                             seconds / 60 % 60, seconds % 60);
+    // Files written in English hold ASCII only: the English form marks degrees with a "d".
+    return common::strprintf(translate("cogalloc", "%s%lld°%02lld′%02lld″").c_str(),
+                             degrees < 0 && seconds > 0 ? "-" : "", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
+
+bool fitsEveryStage(const SearchInput& in, const Candidate& z) { return unfitStages(in, z).empty(); }
 
 double overallRatio(const SearchInput& in, const Candidate& z)
 {
@@ -150,20 +158,19 @@ std::vector<Column> columnsOf(int n)
 
 std::string columnTitle(const Column& column)
 {
-    const std::string stage = column.stage >= 1 && column.stage <= kMaxStages
-                                  ? std::string("第") + kStageNames[column.stage - 1] + "级"
-                                  : std::string();
+    const std::string stage =
+        column.stage >= 1 && column.stage <= kMaxStages ? kStageNames[column.stage - 1] : std::string();
     switch (column.kind) {
-    case Column::Kind::Pinion: return stage + "小齿轮齿数";
-    case Column::Kind::Wheel: return stage + "大齿轮齿数";
-    case Column::Kind::StageRatio: return stage + "传动比";
-    case Column::Kind::Beta: return stage + "螺旋角β";
-    case Column::Kind::Overall: return "总传动比";
-    case Column::Kind::Error: return "相对误差";
-    case Column::Kind::Ppm: return "误差(ppm)";
-    case Column::Kind::Teeth: return "总齿数";
-    case Column::Kind::Hunting: return "齿数互质";
-    case Column::Kind::Fit: return "装配";
+    case Column::Kind::Pinion: return format(translate("cogalloc", "第%1级小齿轮齿数"), {stage});
+    case Column::Kind::Wheel: return format(translate("cogalloc", "第%1级大齿轮齿数"), {stage});
+    case Column::Kind::StageRatio: return format(translate("cogalloc", "第%1级传动比"), {stage});
+    case Column::Kind::Beta: return format(translate("cogalloc", "第%1级螺旋角β"), {stage});
+    case Column::Kind::Overall: return translate("cogalloc", "总传动比");
+    case Column::Kind::Error: return translate("cogalloc", "相对误差");
+    case Column::Kind::Ppm: return translate("cogalloc", "误差(ppm)");
+    case Column::Kind::Teeth: return translate("cogalloc", "总齿数");
+    case Column::Kind::Hunting: return translate("cogalloc", "齿数互质");
+    case Column::Kind::Fit: return translate("cogalloc", "装配");
     }
     return {};
 }
@@ -203,7 +210,7 @@ std::string cellText(const SearchInput& in, const Candidate& z, const Column& co
     case Column::Kind::StageRatio: return common::generalForm(static_cast<double>(wheelOf(z, k)) / pinionOf(z, k));
     case Column::Kind::Beta: {
         const StageFit fit = stageFit(in, k, z);
-        return fit.fits() ? dmsText(fit.degrees()) : "cosβ>1";
+        return fit.fits() ? dmsText(fit.degrees()) : translate("cogalloc", "cosβ>1");
     }
     case Column::Kind::Overall: return common::generalForm(overallRatio(in, z));
     case Column::Kind::Error: return common::generalForm(relativeError(in, z), 7);
@@ -213,10 +220,10 @@ std::string cellText(const SearchInput& in, const Candidate& z, const Column& co
         return std::fabs(ppm) < 0.0005 ? "0.000" : common::strprintf("%.3f", ppm);
     }
     case Column::Kind::Teeth: return std::to_string(totalTeeth(in, z));
-    case Column::Kind::Hunting: return huntingTeeth(in, z) ? "是" : "否";
+    case Column::Kind::Hunting: return huntingTeeth(in, z) ? translate("cogalloc", "是") : translate("cogalloc", "否");
     case Column::Kind::Fit: {
         const std::string unfit = unfitStages(in, z);
-        return unfit.empty() ? "可以" : unfit;
+        return unfit.empty() ? translate("cogalloc", "可以") : unfit;
     }
     }
     return {};
@@ -245,7 +252,7 @@ std::optional<RowFilter> readBetaRange(std::string_view text, std::string& why)
 {
     const size_t dots = text.find("..");
     if (dots == std::string_view::npos) {
-        why = "应写成 最小..最大 (度), 如 8..15";
+        why = translate("cogalloc", "应写成 最小..最大 (度), 如 8..15");
         return std::nullopt;
     }
     RowFilter filter;
@@ -254,7 +261,7 @@ std::optional<RowFilter> readBetaRange(std::string_view text, std::string& why)
             return true;
         const common::ArgumentNumber number = common::readArgumentNumber(part);
         if (!number) {
-            why = "“" + std::string(part) + "”不是数字";
+            why = format(translate("cogalloc", "“%1”不是数字"), {part});
             return false;
         }
         value = number.value;
@@ -263,7 +270,7 @@ std::optional<RowFilter> readBetaRange(std::string_view text, std::string& why)
     if (!end(text.substr(0, dots), filter.betaMin) || !end(text.substr(dots + 2), filter.betaMax))
         return std::nullopt;
     if (filter.betaMin && filter.betaMax && *filter.betaMin > *filter.betaMax) {
-        why = "最小值大于最大值";
+        why = translate("cogalloc", "最小值大于最大值");
         return std::nullopt;
     }
     return filter;
@@ -385,7 +392,7 @@ std::optional<std::vector<std::vector<std::string>>> readCsv(std::string_view te
         }
     }
     if (inQuotes) {
-        why = "引号没有结束";
+        why = translate("cogalloc", "引号没有结束");
         return std::nullopt;
     }
     if (!field.empty() || fieldQuoted || !row.empty()) {

@@ -31,6 +31,8 @@ StageFit stageFit(const SearchInput& in, int stage, const Candidate& z);
 // An angle in degrees, minutes and whole seconds, rounded to the nearest second: 8°06′34″.
 std::string dmsText(double degrees);
 
+// True when every stage's teeth fit its centre distance at some helix angle.
+bool fitsEveryStage(const SearchInput& in, const Candidate& z);
 double overallRatio(const SearchInput& in, const Candidate& z);
 // (overall ratio - required ratio) / required ratio.
 double relativeError(const SearchInput& in, const Candidate& z);

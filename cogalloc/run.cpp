@@ -3,25 +3,33 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 namespace cogalloc {
 namespace {
 
 const char* const kCrLf = "\r\n";
 const char* const kFiveSpaces = "     ";
-const char* const kStageNames[kMaxStages] = {"一", "二", "三", "四"};
+using common::format;
+using common::translate;
+
+// A stage's ordinal as the header writes it: 一 to 四.
+std::string stageName(int k)
+{
+    const std::string names[kMaxStages] = {translate("cogalloc", "一"), translate("cogalloc", "二"),
+                                           translate("cogalloc", "三"), translate("cogalloc", "四")};
+    return names[k - 1];
+}
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
-
-std::string stageLabel(int k) { return "第" + std::to_string(k) + "级"; }
 
 std::string header(const TrainData& train, int n)
 {
     const auto moduleItem = [&](int k) {
-        return std::string("第") + kStageNames[k - 1] + "级模数Mn=" + common::columnForm(train.module(k));
+        return format(translate("cogalloc", "第%1级模数Mn="), {stageName(k)}) + common::columnForm(train.module(k));
     };
     const auto centreItem = [&](int k) {
-        return std::string("第") + kStageNames[k - 1] + "级中心距a=" + common::columnForm(train.centre(k));
+        return format(translate("cogalloc", "第%1级中心距a="), {stageName(k)}) + common::columnForm(train.centre(k));
     };
     if (n == 1)
         return moduleItem(1) + kCrLf + centreItem(1) + kCrLf;
@@ -106,28 +114,29 @@ void ReportOutput::flush()
 
 std::string boxTip(int box)
 {
-    static const char* const tips[] = {"",
-                                       "单级传动比（平分）波动范围",
-                                       "",
-                                       "大齿轮波动齿数",
-                                       "总传动比误差",
-                                       "小齿轮最小齿数",
-                                       "第一级总齿数",
-                                       "第二级总齿数",
-                                       "第三级总齿数",
-                                       "第四级总齿数",
-                                       "第一级传动比",
-                                       "第二级传动比",
-                                       "第三级传动比",
-                                       "第四级传动比",
-                                       "第一级模数",
-                                       "第一级中心距",
-                                       "第二级模数",
-                                       "第二级中心距",
-                                       "第三级模数",
-                                       "第三级中心距",
-                                       "第四级模数",
-                                       "第四级中心距"};
+    // Read at every call: the language may have changed since the last one.
+    const std::string tips[] = {"",
+                                translate("cogalloc", "单级传动比（平分）波动范围"),
+                                "",
+                                translate("cogalloc", "大齿轮波动齿数"),
+                                translate("cogalloc", "总传动比误差"),
+                                translate("cogalloc", "小齿轮最小齿数"),
+                                translate("cogalloc", "第一级总齿数"),
+                                translate("cogalloc", "第二级总齿数"),
+                                translate("cogalloc", "第三级总齿数"),
+                                translate("cogalloc", "第四级总齿数"),
+                                translate("cogalloc", "第一级传动比"),
+                                translate("cogalloc", "第二级传动比"),
+                                translate("cogalloc", "第三级传动比"),
+                                translate("cogalloc", "第四级传动比"),
+                                translate("cogalloc", "第一级模数"),
+                                translate("cogalloc", "第一级中心距"),
+                                translate("cogalloc", "第二级模数"),
+                                translate("cogalloc", "第二级中心距"),
+                                translate("cogalloc", "第三级模数"),
+                                translate("cogalloc", "第三级中心距"),
+                                translate("cogalloc", "第四级模数"),
+                                translate("cogalloc", "第四级中心距")};
     return box >= 1 && box <= 21 ? tips[box] : "";
 }
 
@@ -146,12 +155,12 @@ bool isNumberText(std::string_view text)
 std::string replyRefusal(std::string_view reply, const std::string& what, bool positive)
 {
     if (!isBlank(reply) && !isNumberText(reply))
-        return what + "必须是数字，“" + std::string(reply) + "”不是数字！";
+        return format(translate("cogalloc", "%1必须是数字，“%2”不是数字！"), {what, reply});
     const double value = common::readNumber(reply);
     if (positive && value <= 0)
-        return what + "必须大于0！";
+        return format(translate("cogalloc", "%1必须大于0！"), {what});
     if (!positive && value < 0)
-        return what + "不能是负数！";
+        return format(translate("cogalloc", "%1不能是负数！"), {what});
     return {};
 }
 
@@ -167,17 +176,17 @@ PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask)
     if (train.Stage < 1 || train.Stage > kMaxStages) {
         const std::string reply = ask({Question::Kind::Stages});
         if (!isBlank(reply) && !isNumberText(reply))
-            return refuse("传动级数必须是数字，“" + reply + "”不是数字！");
+            return refuse(format(translate("cogalloc", "传动级数必须是数字，“%1”不是数字！"), {reply}));
         const double stages = std::trunc(common::readNumber(reply));
         if (stages < 1 || stages > kMaxStages)
-            return refuse("传动级数必须是1到4之间的整数！");
+            return refuse(translate("cogalloc", "传动级数必须是1到4之间的整数！"));
         train.Stage = static_cast<int>(stages);
     }
     const int n = train.Stage;
 
     if (train.Ratio <= 0) {
         const std::string reply = ask({Question::Kind::Ratio});
-        if (std::string why = replyRefusal(reply, "总传动比", true); !why.empty())
+        if (std::string why = replyRefusal(reply, translate("cogalloc", "总传动比"), true); !why.empty())
             return refuse(why);
         train.Ratio = common::readNumber(reply);
     }
@@ -187,11 +196,15 @@ PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask)
         if (k <= train.m)
             continue;
         std::string reply = ask({Question::Kind::Module, k});
-        if (std::string why = replyRefusal(reply, stageLabel(k) + "齿轮模数", true); !why.empty())
+        if (std::string why =
+                replyRefusal(reply, format(translate("cogalloc", "第%1级齿轮模数"), {std::to_string(k)}), true);
+            !why.empty())
             return refuse(why);
         train.Mn = common::readNumber(reply);
         reply = ask({Question::Kind::Centre, k});
-        if (std::string why = replyRefusal(reply, stageLabel(k) + "中心距", true); !why.empty())
+        if (std::string why =
+                replyRefusal(reply, format(translate("cogalloc", "第%1级中心距"), {std::to_string(k)}), true);
+            !why.empty())
             return refuse(why);
         train.a = common::readNumber(reply);
         train.module(k) = train.Mn;
@@ -208,22 +221,23 @@ PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask)
     in.e = common::readNumber(boxes.Text4);
     in.zmin = common::readNumber(boxes.Text5);
     if (in.f > kMaxTeeth)
-        return refuse("大齿轮波动齿数太大！");
+        return refuse(translate("cogalloc", "大齿轮波动齿数太大！"));
 
     std::array<bool, kMaxStages> computedTotal{};
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<size_t>(k - 1);
         if (train.module(k) <= 0)
-            return refuse(stageLabel(k) + "齿轮模数必须大于0！");
+            return refuse(format(translate("cogalloc", "第%1级齿轮模数必须大于0！"), {std::to_string(k)}));
         if (train.centre(k) <= 0)
-            return refuse(stageLabel(k) + "中心距必须大于0！");
+            return refuse(format(translate("cogalloc", "第%1级中心距必须大于0！"), {std::to_string(k)}));
         in.mn[i] = train.module(k);
         in.a[i] = train.centre(k);
         const double typed = common::readNumber(boxes.totals[i]);
         computedTotal[i] = typed == 0;
         in.Zs[i] = StageTeethSum(typed, in.a[i], in.mn[i]);
         if (!(in.Zs[i] <= kMaxTeeth))
-            return refuse(stageLabel(k) + "总齿数太大，请检查模数、中心距和总齿数！");
+            return refuse(
+                format(translate("cogalloc", "第%1级总齿数太大，请检查模数、中心距和总齿数！"), {std::to_string(k)}));
     }
 
     const std::optional<double> typedI1 = n != 1 ? typedRatio(train.i1pd, boxes.ratios[0]) : std::nullopt;
@@ -246,8 +260,8 @@ PreparedRun prepareRun(TrainData& train, Boxes& boxes, const Ask& ask)
     show(boxes.ratios[2], shown.r3);
     show(boxes.ratios[3], shown.r4);
 
-    prepared.header = "齿轮传动级数" + common::columnForm(train.Stage) + kCrLf + "总传动比" +
-                      common::columnForm(train.Ratio) + kCrLf + header(train, n);
+    prepared.header = translate("cogalloc", "齿轮传动级数") + common::columnForm(train.Stage) + kCrLf +
+                      translate("cogalloc", "总传动比") + common::columnForm(train.Ratio) + kCrLf + header(train, n);
     return prepared;
 }
 

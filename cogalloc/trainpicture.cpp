@@ -5,6 +5,7 @@
 #include "cogalloc/results.h"
 #include "common/numtext.h"
 #include "common/strformat.h"
+#include "common/translate.h"
 
 namespace cogalloc {
 
@@ -59,8 +60,8 @@ TrainPicture trainPicture(const SearchInput& in, const Candidate& z)
 std::string clearanceText(const TrainPicture::Clearance& clearance)
 {
     // A margin just below zero keeps its sign: "-0.00" says the rule is missed.
-    return common::strprintf("第%d级大齿轮与第%d级小齿轮 间隙余量 %.2f mm", clearance.wheelStage,
-                             clearance.wheelStage + 2, clearance.margin);
+    return common::strprintf(common::translate("cogalloc", "第%d级大齿轮与第%d级小齿轮 间隙余量 %.2f mm").c_str(),
+                             clearance.wheelStage, clearance.wheelStage + 2, clearance.margin);
 }
 
 std::string centreText(const TrainPicture::CentreDistance& centre)

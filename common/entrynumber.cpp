@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "argnumber.h"
+#include "translate.h"
 
 namespace common {
 
@@ -28,7 +29,7 @@ ShortEntry readShortEntry(std::string_view text, std::string_view field)
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (!text.empty() && ec == std::errc() && ptr == end && value >= INT16_MIN && value <= INT16_MAX)
         return {static_cast<std::int16_t>(value), {}};
-    return {std::nullopt, "“" + std::string(field) + "”应为 -32768 到 32767 之间的整数!"};
+    return {std::nullopt, format(translate("common", "“%1”应为 -32768 到 32767 之间的整数!"), {field})};
 }
 
 RealEntry readRealEntry(std::string_view text, std::string_view field)
@@ -40,7 +41,7 @@ RealEntry readRealEntry(std::string_view text, std::string_view field)
 
 std::string realEntryRefusal(std::string_view field)
 {
-    return "“" + std::string(field) + "”应为一个数 (如 12 或 2.5)!";
+    return format(translate("common", "“%1”应为一个数 (如 12 或 2.5)!"), {field});
 }
 
 }  // namespace common

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "gbk.h"
+#include "translate.h"
 
 namespace common {
 namespace {
@@ -61,15 +62,15 @@ std::string writeFailureReason(int error)
 {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return "文件夹不存在";
+    case ENOTDIR: return translate("common", "文件夹不存在");
     case EACCES:
-    case EPERM: return "没有写入该位置的权限";
-    case EROFS: return "该位置是只读的";
+    case EPERM: return translate("common", "没有写入该位置的权限");
+    case EROFS: return translate("common", "该位置是只读的");
     case ENOSPC:
-    case EDQUOT: return "磁盘空间不足";
-    case EISDIR: return "这是一个文件夹";
-    case ENAMETOOLONG: return "文件名太长";
-    default: return "文件不能写入";
+    case EDQUOT: return translate("common", "磁盘空间不足");
+    case EISDIR: return translate("common", "这是一个文件夹");
+    case ENAMETOOLONG: return translate("common", "文件名太长");
+    default: return translate("common", "文件不能写入");
     }
 }
 

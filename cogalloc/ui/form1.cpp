@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -25,20 +26,25 @@
 #include "cogalloc/ui/trainpainter.h"
 #include "common/numtext.h"
 #include "common/ui/app.h"
+#include "common/ui/language.h"
 #include "common/ui/toolkit.h"
 
 namespace cogalloc {
 namespace {
 
 const QString kTitle = QStringLiteral("Cogalloc");
-const QString kStart = QStringLiteral("开 始");
-const QString kQuit = QStringLiteral("退 出");
-const QString kStop = QStringLiteral("停 止");
+// The button's texts, in the language the program runs in: the button's mode is read back
+// from its text.
+QString startText() { return Form1::tr("开 始"); }
+QString quitText() { return Form1::tr("退 出"); }
+QString stopText() { return Form1::tr("停 止"); }
 
 // The last line of a run that was stopped, and of one that filled the report box.
-const QString kStoppedLine = QStringLiteral("运算已中止，以上是中止前找到的组合。");
-const QString kFullLine =
-    QStringLiteral("报告已满，运算到此停止，其余组合没有列出。请减小总传动比误差或大齿轮波动齿数后再运算。");
+QString stoppedLine() { return Form1::tr("运算已中止，以上是中止前找到的组合。"); }
+QString fullLine()
+{
+    return Form1::tr("报告已满，运算到此停止，其余组合没有列出。请减小总传动比误差或大齿轮波动齿数后再运算。");
+}
 
 // How often the caption tells how far a run has got.
 constexpr int kProgressIntervalMs = 250;
@@ -124,14 +130,14 @@ private:
 QString promptText(const Question& question)
 {
     switch (question.kind) {
-    case Question::Kind::Stages: return QStringLiteral("传动级数 n=?(n≤4)");
-    case Question::Kind::Ratio: return QStringLiteral("总传动比i=?");
+    case Question::Kind::Stages: return Form1::tr("传动级数 n=?(n≤4)");
+    case Question::Kind::Ratio: return Form1::tr("总传动比i=?");
     // The module's prompt writes the stage number in column form, leading space included
     // ("第 1级"); the centre distance's writes it plain ("第1级").
     case Question::Kind::Module:
-        return QString::fromStdString("第" + common::columnForm(question.stage) + "级齿轮模数Mn=?");
+        return Form1::tr("第%1级齿轮模数Mn=?").arg(QString::fromStdString(common::columnForm(question.stage)));
     case Question::Kind::Centre:
-        return QString::fromStdString("第" + common::generalForm(question.stage) + "级中心距a=?");
+        return Form1::tr("第%1级中心距a=?").arg(QString::fromStdString(common::generalForm(question.stage)));
     }
     return {};
 }
@@ -200,7 +206,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     tabs_->setDocumentMode(true);
     Text2 = new QPlainTextEdit(tabs_);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setAccessibleName(QStringLiteral("计算结果"));  // it has neither label nor tooltip
+    Text2->setAccessibleName(tr("计算结果"));  // it has neither label nor tooltip
     Text2->setReadOnly(true);
     Text2->setUndoRedoEnabled(false);
     // Like every box of the window, the report centres its text, line by line.
@@ -221,7 +227,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     reportPalette.setColor(QPalette::Text, vbColour(0x00FFC0C0));
     Text2->setPalette(reportPalette);
 
-    tabs_->addTab(Text2, QStringLiteral("报告"));
+    tabs_->addTab(Text2, tr("报告"));
     // The pages of the table and the picture are ordinary dialog areas, not the window's
     // dark ground.
     const auto plain = [](QWidget* page) {
@@ -236,18 +242,23 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     };
     results_ = new ResultsPage(tabs_);
     plain(results_);
-    tabs_->addTab(results_, QStringLiteral("结果表"));
+    tabs_->addTab(results_, tr("结果表"));
     auto* trainPage = new Page(tabs_);
     plain(trainPage);
     trainView_ = new TrainView(trainPage);
-    auto* print = new QPushButton(QStringLiteral("打印…"), trainPage);
+    auto* print = new QPushButton(tr("打印…"), trainPage);
     print->setObjectName(QStringLiteral("PrintTrain"));
     connect(print, &QPushButton::clicked, this, [this] { trainView_->print(); });
     auto* trainLayout = new QVBoxLayout(trainPage);
     trainLayout->setContentsMargins(4, 4, 4, 4);
     trainLayout->addWidget(trainView_, 1);
     trainLayout->addWidget(print, 0, Qt::AlignRight);
-    tabs_->addTab(trainPage, QStringLiteral("传动简图"));
+    tabs_->addTab(trainPage, tr("传动简图"));
+    // The help and language menus sit beside the tabs, where the window's boxes leave room:
+    // the boxes keep the places they were drawn at.
+    QMenuBar* menus = tk::helpMenuBar(this);
+    plain(menus);
+    tabs_->setCornerWidget(menus, Qt::TopRightCorner);
     results_->onChosen([this] { showChosenTrain(); });
     // A row opened with a double click or Enter is shown as a picture.
     connect(results_->view(), &QTableView::activated, this, [this] {
@@ -255,7 +266,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
         tabs_->setCurrentIndex(2);
     });
 
-    Command1 = new QPushButton(kStart, this);
+    Command1 = new QPushButton(startText(), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: white; }").arg(vbColour(0x00004040).name()));
@@ -344,7 +355,7 @@ void Form1::closeEvent(QCloseEvent* event)
         runner_.reset();
         progressTimer_->stop();
         setWindowTitle(kTitle);
-        Command1->setText(kStart);
+        Command1->setText(startText());
     }
     QWidget::closeEvent(event);
 }
@@ -354,11 +365,11 @@ void Form1::Form_Click()
     // A run writes into the report and the boxes: no reset under it.
     if (running())
         return;
-    if (Command1->text() == kStart) {
-        Command1->setText(kQuit);
+    if (Command1->text() == startText()) {
+        Command1->setText(quitText());
         return;
     }
-    Command1->setText(kStart);
+    Command1->setText(startText());
     train_ = TrainData{};
     for (int box = 6; box <= 13; ++box)
         Text[static_cast<size_t>(box)]->clear();
@@ -375,9 +386,9 @@ void Form1::Text_Click(int box)
     if (definition.click == Click::None)
         return;
     const std::string tip = boxTip(box);
-    const QString prompt = QString::fromStdString(definition.box == 1   ? std::string("单级传动比误差i%=?")
-                                                  : definition.box == 4 ? tip + "%"
-                                                                        : tip);
+    const QString prompt = definition.box == 1   ? tr("单级传动比误差i%=?")
+                           : definition.box == 4 ? QString::fromStdString(tip + "%")
+                                                 : QString::fromStdString(tip);
     const std::string reply = tk::prompt(this, prompt, kTitle).value_or(QString()).toStdString();
     const bool positive = definition.click == Click::Module || definition.click == Click::Centre;
     if (const std::string why = replyRefusal(reply, tip, positive); !why.empty()) {
@@ -415,7 +426,7 @@ void Form1::Command1_Click()
         stopRun();
         return;
     }
-    if (Command1->text() != kStart) {
+    if (Command1->text() != startText()) {
         close();
         return;
     }
@@ -445,7 +456,7 @@ void Form1::Command1_Click()
     runner_ = std::make_unique<SearchRunner>(
         prepared.input, [this](std::string_view block, const std::vector<Candidate>& rows) { takeBlock(block, rows); },
         [this] { runEnded(); });
-    Command1->setText(kStop);
+    Command1->setText(stopText());
     showProgress();
     progressTimer_->start();
     runner_->start();
@@ -478,13 +489,13 @@ void Form1::runEnded()
     progressTimer_->stop();
     results_->refresh();
     if (ending_ == Ending::Stopped)
-        insertReport(kStoppedLine + QLatin1Char('\n'));
+        insertReport(stoppedLine() + QLatin1Char('\n'));
     else if (ending_ == Ending::Full)
-        insertReport(kFullLine + QLatin1Char('\n'));
+        insertReport(fullLine() + QLatin1Char('\n'));
     setWindowTitle(kTitle);
-    Command1->setText(kStart);
+    Command1->setText(startText());
     if (ending_ == Ending::Full)
-        tk::message(this, kFullLine, kTitle, tk::Icon::Warning);
+        tk::message(this, fullLine(), kTitle, tk::Icon::Warning);
 }
 
 void Form1::showChosenTrain()
@@ -496,10 +507,9 @@ void Form1::showChosenTrain()
     }
     const ResultTable& table = results_->table();
     const Candidate& z = table.foundRow(*row);
-    trainView_->showTrain(table.input(), z,
-                          QStringLiteral("第 %1 组:  %2")
-                              .arg(*row + 1)
-                              .arg(QString::fromStdString(reportText(table.input(), z)).simplified()));
+    trainView_->showTrain(
+        table.input(), z,
+        tr("第 %1 组:  %2").arg(*row + 1).arg(QString::fromStdString(reportText(table.input(), z)).simplified()));
 }
 
 void Form1::showProgress()
@@ -507,7 +517,7 @@ void Form1::showProgress()
     if (!running())
         return;
     const int percent = std::clamp(static_cast<int>(runner_->progress() * 100), 0, 99);
-    setWindowTitle(QStringLiteral("Cogalloc — %1% — %2 组")
+    setWindowTitle(tr("Cogalloc — %1% — %2 组")
                        .arg(percent)
                        .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(linesShown_))));
 }

@@ -23,6 +23,8 @@ class SearchRunner;
 class TrainView;
 
 class Form1 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;

@@ -17,6 +17,7 @@
 
 #include "common/argnumber.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 #include "common/ui/toolkit.h"
 
 namespace cogalloc {
@@ -89,7 +90,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole: {
         const bool unfit = column.kind == Column::Kind::Beta
                                ? !stageFit(table_.input(), column.stage - 1, z).fits()
-                               : column.kind == Column::Kind::Fit && cellText(table_.input(), z, column) != "可以";
+                               : column.kind == Column::Kind::Fit && !fitsEveryStage(table_.input(), z);
         return unfit ? QVariant(QColor(0xd0, 0x10, 0x10)) : QVariant();
     }
     case Qt::ToolTipRole:
@@ -131,22 +132,21 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("ResultsPage"));
     model_ = new ResultsModel(this);
 
-    hunting_ = new QCheckBox(QStringLiteral("齿数互质"), this);
+    hunting_ = new QCheckBox(tr("齿数互质"), this);
     hunting_->setObjectName(QStringLiteral("Hunting"));
-    hunting_->setToolTip(
-        QStringLiteral("只列每一级大小齿轮齿数都没有公因数的组合: 每个齿与对方每个齿都啮合, 磨损均匀"));
+    hunting_->setToolTip(tr("只列每一级大小齿轮齿数都没有公因数的组合: 每个齿与对方每个齿都啮合, 磨损均匀"));
     maxError_ = new QLineEdit(this);
     maxError_->setObjectName(QStringLiteral("MaxError"));
-    maxError_->setAccessibleName(QStringLiteral("最大相对误差"));
-    maxError_->setToolTip(QStringLiteral("只列总传动比相对误差绝对值不大于此值的组合, 如 0.0005; 空为不限"));
+    maxError_->setAccessibleName(tr("最大相对误差"));
+    maxError_->setToolTip(tr("只列总传动比相对误差绝对值不大于此值的组合, 如 0.0005; 空为不限"));
     betaMin_ = new QLineEdit(this);
     betaMin_->setObjectName(QStringLiteral("BetaMin"));
-    betaMin_->setAccessibleName(QStringLiteral("螺旋角下限"));
-    betaMin_->setToolTip(QStringLiteral("各级螺旋角的下限, 度; 空为不限"));
+    betaMin_->setAccessibleName(tr("螺旋角下限"));
+    betaMin_->setToolTip(tr("各级螺旋角的下限, 度; 空为不限"));
     betaMax_ = new QLineEdit(this);
     betaMax_->setObjectName(QStringLiteral("BetaMax"));
-    betaMax_->setAccessibleName(QStringLiteral("螺旋角上限"));
-    betaMax_->setToolTip(QStringLiteral("各级螺旋角的上限, 度; 空为不限"));
+    betaMax_->setAccessibleName(tr("螺旋角上限"));
+    betaMax_->setToolTip(tr("各级螺旋角的上限, 度; 空为不限"));
     for (QLineEdit* box : {maxError_, betaMin_, betaMax_}) {
         box->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 12);
         connect(box, &QLineEdit::textChanged, this, [this] { applyFilter(); });
@@ -154,24 +154,24 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     connect(hunting_, &QCheckBox::toggled, this, [this] { applyFilter(); });
     counts_ = new QLabel(this);
     counts_->setObjectName(QStringLiteral("Counts"));
-    counts_->setToolTip(QStringLiteral("显示的组数 / 找到的组数"));
+    counts_->setToolTip(tr("显示的组数 / 找到的组数"));
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(hunting_);
     filters->addSpacing(12);
-    filters->addWidget(new QLabel(QStringLiteral("误差 ≤"), this));
+    filters->addWidget(new QLabel(tr("误差 ≤"), this));
     filters->addWidget(maxError_);
     filters->addSpacing(12);
-    filters->addWidget(new QLabel(QStringLiteral("β"), this));
+    filters->addWidget(new QLabel(tr("β"), this));
     filters->addWidget(betaMin_);
-    filters->addWidget(new QLabel(QStringLiteral("到"), this));
+    filters->addWidget(new QLabel(tr("到"), this));
     filters->addWidget(betaMax_);
     filters->addWidget(new QLabel(QStringLiteral("°"), this));
     filters->addStretch(1);
 
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("ResultsTable"));
-    view_->setAccessibleName(QStringLiteral("结果表"));
+    view_->setAccessibleName(tr("结果表"));
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -194,16 +194,16 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
 
     rows_ = new QComboBox(this);
     rows_->setObjectName(QStringLiteral("RowSet"));
-    rows_->setAccessibleName(QStringLiteral("导出和复制的行"));
-    rows_->addItems({QStringLiteral("显示的行"), QStringLiteral("全部的行")});
-    rows_->setToolTip(QStringLiteral("导出和复制显示的行 (当前顺序), 或找到的全部的行 (报告的顺序)"));
-    export_ = new QPushButton(QStringLiteral("导出 CSV…"), this);
+    rows_->setAccessibleName(tr("导出和复制的行"));
+    rows_->addItems({tr("显示的行"), tr("全部的行")});
+    rows_->setToolTip(tr("导出和复制显示的行 (当前顺序), 或找到的全部的行 (报告的顺序)"));
+    export_ = new QPushButton(tr("导出 CSV…"), this);
     export_->setObjectName(QStringLiteral("ExportCsv"));
-    copy_ = new QPushButton(QStringLiteral("复制表格"), this);
+    copy_ = new QPushButton(tr("复制表格"), this);
     copy_->setObjectName(QStringLiteral("CopyTable"));
-    copyLine_ = new QPushButton(QStringLiteral("复制为报告行"), this);
+    copyLine_ = new QPushButton(tr("复制为报告行"), this);
     copyLine_->setObjectName(QStringLiteral("CopyReportLine"));
-    copyLine_->setToolTip(QStringLiteral("把选中的行按报告框里的格式复制"));
+    copyLine_->setToolTip(tr("把选中的行按报告框里的格式复制"));
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(copy_, &QPushButton::clicked, this, [this] { copyTable(); });
     connect(copyLine_, &QPushButton::clicked, this, [this] { copyReportLine(); });
@@ -221,7 +221,8 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     layout->addLayout(filters);
     layout->addWidget(view_, 1);
     layout->addLayout(actions);
-    showCounts();
+    // The empty table's columns as wide as their headings, as a run's will be.
+    start(table().input());
 }
 
 void ResultsPage::keyPressEvent(QKeyEvent* event)
@@ -243,17 +244,20 @@ void ResultsPage::start(const SearchInput& in)
     const QFontMetrics header = view_->horizontalHeader()->fontMetrics();
     const std::vector<Column>& columns = table().columns();
     for (size_t c = 0; c < columns.size(); ++c) {
-        const char* widest = "0000";
+        std::string widest = "0000";
         switch (columns[c].kind) {
         case Column::Kind::StageRatio:
         case Column::Kind::Overall: widest = "000.000000000000"; break;
-        case Column::Kind::Beta: widest = "00°00′00″"; break;
+        case Column::Kind::Beta: widest = dmsText(88); break;
         case Column::Kind::Error: widest = "-0.00000000"; break;
         case Column::Kind::Ppm: widest = "-000000.000"; break;
-        case Column::Kind::Fit: widest = "第1、2级无法装配"; break;
+        case Column::Kind::Fit:
+            widest = common::format(common::translate("cogalloc", "第%1级无法装配"),
+                                    {"1" + common::translate("cogalloc", "、") + "2"});
+            break;
         default: break;
         }
-        const int width = std::max(metrics.horizontalAdvance(QString::fromUtf8(widest)),
+        const int width = std::max(metrics.horizontalAdvance(text(widest)),
                                    header.horizontalAdvance(text(columnTitle(columns[c]))) + 16);
         view_->setColumnWidth(static_cast<int>(c), width + 12);
     }
@@ -301,7 +305,7 @@ void ResultsPage::applyFilter()
 
 void ResultsPage::showCounts()
 {
-    counts_->setText(QStringLiteral("%1 / %2 组").arg(count(table().shown()), count(table().found())));
+    counts_->setText(tr("%1 / %2 组").arg(count(table().shown()), count(table().found())));
 }
 
 std::optional<size_t> ResultsPage::chosen() const
@@ -319,16 +323,16 @@ RowSet ResultsPage::rowSet() const { return rows_->currentIndex() == 1 ? RowSet:
 void ResultsPage::exportCsv()
 {
     tk::FileDialog dialog;
-    dialog.title = QStringLiteral("导出结果表");
-    dialog.filter = QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)");
+    dialog.title = tr("导出结果表");
+    dialog.filter = tr("CSV 文件 (*.csv);;所有文件 (*)");
     dialog.defaultSuffix = QStringLiteral("csv");
     dialog.initialName = QStringLiteral("cogalloc.csv");
     const std::optional<QString> path = tk::saveFileName(this, dialog);
     if (!path)
         return;
     if (!common::writeFileAtomically(path->toStdString(), csvText(table(), rowSet()))) {
-        tk::message(this, QStringLiteral("无法写入文件“%1”：%2").arg(*path, text(common::writeFailureReason(errno))),
-                    kTitle, tk::Icon::Warning);
+        tk::message(this, tr("无法写入文件“%1”：%2").arg(*path, text(common::writeFailureReason(errno))), kTitle,
+                    tk::Icon::Warning);
     }
 }
 
@@ -338,7 +342,7 @@ void ResultsPage::copyReportLine()
 {
     const std::optional<size_t> row = chosen();
     if (!row) {
-        tk::message(this, QStringLiteral("请先在表中选一行。"), kTitle, tk::Icon::Information);
+        tk::message(this, tr("请先在表中选一行。"), kTitle, tk::Icon::Information);
         return;
     }
     QApplication::clipboard()->setText(text(reportText(table().input(), table().foundRow(*row))));

@@ -40,6 +40,8 @@ private:
 };
 
 class ResultsPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ResultsPage(QWidget* parent = nullptr);
 

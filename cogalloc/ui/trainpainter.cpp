@@ -51,7 +51,7 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
     for (size_t k = 0; k < picture.pitchCircles.size() / 2; ++k) {
         const TrainPicture::Circle& pinion = picture.pitchCircles[2 * k];
         const TrainPicture::Circle& wheel = picture.pitchCircles[2 * k + 1];
-        const QString stage = QStringLiteral("第%1级 %2/%3  β = %4")
+        const QString stage = TrainView::tr("第%1级 %2/%3  β = %4")
                                   .arg(pinion.stage)
                                   .arg(wheel.teeth)
                                   .arg(pinion.teeth)
@@ -148,7 +148,7 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
         painter.setPen(Qt::darkGray);
         painter.drawText(
             QPointF(left, below + metrics.ascent()),
-            QStringLiteral("虚线: 间隙校核所取的齿轮外缘, 半径 (z+4)·mn/2; 余量 = 0.99·a - 两外缘半径 - 5 mm"));
+            TrainView::tr("虚线: 间隙校核所取的齿轮外缘, 半径 (z+4)·mn/2; 余量 = 0.99·a - 两外缘半径 - 5 mm"));
         below += line;
     }
     for (const TrainPicture::Clearance& c : picture.clearances) {
@@ -162,8 +162,8 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
             stages << QString::number(k);
         painter.setPen(kFailing);
         painter.drawText(QPointF(left, below + metrics.ascent()),
-                         QStringLiteral("第%1级 cosβ>1, 任何螺旋角都配不上中心距, 按 β=0 画出")
-                             .arg(stages.join(QStringLiteral("、"))));
+                         TrainView::tr("第%1级 cosβ>1, 任何螺旋角都配不上中心距, 按 β=0 画出")
+                             .arg(stages.join(TrainView::tr("、"))));
     }
     painter.restore();
 }
@@ -171,7 +171,7 @@ void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& pictu
 TrainView::TrainView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TrainView"));
-    setAccessibleName(QStringLiteral("传动简图"));
+    setAccessibleName(tr("传动简图"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -198,7 +198,7 @@ void TrainView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!picture_) {
         painter.setPen(Qt::darkGray);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("在结果表中选一行, 这里画出它的传动简图"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("在结果表中选一行, 这里画出它的传动简图"));
         return;
     }
     paintTrain(painter, QRectF(rect()), *picture_, caption_);
@@ -224,7 +224,7 @@ void TrainView::print()
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("打印预览 - 传动简图"));
+    dialog.setWindowTitle(tr("打印预览 - 传动简图"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printTo(*target); });
     tk::runModal(&dialog);
 }

@@ -16,6 +16,8 @@ namespace cogalloc {
 void paintTrain(QPainter& painter, const QRectF& area, const TrainPicture& picture, const QString& caption);
 
 class TrainView : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TrainView(QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/strformat.h"
+#include "common/translate.h"
 
 namespace drawing {
 
@@ -247,15 +248,15 @@ void addFrame(Drawing& d, const TitleBlock& block)
     const auto cell = [&](double x, int row, std::string s) {
         d.text({x, y0 + 8 * (3 - row) + 2.5}, 3.5, std::move(s), Align::Centre);
     };
-    cell(x0 + 7.5, 0, "比例");
+    cell(x0 + 7.5, 0, common::translate("drawing", "比例"));
     cell(x0 + 27.5, 0, block.scale);
-    cell(x0 + 47.5, 0, "数量");
+    cell(x0 + 47.5, 0, common::translate("drawing", "数量"));
     cell(x0 + 67.5, 0, "1");
-    cell(x0 + 7.5, 1, "制图");
-    cell(x0 + 47.5, 1, "日期");
-    cell(x0 + 7.5, 2, "审核");
-    cell(x0 + 47.5, 2, "日期");
-    cell(x0 + 7.5, 3, "软件");
+    cell(x0 + 7.5, 1, common::translate("drawing", "制图"));
+    cell(x0 + 47.5, 1, common::translate("drawing", "日期"));
+    cell(x0 + 7.5, 2, common::translate("drawing", "审核"));
+    cell(x0 + 47.5, 2, common::translate("drawing", "日期"));
+    cell(x0 + 7.5, 3, common::translate("drawing", "软件"));
     d.text({x0 + 47.5, y0 + 2.5}, 3.5, block.program, Align::Centre);
     const double middle = (split + right) / 2;
     d.text({middle, y0 + 23.5}, 5, block.name, Align::Centre);

@@ -52,6 +52,116 @@ User guide: %2 (F1 in the program opens it)
         <source>guide.md</source>
         <translation>guide.en.md</translation>
     </message>
+    <message>
+        <source>“%1”应为 -32768 到 32767 之间的整数!</source>
+        <translation>&quot;%1&quot; should be a whole number from -32768 to 32767!</translation>
+    </message>
+    <message>
+        <source>“%1”应为一个数 (如 12 或 2.5)!</source>
+        <translation>&quot;%1&quot; should be a number (such as 12 or 2.5)!</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>没有写入该位置的权限</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>该位置是只读的</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>this is a folder</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>文件不能写入</source>
+        <translation>the file cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>drawing</name>
+    <message>
+        <source>比例</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>制图</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>审核</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>Program</translation>
+    </message>
+</context>
+<context>
+    <name>drawing::DrawingWindow</name>
+    <message>
+        <source>零件图</source>
+        <translation>Part Drawing</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>打印预览(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>打印失败：无法使用打印机。</source>
+        <translation>Printing failed: the printer cannot be used.</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>导出零件图</source>
+        <translation>Export Part Drawing</translation>
+    </message>
+    <message>
+        <source>DXF 图形 (*.dxf);;SVG 图形 (*.svg);;PDF 文件 (*.pdf)</source>
+        <translation>DXF drawings (*.dxf);;SVG drawings (*.svg);;PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>零件图只能导出为 DXF、SVG 或 PDF 文件。</source>
+        <translation>A part drawing can only be exported as a DXF, SVG or PDF file.</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”。</source>
+        <translation>Cannot write the file &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>tk</name>

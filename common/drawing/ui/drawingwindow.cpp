@@ -40,10 +40,10 @@ QPrinter& turned(QPrinter& printer, const Drawing& d)
 }  // namespace
 
 DrawingWindow::DrawingWindow(QWidget* parent, std::function<QPrinter&()> printer)
-    : QDialog(parent), m_caption(QStringLiteral("零件图")), m_printer(std::move(printer))
+    : QDialog(parent), m_caption(tr("零件图")), m_printer(std::move(printer))
 {
     setObjectName(QStringLiteral("DrawingWindow"));
-    setWindowTitle(QStringLiteral("零件图"));
+    setWindowTitle(m_caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
@@ -51,14 +51,12 @@ DrawingWindow::DrawingWindow(QWidget* parent, std::function<QPrinter&()> printer
     layout->addWidget(m_pView, 1);
     auto* row = m_pRow = new QHBoxLayout;
     layout->addLayout(row);
-    connect(button(this, row, "IDC_PRINT", QStringLiteral("打印(&P)...")), &QPushButton::clicked, this,
-            &DrawingWindow::OnPrint);
-    connect(button(this, row, "IDC_PREVIEW", QStringLiteral("打印预览(&V)")), &QPushButton::clicked, this,
+    connect(button(this, row, "IDC_PRINT", tr("打印(&P)...")), &QPushButton::clicked, this, &DrawingWindow::OnPrint);
+    connect(button(this, row, "IDC_PREVIEW", tr("打印预览(&V)")), &QPushButton::clicked, this,
             &DrawingWindow::OnPrintPreview);
-    connect(button(this, row, "IDC_EXPORT", QStringLiteral("导出(&E)...")), &QPushButton::clicked, this,
-            &DrawingWindow::OnExport);
+    connect(button(this, row, "IDC_EXPORT", tr("导出(&E)...")), &QPushButton::clicked, this, &DrawingWindow::OnExport);
     row->addStretch(1);
-    connect(button(this, row, "IDCANCEL", QStringLiteral("关闭")), &QPushButton::clicked, this, &QDialog::close);
+    connect(button(this, row, "IDCANCEL", tr("关闭")), &QPushButton::clicked, this, &QDialog::close);
 }
 
 DrawingWindow::~DrawingWindow() = default;
@@ -97,8 +95,7 @@ void DrawingWindow::OnPrint()
     if (tk::runModal(&dialog) != QDialog::Accepted)
         return;
     if (!printDrawing(target, drawing()))
-        tk::message(this, QStringLiteral("打印失败：无法使用打印机。"), QApplication::applicationName(),
-                    tk::Icon::Warning);
+        tk::message(this, tr("打印失败：无法使用打印机。"), QApplication::applicationName(), tk::Icon::Warning);
 }
 
 void DrawingWindow::OnPrintPreview()
@@ -106,7 +103,7 @@ void DrawingWindow::OnPrintPreview()
     QPrinter& target = printer();
     QPrintPreviewDialog dialog(&target, this);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(tr("打印预览"));
     const Drawing& d = drawing();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&d](QPrinter* page) { printDrawing(*page, d); });
     tk::runModal(&dialog);
@@ -115,18 +112,18 @@ void DrawingWindow::OnPrintPreview()
 void DrawingWindow::OnExport()
 {
     const QString initial = QString::fromStdString(drawing().title).section(QLatin1Char('.'), 0, 0);
-    const std::optional<QString> path = tk::saveFileName(
-        this, {QStringLiteral("导出零件图"), QStringLiteral("DXF 图形 (*.dxf);;SVG 图形 (*.svg);;PDF 文件 (*.pdf)"),
-               QStringLiteral("dxf"), initial + QStringLiteral(".dxf")});
+    const std::optional<QString> path =
+        tk::saveFileName(this, {tr("导出零件图"), tr("DXF 图形 (*.dxf);;SVG 图形 (*.svg);;PDF 文件 (*.pdf)"),
+                                QStringLiteral("dxf"), initial + QStringLiteral(".dxf")});
     if (!path)
         return;
     if (fileKindOf(path->toStdString()) == FileKind::Unknown) {
-        tk::message(this, QStringLiteral("零件图只能导出为 DXF、SVG 或 PDF 文件。"), QApplication::applicationName(),
+        tk::message(this, tr("零件图只能导出为 DXF、SVG 或 PDF 文件。"), QApplication::applicationName(),
                     tk::Icon::Warning);
         return;
     }
     if (!saveDrawing(drawing(), *path))
-        tk::message(this, QStringLiteral("无法写入文件“%1”。").arg(QDir::toNativeSeparators(*path)),
+        tk::message(this, tr("无法写入文件“%1”。").arg(QDir::toNativeSeparators(*path)),
                     QApplication::applicationName(), tk::Icon::Warning);
 }
 

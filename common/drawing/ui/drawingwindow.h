@@ -17,6 +17,8 @@ namespace drawing {
 class DrawingWidget;
 
 class DrawingWindow : public QDialog {
+    Q_OBJECT
+
 public:
     // `printer` gives the printer to print on (a program's shared one); null: one of the
     // window's own.
