@@ -1,9 +1,11 @@
 // Mecora's batch mode in English: `--lang en` before or after the job, its usage and the
 // workbench's own refusals in plain ASCII, and the jobs that draw keep the language.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -117,4 +119,35 @@ TEST(MecoraEnglishBatch, APdfInEnglishIsWrittenLikeAChineseOne)
                      {"--lang", "en", "--pdf", empty.toStdString(), dir.filePath("no/such/folder.pdf").toStdString()});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "Cannot write the file \"" + dir.filePath("no/such/folder.pdf").toStdString() + "\".\n");
+}
+
+// The Language menu's choice is kept in the settings and holds at the next start; --lang
+// overrules it for one run. A picture of a document that cannot be opened tells why on
+// standard error, in the language the window would have used.
+TEST(MecoraEnglishBatch, TheLanguageChosenInTheMenuHoldsAtTheNextStart)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("MechDesignSuite")));
+    QFile settings(config.filePath(QStringLiteral("MechDesignSuite/mecora.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlanguage=en\n");
+    settings.close();
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = before ? before : "";
+    ::setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    const std::string missing = config.filePath(QStringLiteral("missing")).toStdString();
+    const std::string picture = config.filePath(QStringLiteral("m.png")).toStdString();
+    const auto english = runProgram(MECORA_PROGRAM, {"--grab", picture, missing});
+    const auto chinese = runProgram(MECORA_PROGRAM, {"--lang", "zh", "--grab", picture, missing});
+    if (before)
+        ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_EQ(english.exitCode, 1);
+    EXPECT_NE(english.err.find("Cannot open the file \"" + missing + "\""), std::string::npos) << english.err;
+    EXPECT_EQ(chinese.exitCode, 1);
+    EXPECT_NE(chinese.err.find("无法打开文件“" + missing + "”"), std::string::npos) << chinese.err;
 }
