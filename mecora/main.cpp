@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/cmdline.h"
+#include "common/translate.h"
 #include "common/ui/app.h"
 #include "common/ui/appicon.h"
 #include "common/ui/consoletoolkit.h"
@@ -24,21 +25,31 @@
 
 namespace {
 
-// The batch jobs: one row each.
+// The batch jobs: one row each. Their usage texts are translated when the usage is written.
 const mecora::BatchOption kBatchOptions[] = {
-    {"--pdf", "文件 输出.pdf", "打开文档, 把它的打印页写成 PDF 文件", 2, true, mecora::runPdfBatch},
-    {"--drawing", "输出.dxf|.svg|.pdf 文件", "打开文档, 把键或弹簧设计的零件图写成 DXF、SVG 或 PDF 文件", 2, true,
+    {"--pdf", QT_TRANSLATE_NOOP("mecora::batch", "文件 输出.pdf"),
+     QT_TRANSLATE_NOOP("mecora::batch", "打开文档, 把它的打印页写成 PDF 文件"), 2, true, mecora::runPdfBatch},
+    {"--drawing", QT_TRANSLATE_NOOP("mecora::batch", "输出.dxf|.svg|.pdf 文件"),
+     QT_TRANSLATE_NOOP("mecora::batch", "打开文档, 把键或弹簧设计的零件图写成 DXF、SVG 或 PDF 文件"), 2, true,
      mecora::runDrawingBatch},
-    {"--report", "文件", "打开文档, 输出它的设计报告 (与生成的报告文本相同)", 1, false, mecora::runReportBatch},
-    {"--design-key", "种类 d L 配合 [用途] --power P --speed n [选项] --save 文件",
-     "按键设计向导设计键并保存为文档 (见下)", mecora::kAnyArguments, false, mecora::runDesignKeyBatch},
-    {"--export-key-report", "文件 输出.txt", "打开文档, 把键设计报告写成文本文件 (GBK)", 2, false,
+    {"--report", QT_TRANSLATE_NOOP("mecora::batch", "文件"),
+     QT_TRANSLATE_NOOP("mecora::batch", "打开文档, 输出它的设计报告 (与生成的报告文本相同)"), 1, false,
+     mecora::runReportBatch},
+    {"--design-key", QT_TRANSLATE_NOOP("mecora::batch", "种类 d L 配合 [用途] --power P --speed n [选项] --save 文件"),
+     QT_TRANSLATE_NOOP("mecora::batch", "按键设计向导设计键并保存为文档 (见下)"), mecora::kAnyArguments, false,
+     mecora::runDesignKeyBatch},
+    {"--export-key-report", QT_TRANSLATE_NOOP("mecora::batch", "文件 输出.txt"),
+     QT_TRANSLATE_NOOP("mecora::batch", "打开文档, 把键设计报告写成文本文件 (GBK)"), 2, false,
      mecora::runExportKeyReportBatch},
-    {"--design-spring", "键=值 ... --save 文件", "按弹簧设计向导设计弹簧并保存为文档 (键见下)", mecora::kAnyArguments,
-     false, mecora::runDesignSpringBatch},
-    {"--search-spring", "键=值 ... [--sort 列] [--limit N] [--csv 文件] [--json 文件]",
-     "弹簧选型: 列出满足设计条件的全部弹簧 (键见下)", mecora::kAnyArguments, false, mecora::runSearchSpringBatch},
-    {"--export-spring-report", "文件 输出.txt", "打开文档, 把弹簧设计报告写成文本文件 (GBK)", 2, false,
+    {"--design-spring", QT_TRANSLATE_NOOP("mecora::batch", "键=值 ... --save 文件"),
+     QT_TRANSLATE_NOOP("mecora::batch", "按弹簧设计向导设计弹簧并保存为文档 (键见下)"), mecora::kAnyArguments, false,
+     mecora::runDesignSpringBatch},
+    {"--search-spring",
+     QT_TRANSLATE_NOOP("mecora::batch", "键=值 ... [--sort 列] [--limit N] [--csv 文件] [--json 文件]"),
+     QT_TRANSLATE_NOOP("mecora::batch", "弹簧选型: 列出满足设计条件的全部弹簧 (键见下)"), mecora::kAnyArguments, false,
+     mecora::runSearchSpringBatch},
+    {"--export-spring-report", QT_TRANSLATE_NOOP("mecora::batch", "文件 输出.txt"),
+     QT_TRANSLATE_NOOP("mecora::batch", "打开文档, 把弹簧设计报告写成文本文件 (GBK)"), 2, false,
      mecora::runExportSpringReportBatch},
 };
 
@@ -82,7 +93,7 @@ int openWorkbench(const tk::WindowStart& start)
 int main(int argc, char** argv)
 {
     const auto help = [] {
-        return std::string("零件设计工作台: 设计并校核标准键和圆柱螺旋弹簧, 输出设计报告。\n") +
+        return common::translate("mecora::batch", "零件设计工作台: 设计并校核标准键和圆柱螺旋弹簧, 输出设计报告。\n") +
                mecora::batchUsage(kBatchOptions) + mecora::designKeyUsage() + mecora::spring::springBatchKeys() +
                mecora::spring::searchBatchUsage() + common::standardOptionsUsage("mecora");
     };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "common/translate.h"
+
 namespace mecora {
 
 const BatchOption* findBatchOption(std::span<const BatchOption> table, const std::string& name)
@@ -23,20 +25,20 @@ int runBatchOption(std::span<const BatchOption> table, const BatchOption& option
 
 std::string batchUsage(std::span<const BatchOption> table)
 {
-    std::string text = "用法:\n"
-                       "  mecora                   打开工作台, 新建一个文档\n"
-                       "  mecora 文件              打开工作台和该文档\n"
-                       "  mecora /p 文件           用默认打印机打印该文档后退出\n"
-                       "  mecora --grab 图片.png   保存主窗口图片后退出\n";
+    std::string text = common::translate("mecora::batch", "用法:\n"
+                                                          "  mecora                   打开工作台, 新建一个文档\n"
+                                                          "  mecora 文件              打开工作台和该文档\n"
+                                                          "  mecora /p 文件           用默认打印机打印该文档后退出\n"
+                                                          "  mecora --grab 图片.png   保存主窗口图片后退出\n");
     for (const BatchOption& option : table) {
         text += "  mecora ";
         text += option.name;
         if (*option.arguments) {
             text += ' ';
-            text += option.arguments;
+            text += common::translate("mecora::batch", option.arguments);
         }
         text += "\n      ";
-        text += option.description;
+        text += common::translate("mecora::batch", option.description);
         text += '\n';
     }
     return text;

@@ -13,10 +13,12 @@ namespace mecora {
 inline constexpr int kAnyArguments = -1;
 
 struct BatchOption {
-    const char* name;         // "--pdf"
-    const char* arguments;    // how the usage names the arguments, e.g. "文件 输出.pdf"
-    const char* description;  // one line for the usage
-    int argumentCount;        // kAnyArguments: the job checks its arguments itself
+    const char* name;  // "--pdf"
+    // How the usage names the arguments, e.g. "文件 输出.pdf", and its line about the job:
+    // both translated in the context "mecora::batch" when the usage is written.
+    const char* arguments;
+    const char* description;
+    int argumentCount;  // kAnyArguments: the job checks its arguments itself
     // Jobs that draw (printing into a PDF) need the application object; they run after it
     // is made, on a display-less platform when no display was chosen.
     bool needsApplication;

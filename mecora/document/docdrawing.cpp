@@ -1,5 +1,6 @@
 #include "docdrawing.h"
 
+#include "common/translate.h"
 #include "mecora/document/mecoradoc.h"
 #include "mecora/key/keydrawing.h"
 #include "mecora/spring/springdrawing.h"
@@ -33,6 +34,9 @@ std::optional<drawing::Drawing> reportDiagramPage(const CMecoraDoc& doc)
     return page;
 }
 
-std::string noDrawingMessage(const std::string& path) { return "文档“" + path + "”中没有可绘制的键或弹簧设计。"; }
+std::string noDrawingMessage(const std::string& path)
+{
+    return common::format(common::translate("mecora::document", "文档“%1”中没有可绘制的键或弹簧设计。"), {path});
+}
 
 }  // namespace mecora

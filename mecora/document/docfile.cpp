@@ -1,8 +1,8 @@
 #include "docfile.h"
 
 #include "common/archive.h"
-#include "common/strformat.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 #include "mecora/document/reportsanity.h"
 
 namespace mecora {
@@ -54,10 +54,14 @@ bool saveDocument(CMecoraDoc& doc, const std::string& path)
 std::string openFailureMessage(const std::string& path, OpenError error)
 {
     switch (error) {
-    case OpenError::Unreadable: return common::strprintf("无法打开文件“%s”：文件不存在或不能读取。", path.c_str());
-    case OpenError::Damaged: return common::strprintf("无法打开文档“%s”：文件已损坏或不完整。", path.c_str());
+    case OpenError::Unreadable:
+        return common::format(common::translate("mecora::document", "无法打开文件“%1”：文件不存在或不能读取。"),
+                              {path});
+    case OpenError::Damaged:
+        return common::format(common::translate("mecora::document", "无法打开文档“%1”：文件已损坏或不完整。"), {path});
     case OpenError::UnknownKind:
-        return common::strprintf("无法打开文档“%s”：它不是已知版本的 Mecora 设计文件。", path.c_str());
+        return common::format(
+            common::translate("mecora::document", "无法打开文档“%1”：它不是已知版本的 Mecora 设计文件。"), {path});
     case OpenError::None: break;
     }
     return {};
@@ -65,12 +69,13 @@ std::string openFailureMessage(const std::string& path, OpenError error)
 
 std::string saveFailureMessage(const std::string& path)
 {
-    return common::strprintf("无法保存文档“%s”：文件不能写入，原来的文件保持不变。", path.c_str());
+    return common::format(common::translate("mecora::document", "无法保存文档“%1”：文件不能写入，原来的文件保持不变。"),
+                          {path});
 }
 
 std::string cannotWriteMessage(const std::string& path)
 {
-    return common::strprintf("无法写入文件“%s”。", path.c_str());
+    return common::format(common::translate("mecora::document", "无法写入文件“%1”。"), {path});
 }
 
 }  // namespace mecora

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "common/strformat.h"
+#include "common/translate.h"
 #include "mecora/document/docfile.h"
 #include "mecora/document/docreport.h"
 #include "mecora/document/mecoradoc.h"
@@ -20,8 +20,9 @@ bool holds(const CMecoraDoc& doc, Design design)
 // An export of a design the document does not hold.
 std::string noDesignMessage(const std::string& path, Design design)
 {
-    return common::strprintf(design == Design::Key ? "文档“%s”中没有键设计。" : "文档“%s”中没有弹簧设计。",
-                             path.c_str());
+    return common::format(design == Design::Key ? common::translate("mecora::document", "文档“%1”中没有键设计。")
+                                                : common::translate("mecora::document", "文档“%1”中没有弹簧设计。"),
+                          {path});
 }
 
 int exportReportBatch(const std::vector<std::string>& arguments, Design design, std::ostream& err)

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "common/strformat.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 #include "mecora/document/docfile.h"
 #include "mecora/document/mecoradoc.h"
 #include "mecora/spring/springbatch.h"
@@ -18,7 +18,8 @@ int runDesignSpringBatch(const std::vector<std::string>& arguments, std::ostream
     // The keys, then --save and the file, last.
     const std::size_t n = arguments.size();
     if (n < 2 || arguments[n - 2] != "--save") {
-        err << "用法: mecora --design-spring 键=值 ... --save 文件\n" << spring::springBatchKeys();
+        err << common::translate("mecora::document", "用法: mecora --design-spring 键=值 ... --save 文件\n")
+            << spring::springBatchKeys();
         return 1;
     }
     const std::string& path = arguments[n - 1];
@@ -51,8 +52,9 @@ int runSearchSpringBatch(const std::vector<std::string>& arguments, std::ostream
     if (a.status != 0) {
         err << a.message << '\n';
         if (a.status == 1)
-            err << "用法: mecora --search-spring 键=值 ... [--sort mass|D|Ho|margin] [--limit N] [--csv 文件] [--json "
-                   "文件]\n"
+            err << common::translate("mecora::document",
+                                     "用法: mecora --search-spring 键=值 ... [--sort mass|D|Ho|margin] [--limit N] "
+                                     "[--csv 文件] [--json 文件]\n")
                 << spring::searchBatchUsage();
         return a.status;
     }
@@ -69,8 +71,8 @@ int runSearchSpringBatch(const std::vector<std::string>& arguments, std::ostream
         listed.resize(static_cast<std::size_t>(a.limit));
 
     const int kind = a.task.record.m_nKind;
-    out << common::strprintf("搜索了 %lld 个候选方案, 合格的弹簧 %zu 个.\n", static_cast<long long>(result.space),
-                             result.hits.size());
+    out << common::format(common::translate("mecora::document", "搜索了 %1 个候选方案, 合格的弹簧 %2 个.\n"),
+                          {std::to_string(result.space), std::to_string(result.hits.size())});
     if (result.hits.empty())
         out << spring::emptyResultExplanation(result, task) << '\n';
     const std::string csv = spring::searchCsv(listed, kind);

@@ -18,7 +18,7 @@ QRect dialogUnits(int x, int y, int w, int h) { return tk::DialogUnits::classic(
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Dialog%1").arg(IDD));
-    setWindowTitle(QStringLiteral("关于Mecora"));
+    setWindowTitle(tr("关于Mecora"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);
@@ -29,11 +29,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(applicationIcon().pixmap(32, 32));
     icon->setGeometry(QRect(dialogUnits(11, 17, 0, 0).topLeft(), QSize(32, 32)));
 
-    auto* text = new QLabel(QStringLiteral("Mecora 1.0 版"), this);
+    auto* text = new QLabel(tr("Mecora 1.0 版"), this);
     text->setObjectName(QStringLiteral("VersionLabel"));
     text->setGeometry(dialogUnits(40, 10, 119, 8).adjusted(0, 0, 0, 4));
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setDefault(true);
     ok->setGeometry(dialogUnits(178, 7, 32, 14));

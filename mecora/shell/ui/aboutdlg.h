@@ -6,6 +6,8 @@
 namespace mecora {
 
 class CAboutDlg : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int IDD = 100;
     explicit CAboutDlg(QWidget* parent = nullptr);

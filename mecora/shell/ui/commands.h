@@ -10,6 +10,7 @@
 // none does or when it has no handler. A part-design command is plugged in by giving its
 // row a handler, nothing else.
 
+#include <QString>
 #include <span>
 
 #include "mecora/view/ui/commandids.h"
@@ -62,6 +63,9 @@ struct Accelerator {
 };
 
 std::span<const Command> commandTable();
+// A caption, prompt or tooltip of the table (or a popup's caption) in the program's
+// language; "" stays empty.
+QString commandText(const char* text);
 const Command* findCommand(int id);
 
 std::span<const MenuPopup> menu128();            // kMenuNoDocument: no document open

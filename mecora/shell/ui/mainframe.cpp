@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "common/ui/language.h"
 #include "mecora/shell/ui/childframe.h"
 #include "mecora/shell/ui/images.h"
 #include "mecora/shell/ui/mecoraapp.h"
@@ -51,21 +52,22 @@ CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
 
 void CMainFrame::createActions()
 {
-    // A caption's mnemonic and trailing dots, which a tooltip leaves out.
-    static const QRegularExpression notInTooltip(QStringLiteral("\\(&.\\)|\\.\\.\\.$"));
+    // A caption's mnemonic and trailing dots, which a tooltip leaves out: "(&A)" in Chinese,
+    // a bare "&" before the letter in English.
+    static const QRegularExpression notInTooltip(QStringLiteral("\\(&.\\)|&(?=[^&])|\\.\\.\\.$"));
     for (const Command& command : commandTable()) {
         auto* act = new QAction(this);
         act->setObjectName(QStringLiteral("ID_%1").arg(command.id));
         act->setData(command.id);
-        QString text = QString::fromUtf8(command.caption);
+        QString text = commandText(command.caption);
         if (*command.accelerator)
             text += QLatin1Char('\t') + QString::fromUtf8(command.accelerator);
         act->setText(text);
         // A single space for commands without a prompt: the message pane then shows nothing
         // while the pointer is on them, and "就绪" only once it leaves the menu.
-        act->setStatusTip(*command.prompt ? QString::fromUtf8(command.prompt) : QStringLiteral(" "));
+        act->setStatusTip(*command.prompt ? commandText(command.prompt) : QStringLiteral(" "));
         // Without a tooltip of its own a button shows its caption, less the mnemonic and dots.
-        QString tip = QString::fromUtf8(*command.tooltip ? command.tooltip : command.caption);
+        QString tip = commandText(*command.tooltip ? command.tooltip : command.caption);
         tip.remove(notInTooltip);
         act->setToolTip(tip);
         act->setCheckable(command.checked != nullptr);
@@ -89,13 +91,19 @@ QList<QMenu*> CMainFrame::buildMenus(std::span<const MenuPopup> popups)
 {
     QList<QMenu*> menus;
     for (const MenuPopup& popup : popups) {
-        auto* menu = new QMenu(QString::fromUtf8(popup.caption), this);
+        auto* menu = new QMenu(commandText(popup.caption), this);
         for (int id : popup.items) {
             if (id == 0) {
                 menu->addSeparator();
                 continue;
             }
             menu->addAction(m_actions.value(id));
+            // The Language menu follows the user guide in both help menus.
+            if (id == kHelpGuide) {
+                if (!m_languageMenu)
+                    m_languageMenu = tk::languageMenu(this);
+                menu->addMenu(m_languageMenu);
+            }
             // The recent-file placeholder stands for all four entries.
             if (id == kRecentFileFirst)
                 for (int i = 1; i < kRecentFileCount; ++i)
@@ -109,7 +117,7 @@ QList<QMenu*> CMainFrame::buildMenus(std::span<const MenuPopup> popups)
 
 void CMainFrame::createToolBar()
 {
-    m_wndToolBar = new QToolBar(QStringLiteral("工具栏"), this);
+    m_wndToolBar = new QToolBar(tr("工具栏"), this);
     m_wndToolBar->setObjectName(QStringLiteral("ToolBar%1").arg(kMainToolBar));
     m_wndToolBar->setIconSize(QSize(16, 15));
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -131,11 +139,11 @@ void CMainFrame::createStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar"));
     // The idle text is a normal widget: a prompt hides it, and it shows again when the
     // prompt is cleared.
-    m_idlePane = new QLabel(QStringLiteral("就绪"));
+    m_idlePane = new QLabel(tr("就绪"));
     m_idlePane->setObjectName(QStringLiteral("MessagePane"));
     bar->addWidget(m_idlePane, 1);
-    for (const char* name : {"大写", "数字", "滚动"}) {
-        auto* pane = new QLabel(QString::fromUtf8(name));
+    for (const char* name : {QT_TR_NOOP("大写"), QT_TR_NOOP("数字"), QT_TR_NOOP("滚动")}) {
+        auto* pane = new QLabel(tr(name));
         pane->setObjectName(QStringLiteral("Indicator"));
         pane->setAlignment(Qt::AlignCenter);
         pane->setFrameShape(QFrame::Panel);
@@ -220,7 +228,7 @@ void CMainFrame::updateRecentFiles()
             act->setVisible(true);
         } else {
             // An empty list leaves the greyed placeholder.
-            act->setText(QStringLiteral("最近文件"));
+            act->setText(commandText(findCommand(kRecentFileFirst)->caption));
             act->setVisible(i == 0);
         }
     }

@@ -86,6 +86,7 @@ private:
     QHash<int, QAction*> m_actions;
     QList<QMenu*> m_menus128;
     QList<QMenu*> m_menus129;
+    QMenu* m_languageMenu = nullptr;  // in the help menu of both menu bars
     int m_currentMenu = 0;
     WindowList* m_windowList = nullptr;
 };

@@ -162,7 +162,7 @@ OpenDocument* CMecoraApp::OnFileNew()
 
 void CMecoraApp::OnFileOpen()
 {
-    const auto path = tk::openFileName(m_pMainWnd.get(), tk::FileDialog{QStringLiteral("打开"), {}, {}, {}, false});
+    const auto path = tk::openFileName(m_pMainWnd.get(), tk::FileDialog{tr("打开"), {}, {}, {}, false});
     if (path)
         OpenDocumentFile(*path);
 }
@@ -228,8 +228,7 @@ bool CMecoraApp::OnFileSave(OpenDocument& document)
 bool CMecoraApp::OnFileSaveAs(OpenDocument& document)
 {
     const QString offered = document.path().isEmpty() ? document.title() : document.path();
-    const auto path =
-        tk::saveFileName(m_pMainWnd.get(), tk::FileDialog{QStringLiteral("另存为"), {}, {}, offered, true});
+    const auto path = tk::saveFileName(m_pMainWnd.get(), tk::FileDialog{tr("另存为"), {}, {}, offered, true});
     if (!path)
         return false;
     if (!saveDocument(document.doc(), path->toStdString())) {
@@ -247,7 +246,7 @@ void CMecoraApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&sharedPrinter(), m_pMainWnd.get());
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
-    dialog.setWindowTitle(QStringLiteral("打印设置"));
+    dialog.setWindowTitle(tr("打印设置"));
     tk::runModal(&dialog);
 }
 
@@ -267,9 +266,8 @@ bool CMecoraApp::SaveModified(OpenDocument& document)
 {
     if (!document.doc().IsModified())
         return true;
-    const tk::Reply reply =
-        tk::message(m_pMainWnd.get(), QStringLiteral("是否保存对“%1”的更改？").arg(document.title()), kCaption,
-                    tk::Icon::Question, tk::Buttons::YesNoCancel);
+    const tk::Reply reply = tk::message(m_pMainWnd.get(), tr("是否保存对“%1”的更改？").arg(document.title()), kCaption,
+                                        tk::Icon::Question, tk::Buttons::YesNoCancel);
     if (reply == tk::Reply::Yes)
         return OnFileSave(document);
     return reply == tk::Reply::No;

@@ -3,6 +3,7 @@
 // print preview's page count, and handles the application's commands (new, open, recent
 // files, printer set-up, exit, about) and the documents' own (close, save, save as).
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,6 +16,8 @@ class CMainFrame;
 class OpenDocument;
 
 class CMecoraApp {
+    Q_DECLARE_TR_FUNCTIONS(CMecoraApp)
+
 public:
     // Where the recent files and the preview page count are kept.
     static constexpr const char* kSettingsOrganization = "Local AppWizard-Generated Applications";

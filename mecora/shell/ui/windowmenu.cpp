@@ -120,7 +120,7 @@ WindowList::WindowList(QMdiArea& area, QMenu& menu, QWidget& keysOwner) : QObjec
         item->setObjectName(QStringLiteral("WindowListItem%1").arg(i + 1));
         item->setCheckable(true);
         item->setVisible(false);
-        item->setStatusTip(QStringLiteral("激活此窗口"));
+        item->setStatusTip(tr("激活此窗口"));
         connect(item, &QAction::triggered, this, [this, i] {
             const QList<QMdiSubWindow*> windows = m_area.subWindowList(QMdiArea::CreationOrder);
             if (i < windows.size())
@@ -129,9 +129,9 @@ WindowList::WindowList(QMdiArea& area, QMenu& menu, QWidget& keysOwner) : QObjec
         m_menu.addAction(item);
         m_items.append(item);
     }
-    m_more = m_menu.addAction(QStringLiteral("更多窗口..."));
+    m_more = m_menu.addAction(tr("更多窗口..."));
     m_more->setObjectName(QStringLiteral("MoreWindows"));
-    m_more->setStatusTip(QStringLiteral("列出全部窗口以供选择"));
+    m_more->setStatusTip(tr("列出全部窗口以供选择"));
     m_more->setVisible(false);
     connect(m_more, &QAction::triggered, this, [this] { chooseFromAll(); });
     connect(&m_menu, &QMenu::aboutToShow, this, [this] { rebuild(); });
@@ -169,9 +169,9 @@ void WindowList::chooseFromAll()
     const QList<QMdiSubWindow*> windows = m_area.subWindowList(QMdiArea::CreationOrder);
     QDialog dialog(m_area.window());
     dialog.setObjectName(QStringLiteral("MoreWindowsDialog"));
-    dialog.setWindowTitle(QStringLiteral("选择窗口"));
+    dialog.setWindowTitle(tr("选择窗口"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(QStringLiteral("选择窗口(&W):"), &dialog);
+    auto* label = new QLabel(tr("选择窗口(&W):"), &dialog);
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("WindowListBox"));
     label->setBuddy(list);
@@ -179,8 +179,8 @@ void WindowList::chooseFromAll()
         list->addItem(w->windowTitle());
     list->setCurrentRow(static_cast<int>(windows.indexOf(m_area.currentSubWindow())));
     auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
     layout->addWidget(label);
     layout->addWidget(list);
     layout->addWidget(buttons);

@@ -28,6 +28,8 @@ void cascadeWindows(QMdiArea& area);
 // there are more than nine, which offers all of them in a dialog. Ctrl+F6 and
 // Ctrl+Shift+F6 on `keysOwner` activate the next and the previous window.
 class WindowList : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int kListed = 9;
 

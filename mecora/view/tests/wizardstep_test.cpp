@@ -187,3 +187,23 @@ TEST(TypedNumbers, TheFirstEntryThatIsNoNumberIsRefusedByItsName)
         EXPECT_EQ(refused->selectedText(), refused->text());
     }
 }
+
+// A refusal's caption tells how grave it is, in either language the cores write it in.
+TEST(WizardStep, ARefusalsIconFollowsItsCaptionInEitherLanguage)
+{
+    const struct {
+        const char* caption;
+        tk::Icon icon;
+    } cases[] = {
+        {"错误!", tk::Icon::Critical},   {"Error!", tk::Icon::Critical},    {"抱歉!", tk::Icon::Information},
+        {"抱歉", tk::Icon::Information}, {"Sorry!", tk::Icon::Information}, {"警告!", tk::Icon::Warning},
+        {"Warning!", tk::Icon::Warning}, {"", tk::Icon::Warning},
+    };
+    testing_support::ScriptedToolkit script;
+    QDialog dialog;
+    for (const auto& c : cases)
+        mecora::showRefusal(&dialog, mecora::StepMessage{"refused", c.caption});
+    ASSERT_EQ(script.messages.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(script.messages[i].icon, cases[i].icon) << cases[i].caption;
+}

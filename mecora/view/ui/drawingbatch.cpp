@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "common/drawing/ui/drawingpainter.h"
+#include "common/translate.h"
 #include "mecora/document/docdrawing.h"
 #include "mecora/document/docfile.h"
 #include "mecora/document/docjobs.h"
@@ -15,7 +16,7 @@ int runDrawingBatch(const std::vector<std::string>& arguments, std::ostream&, st
     const std::string& out = arguments.at(0);
     const std::string& path = arguments.at(1);
     if (drawing::fileKindOf(out) == drawing::FileKind::Unknown) {
-        err << "零件图只能写成 .dxf、.svg 或 .pdf 文件: " << out << '\n';
+        err << common::translate("mecora::document", "零件图只能写成 .dxf、.svg 或 .pdf 文件: ") << out << '\n';
         return 1;
     }
     return withOpenedDocument(path, err, [&](const CMecoraDoc& doc) {

@@ -1,5 +1,6 @@
 #include "dropmenubutton.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
@@ -109,8 +110,8 @@ QMenu* loadPopupMenu(int menuId, QWidget* parent)
             continue;
         auto* menu = new QMenu(parent);
         menu->setObjectName(QStringLiteral("Menu%1").arg(menuId));
-        menu->addAction(QStringLiteral("圆整到系列大值"))->setData(m.larger);
-        menu->addAction(QStringLiteral("圆整到系列小值"))->setData(m.smaller);
+        menu->addAction(QCoreApplication::translate("mecora::CDropMenuButton", "圆整到系列大值"))->setData(m.larger);
+        menu->addAction(QCoreApplication::translate("mecora::CDropMenuButton", "圆整到系列小值"))->setData(m.smaller);
         return menu;
     }
     return nullptr;

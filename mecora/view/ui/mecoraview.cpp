@@ -39,7 +39,7 @@ CMecoraView::CMecoraView(OpenDocument* document, QWidget* parent) : QAbstractScr
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetDocument(document);
     updateScrollBars();
-    auto* drawing = new QAction(QStringLiteral("零件图(&G)..."), this);
+    auto* drawing = new QAction(tr("零件图(&G)..."), this);
     drawing->setObjectName(QStringLiteral("ID_DRAWING"));
     drawing->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     drawing->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -115,7 +115,7 @@ void CMecoraView::OnDrawing()
         return;
     std::optional<drawing::Drawing> drawing = documentDrawing(m_pDocument->doc(), m_pDocument->title().toStdString());
     if (!drawing) {
-        tk::message(this, QStringLiteral("文档中还没有键或弹簧设计，没有零件图可显示。"), QStringLiteral("Mecora"),
+        tk::message(this, tr("文档中还没有键或弹簧设计，没有零件图可显示。"), QStringLiteral("Mecora"),
                     tk::Icon::Information);
         return;
     }
@@ -140,11 +140,11 @@ bool CMecoraView::printTo(QPrinter& printer)
     // Without a printer Qt's printer has no name: say so rather than name an empty one.
     QString why;
     if (!printer.outputFileName().isEmpty())
-        why = QStringLiteral("打印失败：无法写入文件“%1”。").arg(QDir::toNativeSeparators(printer.outputFileName()));
+        why = tr("打印失败：无法写入文件“%1”。").arg(QDir::toNativeSeparators(printer.outputFileName()));
     else if (printer.printerName().isEmpty())
-        why = QStringLiteral("打印失败：没有可用的打印机。");
+        why = tr("打印失败：没有可用的打印机。");
     else
-        why = QStringLiteral("打印失败：无法使用打印机“%1”。").arg(printer.printerName());
+        why = tr("打印失败：无法使用打印机“%1”。").arg(printer.printerName());
     tk::message(this, why, QStringLiteral("Mecora"), tk::Icon::Warning);
     return false;
 }
@@ -167,7 +167,7 @@ void CMecoraView::OnFilePrintPreview()
     QPrinter& printer = sharedPrinter();
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(tr("打印预览"));
     const ScreenReport lines = report();
     const std::optional<drawing::Drawing> diagrams = diagramPage();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
@@ -179,12 +179,12 @@ void CMecoraView::OnFilePrintPreview()
     // first on the toolbar, so that a narrow preview window does not hide it.
     if (auto* tools = dialog.findChild<QToolBar*>()) {
         QAction* first = tools->actions().value(0);
-        auto* close = new QAction(QStringLiteral("关闭"), tools);
+        auto* close = new QAction(tr("关闭"), tools);
         tools->insertAction(first, close);
         tools->insertSeparator(first);
         close->setObjectName(QStringLiteral("ID_%1").arg(kPreviewClose));
-        close->setStatusTip(QStringLiteral("关闭打印预览模式"));
-        close->setToolTip(QStringLiteral("取消预阅"));
+        close->setStatusTip(tr("关闭打印预览模式"));
+        close->setToolTip(tr("取消预阅"));
         connect(close, &QAction::triggered, &dialog, &QDialog::reject);
     }
     tk::runModal(&dialog);

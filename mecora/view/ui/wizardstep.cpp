@@ -121,12 +121,13 @@ void runInPlace(QDialog* dialog, const std::function<int()>& run)
 namespace {
 
 // The captions tell how grave the refusal is: contradictory or impossible data, a warning
-// about the data, or something this program cannot do for the data given.
+// about the data, or something this program cannot do for the data given. The captions come
+// from the designs' cores, in the language the program runs in.
 tk::Icon iconOf(const std::string& caption)
 {
-    if (caption == "错误!")
+    if (caption == "错误!" || caption == "Error!")
         return tk::Icon::Critical;
-    if (caption.rfind("抱歉", 0) == 0)
+    if (caption.rfind("抱歉", 0) == 0 || caption.rfind("Sorry", 0) == 0)
         return tk::Icon::Information;
     return tk::Icon::Warning;
 }
