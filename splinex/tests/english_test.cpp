@@ -7,9 +7,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -28,6 +31,7 @@
 #include "splinex/tests/ui_fixture.h"
 #include "splinex/ui/frminvolute.h"
 #include "splinex/ui/frmparameter.h"
+#include "splinex/ui/printing.h"
 #include "splinex/ui/tools.h"
 
 using splinex::frminvolute;
@@ -218,6 +222,18 @@ TEST_F(SplinexEnglish, TheResultFormItsInspectionAndItsToolsAreEnglish)
         EXPECT_FALSE(hasChinese(QString::fromStdString(page.title)));
         for (const splinex::LabelledValue& v : page.values)
             EXPECT_FALSE(hasChinese(QString::fromStdString(v.label + v.text))) << v.label;
+        // The page as printed, to look at: no label may run into its value.
+        QImage sheet(827, 1169, QImage::Format_RGB32);  // A4 at 100 dpi
+        sheet.fill(Qt::white);
+        {
+            QPainter painter(&sheet);
+            splinex::paintPrintout(painter, QRectF(70, 50, 700, 1070), page);
+        }
+        QLabel printed;
+        printed.setPixmap(QPixmap::fromImage(sheet));
+        printed.resize(sheet.size());
+        tk::saveScreenshot(&printed,
+                           QString::fromUtf8(shaft ? "splinex_printout_shaft_en" : "splinex_printout_hub_en"));
         // The results file of the English program is plain ASCII.
         for (const std::string& line : splinex::ResultsFileLines(result->calculation()))
             EXPECT_TRUE(isAscii(line)) << line;
@@ -237,8 +253,14 @@ TEST_F(SplinexEnglish, TheResultFormItsInspectionAndItsToolsAreEnglish)
         result->CommExit_Click();
     }
 
-    // The print preview's own commands.
-    openResult({"shaft", "24", "2.5", "30", "5", "h", "30"});
+    // The print preview's own commands, and the file dialogs' filters.
+    frminvolute* result = openResult({"shaft", "24", "2.5", "30", "5", "h", "30"});
+    script.answerFile(std::nullopt);
+    result->CommCsv_Click();
+    script.answerFile(std::nullopt);
+    window->saveJob(true);
+    for (const tk::FileDialog& dialog : script.fileDialogs)
+        EXPECT_FALSE(hasChinese(dialog.filter + dialog.initialName)) << dialog.filter.toStdString();
     script.onModal([this](QDialog* preview) {
         EXPECT_FALSE(hasChinese(preview->windowTitle()));
         auto* pdf = in<QAction>(preview, "ActionPdf");

@@ -677,51 +677,51 @@ Usage:
     </message>
     <message>
         <source>外花键大径基本尺寸(Dee) 平齿根</source>
-        <translation>Major diameter of the external spline (Dee), flat root</translation>
+        <translation>Major diameter (Dee), flat root</translation>
     </message>
     <message>
         <source>内花键小径基本尺寸(Dii) 平齿根</source>
-        <translation>Minor diameter of the internal spline (Dii), flat root</translation>
+        <translation>Minor diameter (Dii), flat root</translation>
     </message>
     <message>
         <source>外花键大径基本尺寸(Dee) 圆齿根</source>
-        <translation>Major diameter of the external spline (Dee), fillet root</translation>
+        <translation>Major diameter (Dee), fillet root</translation>
     </message>
     <message>
         <source>内花键小径基本尺寸(Dii) 圆齿根</source>
-        <translation>Minor diameter of the internal spline (Dii), fillet root</translation>
+        <translation>Minor diameter (Dii), fillet root</translation>
     </message>
     <message>
         <source>外花键大径公差 上偏差</source>
-        <translation>Major diameter tolerance, upper deviation</translation>
+        <translation>Major diameter, upper deviation</translation>
     </message>
     <message>
         <source>内花键小径公差 上偏差</source>
-        <translation>Minor diameter tolerance, upper deviation</translation>
+        <translation>Minor diameter, upper deviation</translation>
     </message>
     <message>
         <source>外花键大径公差 下偏差</source>
-        <translation>Major diameter tolerance, lower deviation</translation>
+        <translation>Major diameter, lower deviation</translation>
     </message>
     <message>
         <source>内花键小径公差 下偏差</source>
-        <translation>Minor diameter tolerance, lower deviation</translation>
+        <translation>Minor diameter, lower deviation</translation>
     </message>
     <message>
         <source>外花键小径基本尺寸(Die) 平齿根</source>
-        <translation>Minor diameter of the external spline (Die), flat root</translation>
+        <translation>Minor diameter (Die), flat root</translation>
     </message>
     <message>
         <source>内花键大径基本尺寸(Dei) 平齿根</source>
-        <translation>Major diameter of the internal spline (Dei), flat root</translation>
+        <translation>Major diameter (Dei), flat root</translation>
     </message>
     <message>
         <source>外花键小径基本尺寸(Die) 圆齿根</source>
-        <translation>Minor diameter of the external spline (Die), fillet root</translation>
+        <translation>Minor diameter (Die), fillet root</translation>
     </message>
     <message>
         <source>内花键大径基本尺寸(Dei) 圆齿根</source>
-        <translation>Major diameter of the internal spline (Dei), fillet root</translation>
+        <translation>Major diameter (Dei), fillet root</translation>
     </message>
     <message>
         <source>外花键小径/大径上偏差</source>
@@ -845,11 +845,11 @@ Usage:
     </message>
     <message>
         <source>圆柱直齿渐开线花键—外花键</source>
-        <translation>Straight-sided Involute Spline - External Spline</translation>
+        <translation>Straight Cylindrical Involute Spline - External Spline</translation>
     </message>
     <message>
         <source>圆柱直齿渐开线花键—内花键</source>
-        <translation>Straight-sided Involute Spline - Internal Spline</translation>
+        <translation>Straight Cylindrical Involute Spline - Internal Spline</translation>
     </message>
     <message>
         <source>花键标记	</source>
@@ -1309,11 +1309,11 @@ Usage:
     <name>splinex::frminvolute</name>
     <message>
         <source>圆柱直齿渐开线花键—外花键</source>
-        <translation>Straight-sided Involute Spline - External Spline</translation>
+        <translation>Straight Cylindrical Involute Spline - External Spline</translation>
     </message>
     <message>
         <source>圆柱直齿渐开线花键—内花键</source>
-        <translation>Straight-sided Involute Spline - Internal Spline</translation>
+        <translation>Straight Cylindrical Involute Spline - Internal Spline</translation>
     </message>
     <message>
         <source>量棒直径范围（Dr)</source>
@@ -1541,7 +1541,7 @@ Usage:
     </message>
     <message>
         <source>判断（&amp;J）</source>
-        <translation>&amp;Judge</translation>
+        <translation>&amp;Check</translation>
     </message>
     <message>
         <source>测得的跨棒距 M（&amp;M）</source>
