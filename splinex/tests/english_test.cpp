@@ -25,6 +25,7 @@
 #include "common/ui/helpwindow.h"
 #include "common/ui/language.h"
 #include "splinex/batch.h"
+#include "splinex/datatable.h"
 #include "splinex/designation.h"
 #include "splinex/jobfile.h"
 #include "splinex/report.h"
@@ -343,5 +344,17 @@ TEST_F(SplinexEnglish, ThePureCodeSpeaksEnglish)
     for (const splinex::DataRow& row : splinex::DataTable(calculation))
         EXPECT_FALSE(hasChinese(QString::fromStdString(row.name))) << row.name;
     EXPECT_FALSE(hasChinese(QString::fromStdString(splinex::DataTableCsv(splinex::DataTable(calculation)))));
+    // The table drawn for CAD: its name column holds the longer English names (letters about
+    // 0.6 of the 3.5 mm text height wide, as the table's own test measures them).
+    const std::vector<splinex::DataRow> rows = splinex::DataTable(calculation);
+    const drawing::Drawing table = splinex::DataTableDrawing(rows, "INT");
+    std::vector<double> xs;
+    for (const drawing::Line& l : table.lines)
+        if (l.a.x == l.b.x)
+            xs.push_back(l.a.x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_GE(xs.size(), 2u);
+    for (const splinex::DataRow& row : rows)
+        EXPECT_LE(0.6 * 3.5 * static_cast<double>(row.name.size()), xs[1] - xs[0]) << row.name;
     EXPECT_FALSE(hasChinese(QString::fromStdString(splinex::usage())));
 }
