@@ -35,4 +35,7 @@ if [ -f "$search" ]; then cp "$search" "$images/mecora-spring-search.png"; fi
 # The English guide's pictures: the programs translated so far, in English.
 "$build/tripeg/tripeg" --lang en --grab "$images/tripeg-en.png"
 "$build/keybear/keybear" --lang en --grab "$images/keybear-en.png"
+"$build/splinex/splinex" --lang en --grab "$images/splinex-en.png"
+"$build/splinex/splinex" --lang en --grab "$images/splinex-parameters-en.png" shaft
+"$build/splinex/splinex" --lang en --grab "$images/splinex-result-en.png" shaft 20 2 30 5 h 30
 echo "pictures remade in $images"

@@ -16,6 +16,7 @@
 #include "gauging.h"
 #include "profile.h"
 #include "results.h"
+#include "texts.h"
 
 namespace splinex {
 namespace {
@@ -37,35 +38,36 @@ int indexOf(const std::vector<std::string>& list, const std::string& text)
 
 std::string usage()
 {
-    return std::string("花键计算: 渐开线花键轴或花键孔的基本尺寸、公差、量棒测量值和公法线长度。\n"
-                       "用法:\n"
-                       "  splinex                       打开花键计算窗口\n"
-                       "  splinex 文件.splx             打开保存的花键计算 (见 \"保存\")\n"
-                       "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
-                       "                [--profile 齿形.dxf|.svg [--teeth N]]\n"
-                       "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
-                       "      Z  齿数 (10至100)     M  模数 (mm)\n"
-                       "      压力角    30、37.5 或 45\n"
-                       "      公差等级  4、5、6 或 7\n"
-                       "      公差      花键轴 d、e、f、h、js 或 k; 花键孔 H\n"
-                       "      配合长度  mm;  量棒直径  mm, 可省略\n"
-                       "      输出结果窗口的每一个框: 名称<TAB>内容\n"
-                       "      --save 文件  另将结果保存为 文件.txt\n"
-                       "      --profile 齿形.dxf|齿形.svg [--teeth N]  另将齿形 (渐开线齿廓、齿根圆角、齿顶圆,\n"
-                       "                   1:1, 误差小于 1 µm) 写成 DXF 或 SVG 文件; N 为齿数, 缺省为整圈\n"
-                       "      退出码: 0 完成, 1 参数有误, 2 输入不符 (同参数输入窗口的提示), 3 文件无法保存\n"
-                       "  splinex --batch --designation 标记 配合长度 [量棒直径] [选项]\n"
-                       "      以花键标记代替种类至公差, 例如 --designation \"EXT 24z×2.5m×30R×5h GB/T 3478.1\"\n"
-                       "  选项 (代替每一个框的输出):\n"
-                       "      --table csv         输出图样上的花键参数表 (CSV, UTF-8)\n"
-                       "      --table 表.dxf|表.svg  另将花键参数表写成 DXF 或 SVG 文件 (给 CAD 放到图样上)\n"
-                       "      --inspect M=测量值 [pin=量棒直径]\n"
-                       "                          由测得的跨棒距 (花键轴) 或棒间距 (花键孔) 求实际齿厚或齿槽宽\n"
-                       "                          并判断是否合格; 量棒直径省略时用结果窗口的量棒\n"
-                       "      --inspect W=测量值  由测得的公法线长度 (花键轴) 求实际齿厚并判断是否合格\n"
-                       "      检测输出: 名称<TAB>数值; 退出码 0 合格, 4 不合格, 2 测量值不符\n"
-                       "  splinex --grab 图片.png [种类 [Z M 压力角 公差等级 公差 配合长度 [量棒直径]]]\n"
-                       "      打开窗口 (及参数输入或计算结果) 保存图片后退出\n") +
+    return common::translate("splinex",
+                             "花键计算: 渐开线花键轴或花键孔的基本尺寸、公差、量棒测量值和公法线长度。\n"
+                             "用法:\n"
+                             "  splinex                       打开花键计算窗口\n"
+                             "  splinex 文件.splx             打开保存的花键计算 (见 \"保存\")\n"
+                             "  splinex --batch 种类 Z M 压力角 公差等级 公差 配合长度 [量棒直径] [--save 文件]\n"
+                             "                [--profile 齿形.dxf|.svg [--teeth N]]\n"
+                             "      种类      shaft (渐开线花键轴) 或 hub (渐开线花键孔)\n"
+                             "      Z  齿数 (10至100)     M  模数 (mm)\n"
+                             "      压力角    30、37.5 或 45\n"
+                             "      公差等级  4、5、6 或 7\n"
+                             "      公差      花键轴 d、e、f、h、js 或 k; 花键孔 H\n"
+                             "      配合长度  mm;  量棒直径  mm, 可省略\n"
+                             "      输出结果窗口的每一个框: 名称<TAB>内容\n"
+                             "      --save 文件  另将结果保存为 文件.txt\n"
+                             "      --profile 齿形.dxf|齿形.svg [--teeth N]  另将齿形 (渐开线齿廓、齿根圆角、齿顶圆,\n"
+                             "                   1:1, 误差小于 1 µm) 写成 DXF 或 SVG 文件; N 为齿数, 缺省为整圈\n"
+                             "      退出码: 0 完成, 1 参数有误, 2 输入不符 (同参数输入窗口的提示), 3 文件无法保存\n"
+                             "  splinex --batch --designation 标记 配合长度 [量棒直径] [选项]\n"
+                             "      以花键标记代替种类至公差, 例如 --designation \"EXT 24z×2.5m×30R×5h GB/T 3478.1\"\n"
+                             "  选项 (代替每一个框的输出):\n"
+                             "      --table csv         输出图样上的花键参数表 (CSV, UTF-8)\n"
+                             "      --table 表.dxf|表.svg  另将花键参数表写成 DXF 或 SVG 文件 (给 CAD 放到图样上)\n"
+                             "      --inspect M=测量值 [pin=量棒直径]\n"
+                             "                          由测得的跨棒距 (花键轴) 或棒间距 (花键孔) 求实际齿厚或齿槽宽\n"
+                             "                          并判断是否合格; 量棒直径省略时用结果窗口的量棒\n"
+                             "      --inspect W=测量值  由测得的公法线长度 (花键轴) 求实际齿厚并判断是否合格\n"
+                             "      检测输出: 名称<TAB>数值; 退出码 0 合格, 4 不合格, 2 测量值不符\n"
+                             "  splinex --grab 图片.png [种类 [Z M 压力角 公差等级 公差 配合长度 [量棒直径]]]\n"
+                             "      打开窗口 (及参数输入或计算结果) 保存图片后退出\n") +
            common::standardOptionsUsage("splinex");
 }
 
@@ -75,7 +77,7 @@ namespace {
 std::optional<double> namedNumber(const std::string& argument, const std::string& name, std::string& error)
 {
     if (argument.compare(0, name.size() + 1, name + "=") != 0) {
-        error = "--inspect 后面应为 M=测量值 [pin=量棒直径] 或 W=测量值: " + argument;
+        error = common::translate("splinex", "--inspect 后面应为 M=测量值 [pin=量棒直径] 或 W=测量值: ") + argument;
         return std::nullopt;
     }
     const std::string text = argument.substr(name.size() + 1);
@@ -99,13 +101,14 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
         const bool hasNext = i + 1 < arguments.size();
         if (argument == "--save") {
             if (!hasNext || arguments[i + 1].empty()) {
-                error = "--save 后面缺少文件名";
+                error = common::translate("splinex", "--save 后面缺少文件名");
                 return std::nullopt;
             }
             parsed.saveName = arguments[++i];
         } else if (argument == "--designation") {
             if (!hasNext || designation) {
-                error = designation ? "--designation 只能给一次" : "--designation 后面缺少花键标记";
+                error = designation ? common::translate("splinex", "--designation 只能给一次")
+                                    : common::translate("splinex", "--designation 后面缺少花键标记");
                 return std::nullopt;
             }
             designation = arguments[++i];
@@ -117,13 +120,14 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
             } else if (kind == drawing::FileKind::Dxf || kind == drawing::FileKind::Svg) {
                 parsed.tableDrawing = next;
             } else {
-                error = "--table 后面应为 csv, 或 .dxf、.svg 文件名";
+                error = common::translate("splinex", "--table 后面应为 csv, 或 .dxf、.svg 文件名");
                 return std::nullopt;
             }
             ++i;
         } else if (argument == "--inspect") {
             if (!hasNext || parsed.inspection) {
-                error = parsed.inspection ? "--inspect 只能给一次" : "--inspect 后面缺少 M=测量值 或 W=测量值";
+                error = parsed.inspection ? common::translate("splinex", "--inspect 只能给一次")
+                                          : common::translate("splinex", "--inspect 后面缺少 M=测量值 或 W=测量值");
                 return std::nullopt;
             }
             BatchInspection inspection;
@@ -141,21 +145,22 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
             parsed.inspection = inspection;
         } else if (argument == "--profile" || argument == "--teeth") {
             if (!hasNext || arguments[i + 1].empty()) {
-                error = argument == "--teeth" ? "--teeth 后面缺少齿数" : argument + " 后面缺少文件名";
+                error = argument == "--teeth" ? common::translate("splinex", "--teeth 后面缺少齿数")
+                                              : argument + common::translate("splinex", " 后面缺少文件名");
                 return std::nullopt;
             }
             const std::string& value = arguments[++i];
             if (argument == "--profile") {
                 const drawing::FileKind kind = drawing::fileKindOf(value);
                 if (kind != drawing::FileKind::Dxf && kind != drawing::FileKind::Svg) {
-                    error = "齿形只能写成 .dxf 或 .svg 文件: " + value;
+                    error = common::translate("splinex", "齿形只能写成 .dxf 或 .svg 文件: ") + value;
                     return std::nullopt;
                 }
                 parsed.profile = value;
             } else {
                 const common::ArgumentNumber n = common::readArgumentNumber(value);
                 if (!n || n.value < 1 || n.value > 100 || n.value != std::floor(n.value)) {
-                    error = "--teeth 的齿数应为 1 至 100 的整数: " + value;
+                    error = common::translate("splinex", "--teeth 的齿数应为 1 至 100 的整数: ") + value;
                     return std::nullopt;
                 }
                 parsed.teeth = static_cast<int>(n.value);
@@ -165,17 +170,17 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
         }
     }
     if (parsed.teeth != 0 && !parsed.profile) {
-        error = "--teeth 只与 --profile 一起使用";
+        error = common::translate("splinex", "--teeth 只与 --profile 一起使用");
         return std::nullopt;
     }
     if (parsed.table && parsed.inspection) {
-        error = "--table 和 --inspect 不能同时使用";
+        error = common::translate("splinex", "--table 和 --inspect 不能同时使用");
         return std::nullopt;
     }
     if (designation) {
         // The designation stands for the first six values.
         if (values.size() != 1 && values.size() != 2) {
-            error = "参数个数不对: --designation 标记之后应为配合长度和可省略的量棒直径";
+            error = common::translate("splinex", "参数个数不对: --designation 标记之后应为配合长度和可省略的量棒直径");
             return std::nullopt;
         }
         const DesignationReading reading = ParseDesignation(*designation);
@@ -192,7 +197,7 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
              named.styles == kShaft ? kShaftClasses[static_cast<size_t>(named.toleranceClass)] : std::string("H")});
     }
     if (values.size() != 7 && values.size() != 8) {
-        error = "参数个数不对";
+        error = common::translate("splinex", "参数个数不对");
         return std::nullopt;
     }
 
@@ -202,29 +207,29 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
     } else if (values[0] == "hub") {
         e.styles = kHub;
     } else {
-        error = "种类只能是 shaft 或 hub: " + values[0];
+        error = common::translate("splinex", "种类只能是 shaft 或 hub: ") + values[0];
         return std::nullopt;
     }
     e.textZ = values[1];
     e.textM = values[2];
     e.angle = indexOf(kAngles, values[3]);
     if (e.angle < 0) {
-        error = "压力角只能是 30、37.5 或 45: " + values[3];
+        error = common::translate("splinex", "压力角只能是 30、37.5 或 45: ") + values[3];
         return std::nullopt;
     }
     e.grade = indexOf(kGrades, values[4]);
     if (e.grade < 0) {
-        error = "公差等级只能是 4、5、6 或 7: " + values[4];
+        error = common::translate("splinex", "公差等级只能是 4、5、6 或 7: ") + values[4];
         return std::nullopt;
     }
     if (e.styles == kShaft) {
         e.toleranceClass = indexOf(kShaftClasses, values[5]);
         if (e.toleranceClass < 0) {
-            error = "花键轴的公差只能是 d、e、f、h、js 或 k: " + values[5];
+            error = common::translate("splinex", "花键轴的公差只能是 d、e、f、h、js 或 k: ") + values[5];
             return std::nullopt;
         }
     } else if (values[5] != "H") {
-        error = "花键孔的公差只能是 H: " + values[5];
+        error = common::translate("splinex", "花键孔的公差只能是 H: ") + values[5];
         return std::nullopt;
     }
     e.textL = values[6];
@@ -232,12 +237,15 @@ std::optional<BatchArguments> parseBatchArguments(const std::vector<std::string>
         e.textDDb = values[7];
     // The numbers stay texts for the form's checks, but a script's numbers are plain
     // decimal numbers: "20mm" or "nan" is refused here rather than read as the form reads.
-    const std::pair<const char*, size_t> numbers[] = {{"Z", 1}, {"M", 2}, {"配合长度", 6}, {"量棒直径", 7}};
+    const std::pair<const char*, size_t> numbers[] = {{"Z", 1},
+                                                      {"M", 2},
+                                                      {QT_TRANSLATE_NOOP("splinex", "配合长度"), 6},
+                                                      {QT_TRANSLATE_NOOP("splinex", "量棒直径"), 7}};
     for (const auto& [name, i] : numbers) {
         if (i >= values.size())
             continue;
         if (const common::ArgumentNumber n = common::readArgumentNumber(values[i]); !n) {
-            error = common::argumentRefusalMessage(name, values[i], n.refusal);
+            error = common::argumentRefusalMessage(translated(name), values[i], n.refusal);
             return std::nullopt;
         }
     }
@@ -277,7 +285,7 @@ bool writeDrawing(const drawing::Drawing& d, const std::string& path, std::ostre
     const bool written =
         drawing::fileKindOf(path) == drawing::FileKind::Dxf ? drawing::writeDxf(d, path) : drawing::writeSvg(d, path);
     if (!written)
-        err << "splinex: 无法写入文件 " << path << '\n';
+        err << common::translate("splinex", "splinex: 无法写入文件 ") << path << '\n';
     return written;
 }
 
@@ -309,7 +317,7 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
             out << box.name << '\t' << box.text << '\n';
     }
     if (parsed->saveName && !SaveResults(*parsed->saveName, calculation)) {
-        err << "splinex: 无法写入文件 " << ResultsFilePath(*parsed->saveName) << '\n';
+        err << common::translate("splinex", "splinex: 无法写入文件 ") << ResultsFilePath(*parsed->saveName) << '\n';
         return 3;
     }
     if (parsed->tableDrawing &&

@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "common/rounding.h"
 #include "geometry.h"
+#include "texts.h"
 
 namespace splinex {
 namespace {
@@ -32,7 +33,8 @@ public:
         const double value = expression();
         skipBlanks();
         if (pos_ < text_.size())
-            fail(is(")") ? "多余的右括号" : "无法识别的内容");
+            fail(is(")") ? common::translate("splinex", "多余的右括号")
+                         : common::translate("splinex", "无法识别的内容"));
         return value;
     }
 
@@ -75,23 +77,23 @@ private:
         return false;
     }
 
-    double checked(double x, const char* what)
+    double checked(double x, const char* marked)
     {
         if (!std::isfinite(x))
-            fail(what);
+            fail(translated(marked));
         return x;
     }
 
     double expression()
     {
         if (++depth_ > kDeepestNesting)
-            fail("括号嵌套太深");
+            fail(common::translate("splinex", "括号嵌套太深"));
         double value = term();
         for (;;) {
             if (take({"+"}))
-                value = checked(value + term(), "结果超出范围");
+                value = checked(value + term(), QT_TRANSLATE_NOOP("splinex", "结果超出范围"));
             else if (take({"-", "\xE2\x88\x92"}))  // - or −
-                value = checked(value - term(), "结果超出范围");
+                value = checked(value - term(), QT_TRANSLATE_NOOP("splinex", "结果超出范围"));
             else
                 break;
         }
@@ -104,15 +106,15 @@ private:
         double value = unary();
         for (;;) {
             if (take({"*", "\xC3\x97"})) {  // * or ×
-                value = checked(value * unary(), "结果超出范围");
+                value = checked(value * unary(), QT_TRANSLATE_NOOP("splinex", "结果超出范围"));
             } else if (take({"/", "\xC3\xB7"})) {  // / or ÷
                 const size_t at = pos_;
                 const double divisor = unary();
                 if (divisor == 0) {
                     pos_ = at;
-                    fail("除数为零");
+                    fail(common::translate("splinex", "除数为零"));
                 }
-                value = checked(value / divisor, "结果超出范围");
+                value = checked(value / divisor, QT_TRANSLATE_NOOP("splinex", "结果超出范围"));
             } else {
                 return value;
             }
@@ -123,7 +125,7 @@ private:
     {
         if (take({"-", "\xE2\x88\x92"})) {
             if (++depth_ > kDeepestNesting)
-                fail("符号太多");
+                fail(common::translate("splinex", "符号太多"));
             const double value = -unary();
             --depth_;
             return value;
@@ -139,14 +141,16 @@ private:
         if (!take({"^"}))
             return base;
         if (++depth_ > kDeepestNesting)
-            fail("乘方嵌套太深");
+            fail(common::translate("splinex", "乘方嵌套太深"));
         const size_t at = pos_;
         const double exponent = unary();
         --depth_;
         const double value = std::pow(base, exponent);
         if (!std::isfinite(value)) {
             pos_ = at;
-            fail(std::isnan(value) ? "负数不能开非整数次方" : "结果超出范围");
+            fail(translated(std::isnan(value)
+                                ? QT_TRANSLATE_NOOP("splinex", "负数不能开非整数次方")
+                                : QT_TRANSLATE_NOOP("splinex", QT_TRANSLATE_NOOP("splinex", "结果超出范围"))));
         }
         return value;
     }
@@ -156,10 +160,10 @@ private:
 
     double call(const std::string& name, double x, size_t at)
     {
-        const auto domain = [&](bool ok, const char* what) {
+        const auto domain = [&](bool ok, const char* marked) {
             if (!ok) {
                 pos_ = at;
-                fail(name + " " + what);
+                fail(common::format(translated(marked), {name}));
             }
         };
         double y = 0;
@@ -168,31 +172,31 @@ private:
         } else if (name == "cos") {
             y = std::cos(angleIn(x));
         } else if (name == "tan") {
-            domain(std::fabs(std::cos(angleIn(x))) > 1e-12, "在 90° 的奇数倍处没有值");
+            domain(std::fabs(std::cos(angleIn(x))) > 1e-12, QT_TRANSLATE_NOOP("splinex", "%1 在 90° 的奇数倍处没有值"));
             y = std::tan(angleIn(x));
         } else if (name == "asin" || name == "acos") {
-            domain(x >= -1 && x <= 1, "的参数应在 -1 至 1 之间");
+            domain(x >= -1 && x <= 1, QT_TRANSLATE_NOOP("splinex", "%1 的参数应在 -1 至 1 之间"));
             y = angleOut(name == "asin" ? std::asin(x) : std::acos(x));
         } else if (name == "atan") {
             y = angleOut(std::atan(x));
         } else if (name == "sqrt") {
-            domain(x >= 0, "的参数不能为负数");
+            domain(x >= 0, QT_TRANSLATE_NOOP("splinex", "%1 的参数不能为负数"));
             y = std::sqrt(x);
         } else if (name == "exp") {
             y = std::exp(x);
         } else if (name == "ln" || name == "log") {
-            domain(x > 0, "的参数应为正数");
+            domain(x > 0, QT_TRANSLATE_NOOP("splinex", "%1 的参数应为正数"));
             y = name == "ln" ? std::log(x) : std::log10(x);
         } else if (name == "abs") {
             y = std::fabs(x);
         } else if (name == "inv") {
-            domain(std::fabs(std::cos(angleIn(x))) > 1e-12, "在 90° 的奇数倍处没有值");
+            domain(std::fabs(std::cos(angleIn(x))) > 1e-12, QT_TRANSLATE_NOOP("splinex", "%1 在 90° 的奇数倍处没有值"));
             y = involute(angleIn(x));
         } else {
             pos_ = at;
-            fail("没有函数 " + name);
+            fail(common::format(common::translate("splinex", "没有函数 %1"), {name}));
         }
-        return checked(y, "结果超出范围");
+        return checked(y, QT_TRANSLATE_NOOP("splinex", "结果超出范围"));
     }
 
     double primary()
@@ -202,7 +206,7 @@ private:
         if (take({"(", "\xEF\xBC\x88"})) {  // ( or （
             const double value = expression();
             if (!take({")", "\xEF\xBC\x89"}))
-                fail("缺少右括号");
+                fail(common::translate("splinex", "缺少右括号"));
             return degrees(value);
         }
         if (take({"\xCF\x80"}))  // π
@@ -217,25 +221,26 @@ private:
                 return degrees(std::exp(1.0));
             if (!take({"(", "\xEF\xBC\x88"})) {
                 pos_ = at;
-                fail("无法识别的名称 " + name);
+                fail(common::format(common::translate("splinex", "无法识别的名称 %1"), {name}));
             }
             const double argument = expression();
             if (!take({")", "\xEF\xBC\x89"}))
-                fail("缺少右括号");
+                fail(common::translate("splinex", "缺少右括号"));
             return degrees(call(name, argument, at));
         }
         const std::string_view rest = std::string_view(text_).substr(pos_);
         const std::string_view number = common::numberPrefix(rest);
         // numberPrefix takes a sign and blanks too; here a number starts with a digit or a point.
         if (number.empty() || !(std::isdigit(static_cast<unsigned char>(rest[0])) || rest[0] == '.'))
-            fail(pos_ >= text_.size() ? "表达式不完整" : "此处应为数、函数或括号");
+            fail(pos_ >= text_.size() ? common::translate("splinex", "表达式不完整")
+                                      : common::translate("splinex", "此处应为数、函数或括号"));
         const std::string digits(number);
         if (digits.find_first_of("0123456789") == std::string::npos)
-            fail("此处应为数");
+            fail(common::translate("splinex", "此处应为数"));
         pos_ += number.size();
         const double value = common::readNumber(digits);
         if (std::fabs(value) == std::numeric_limits<double>::max())
-            fail("数值太大");
+            fail(common::translate("splinex", "数值太大"));
         return degrees(value);
     }
 
@@ -260,18 +265,19 @@ std::string seconds(double s) { return common::generalForm(common::roundHalfEven
 Evaluation Evaluate(const std::string& expression, AngleUnit unit)
 {
     if (expression.size() > kLongestExpression)
-        return {std::nullopt, "表达式太长"};
+        return {std::nullopt, common::translate("splinex", "表达式太长")};
     bool blank = true;
     for (char c : expression)
         blank = blank && (c == ' ' || c == '\t');
     if (blank)
-        return {std::nullopt, "请输入算式, 例如 2*sin(30)+sqrt(2)"};
+        return {std::nullopt, common::translate("splinex", "请输入算式, 例如 2*sin(30)+sqrt(2)")};
     try {
         Parser parser(expression, unit);
         const double value = parser.parse();
         return {value == 0 ? 0.0 : value, {}};
     } catch (const Fault& fault) {
-        return {std::nullopt, "第 " + std::to_string(fault.at) + " 个字符处: " + fault.what};
+        return {std::nullopt, common::format(common::translate("splinex", "第 %1 个字符处: %2"),
+                                             {std::to_string(fault.at), fault.what})};
     }
 }
 
@@ -295,7 +301,7 @@ AngleForms FormsOfDegrees(double degrees)
 Evaluation ParseDms(const std::string& text)
 {
     if (text.size() > 200)
-        return {std::nullopt, "角度太长"};
+        return {std::nullopt, common::translate("splinex", "角度太长")};
     // Every mark and blank separates the parts.
     std::string plain;
     for (size_t i = 0; i < text.size();) {
@@ -324,17 +330,18 @@ Evaluation ParseDms(const std::string& text)
         i = end == std::string::npos ? plain.size() : end;
     }
     if (parts.empty())
-        return {std::nullopt, "请输入角度, 例如 30°15′20″"};
+        return {std::nullopt, common::translate("splinex", "请输入角度, 例如 30°15′20″")};
     if (parts.size() > 3)
-        return {std::nullopt, "角度最多由度、分、秒三部分组成"};
+        return {std::nullopt, common::translate("splinex", "角度最多由度、分、秒三部分组成")};
     bool negative = false;
     if (parts[0][0] == '-' || parts[0][0] == '+') {
         negative = parts[0][0] == '-';
         parts[0].erase(0, 1);
         if (parts[0].empty())
-            return {std::nullopt, "符号后缺少度数"};
+            return {std::nullopt, common::translate("splinex", "符号后缺少度数")};
     }
-    const char* names[] = {"度", "分", "秒"};
+    const char* names[] = {QT_TRANSLATE_NOOP("splinex", "度"), QT_TRANSLATE_NOOP("splinex", "分"),
+                           QT_TRANSLATE_NOOP("splinex", "秒")};
     double value = 0;
     for (size_t i = 0; i < parts.size(); ++i) {
         const std::string& part = parts[i];
@@ -346,14 +353,17 @@ Evaluation ParseDms(const std::string& text)
                 digits = false;
         }
         if (!digits || part == ".")
-            return {std::nullopt, std::string(names[i]) + "的数值有误: \"" + part + "\""};
+            return {std::nullopt,
+                    common::format(common::translate("splinex", "%1的数值有误: \"%2\""), {translated(names[i]), part})};
         if (point && i + 1 < parts.size())
-            return {std::nullopt, std::string("只有最后一部分可以有小数: \"") + part + "\""};
+            return {std::nullopt,
+                    common::format(common::translate("splinex", "只有最后一部分可以有小数: \"%1\""), {part})};
         const double x = common::readNumber(part);
         if (i > 0 && x >= 60)
-            return {std::nullopt, std::string(names[i]) + "应小于 60: \"" + part + "\""};
+            return {std::nullopt,
+                    common::format(common::translate("splinex", "%1应小于 60: \"%2\""), {translated(names[i]), part})};
         if (i == 0 && x > 1e9)
-            return {std::nullopt, "度数太大"};
+            return {std::nullopt, common::translate("splinex", "度数太大")};
         value += x / std::pow(60.0, static_cast<double>(i));
     }
     return {negative ? -value : value, {}};

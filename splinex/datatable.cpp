@@ -1,7 +1,10 @@
 #include "datatable.h"
 
+#include <algorithm>
+
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "common/translate.h"
 #include "designation.h"
 
 namespace splinex {
@@ -41,9 +44,29 @@ std::string html(const std::string& text)
 
 std::vector<std::string> fields(const DataRow& row) { return {row.name, row.symbol, row.value, row.max, row.min}; }
 
+// About the width of a text of `height` on the drawing: a Chinese character takes a square,
+// a letter, digit or symbol about three quarters of one.
+double textWidth(const std::string& text, double height)
+{
+    double width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80 || (byte & 0xE0) == 0xC0)
+            width += 0.75 * height;
+        else if ((byte & 0xC0) == 0xC0)
+            width += height;  // the lead byte of a character of three or four bytes
+    }
+    return width;
+}
+
 }  // namespace
 
-std::vector<std::string> DataTableHeadings() { return {"名称", "代号", "数值", "最大值", "最小值"}; }
+std::vector<std::string> DataTableHeadings()
+{
+    return {common::translate("splinex", "名称"), common::translate("splinex", "代号"),
+            common::translate("splinex", "数值"), common::translate("splinex", "最大值"),
+            common::translate("splinex", "最小值")};
+}
 
 std::vector<DataRow> DataTable(const SplineCalculation& c)
 {
@@ -53,57 +76,62 @@ std::vector<DataRow> DataTable(const SplineCalculation& c)
     const bool shaft = p.isShaft();
     const int angle = angleIndex(p.a);
     std::vector<DataRow> rows = {
-        {"齿数", "z", common::generalForm(p.Z), "", ""},
-        {"模数", "m", common::generalForm(p.m), "", ""},
-        {"压力角", "αD", kAngleTexts[angle], "", ""},
-        {"公差等级与配合类别", "", std::to_string(p.G) + className(p.T) + " " + kStandardNumber, "", ""},
-        {"分度圆直径", "D", size(r.D), "", ""},
-        {"基圆直径", "Db", size(r.Db), "", ""},
+        {common::translate("splinex", "齿数"), "z", common::generalForm(p.Z), "", ""},
+        {common::translate("splinex", "模数"), "m", common::generalForm(p.m), "", ""},
+        {common::translate("splinex", "压力角"), "αD", kAngleTexts[angle], "", ""},
+        {common::translate("splinex", "公差等级与配合类别"), "",
+         std::to_string(p.G) + className(p.T) + " " + kStandardNumber, "", ""},
+        {common::translate("splinex", "分度圆直径"), "D", size(r.D), "", ""},
+        {common::translate("splinex", "基圆直径"), "Db", size(r.Db), "", ""},
     };
     // A diameter with the deviations the tables give for it; none where they give none.
-    const auto diameter = [&rows](const char* name, const char* symbol, double basic, const std::optional<double>& up,
-                                  const std::optional<double>& low) {
+    const auto diameter = [&rows](const std::string& name, const char* symbol, double basic,
+                                  const std::optional<double>& up, const std::optional<double>& low) {
         rows.push_back(
             {name, symbol, size(basic), up ? size(basic + *up / 1000) : "", low ? size(basic + *low / 1000) : ""});
     };
     if (shaft) {
-        diameter("大径", "Dee", r.Dee, r.DiaUp, r.DiaLow);
-        diameter("小径 (圆齿根)", "Die", r.Die, r.Dev, std::nullopt);
+        diameter(common::translate("splinex", "大径"), "Dee", r.Dee, r.DiaUp, r.DiaLow);
+        diameter(common::translate("splinex", "小径 (圆齿根)"), "Die", r.Die, r.Dev, std::nullopt);
         if (r.DieFlat)
-            diameter("小径 (平齿根)", "Die", *r.DieFlat, r.Dev, std::nullopt);
-        rows.push_back({"渐开线起始圆直径最大值", "DFe max", size(r.DF), "", ""});
+            diameter(common::translate("splinex", "小径 (平齿根)"), "Die", *r.DieFlat, r.Dev, std::nullopt);
+        rows.push_back({common::translate("splinex", "渐开线起始圆直径最大值"), "DFe max", size(r.DF), "", ""});
     } else {
-        diameter("大径 (圆齿根)", "Dei", r.Dei, std::nullopt, r.Dev);
+        diameter(common::translate("splinex", "大径 (圆齿根)"), "Dei", r.Dei, std::nullopt, r.Dev);
         if (r.DeiFlat)
-            diameter("大径 (平齿根)", "Dei", *r.DeiFlat, std::nullopt, r.Dev);
-        diameter("小径", "Dii", r.Dii, r.DiaUp, r.DiaLow);
-        rows.push_back({"渐开线终止圆直径最小值", "DFi min", size(r.DF), "", ""});
+            diameter(common::translate("splinex", "大径 (平齿根)"), "Dei", *r.DeiFlat, std::nullopt, r.Dev);
+        diameter(common::translate("splinex", "小径"), "Dii", r.Dii, r.DiaUp, r.DiaLow);
+        rows.push_back({common::translate("splinex", "渐开线终止圆直径最小值"), "DFi min", size(r.DF), "", ""});
     }
     if (r.RminFlat)
-        rows.push_back({"齿根圆弧最小曲率半径 (平齿根)", "Ri min", size(*r.RminFlat), "", ""});
-    rows.push_back(
-        {r.RminFlat ? "齿根圆弧最小曲率半径 (圆齿根)" : "齿根圆弧最小曲率半径", "Ri min", size(r.Rmin), "", ""});
+        rows.push_back(
+            {common::translate("splinex", "齿根圆弧最小曲率半径 (平齿根)"), "Ri min", size(*r.RminFlat), "", ""});
+    rows.push_back({r.RminFlat ? common::translate("splinex", "齿根圆弧最小曲率半径 (圆齿根)")
+                               : common::translate("splinex", "齿根圆弧最小曲率半径"),
+                    "Ri min", size(r.Rmin), "", ""});
     if (shaft) {
-        rows.push_back({"实际齿厚", "S", size(r.S), size(r.Smax), size(r.Smin)});
-        rows.push_back({"作用齿厚", "Sv", size(r.S), size(r.Svmax), size(r.Svmin)});
+        rows.push_back({common::translate("splinex", "实际齿厚"), "S", size(r.S), size(r.Smax), size(r.Smin)});
+        rows.push_back({common::translate("splinex", "作用齿厚"), "Sv", size(r.S), size(r.Svmax), size(r.Svmin)});
     } else {
-        rows.push_back({"实际齿槽宽", "E", size(r.S), size(r.Emax), size(r.Emin)});
-        rows.push_back({"作用齿槽宽", "Ev", size(r.S), size(r.Evmax), size(r.Evmin)});
+        rows.push_back({common::translate("splinex", "实际齿槽宽"), "E", size(r.S), size(r.Emax), size(r.Emin)});
+        rows.push_back({common::translate("splinex", "作用齿槽宽"), "Ev", size(r.S), size(r.Evmax), size(r.Evmin)});
     }
-    rows.insert(rows.end(), {
-                                {"总公差", "T+λ", tolerance(r.TL), "", ""},
-                                {"综合公差", "λ", tolerance(r.lambda), "", ""},
-                                {"齿距累积公差", "Fp", tolerance(r.Fp), "", ""},
-                                {"齿形公差", "ff", tolerance(r.ff), "", ""},
-                                {"齿向公差", "Fβ", tolerance(r.Fbeta), "", ""},
-                                {"量棒直径", "DRe", size(m.pin), "", ""},
-                                {shaft ? "跨棒距" : "棒间距", shaft ? "MRe" : "MRi", "", size(m.M.M2), size(m.M.M1)},
-                            });
+    rows.insert(rows.end(),
+                {
+                    {common::translate("splinex", "总公差"), "T+λ", tolerance(r.TL), "", ""},
+                    {common::translate("splinex", "综合公差"), "λ", tolerance(r.lambda), "", ""},
+                    {common::translate("splinex", "齿距累积公差"), "Fp", tolerance(r.Fp), "", ""},
+                    {common::translate("splinex", "齿形公差"), "ff", tolerance(r.ff), "", ""},
+                    {common::translate("splinex", "齿向公差"), "Fβ", tolerance(r.Fbeta), "", ""},
+                    {common::translate("splinex", "量棒直径"), "DRe", size(m.pin), "", ""},
+                    {shaft ? common::translate("splinex", "跨棒距") : common::translate("splinex", "棒间距"),
+                     shaft ? "MRe" : "MRi", "", size(m.M.M2), size(m.M.M1)},
+                });
     if (!shaft)
         rows[rows.size() - 2].symbol = "DRi";
     if (shaft) {
-        rows.push_back({"跨越齿数", "K", common::generalForm(r.K), "", ""});
-        rows.push_back({"公法线长度", "W", "", size(m.Wmax), size(m.Wmin)});
+        rows.push_back({common::translate("splinex", "跨越齿数"), "K", common::generalForm(r.K), "", ""});
+        rows.push_back({common::translate("splinex", "公法线长度"), "W", "", size(m.Wmax), size(m.Wmin)});
     }
     return rows;
 }
@@ -156,8 +184,12 @@ drawing::Drawing DataTableDrawing(const std::vector<DataRow>& rows, const std::s
 {
     // Column widths in mm: the names are the longest texts (up to 16 characters of 3.5 mm
     // type), the symbols the shortest; a value may be a tolerance with its standard.
-    const double widths[] = {62, 20, 36, 26, 26};
+    double widths[] = {62, 20, 36, 26, 26};
     const double rowHeight = 7, textHeight = 3.5, padding = 1.5;
+    // The English names are longer than the Chinese ones the column was made for: it grows
+    // to the longest name.
+    for (const DataRow& row : rows)
+        widths[0] = std::max(widths[0], textWidth(row.name, textHeight) + 2 * padding);
     double right = 0;
     for (double w : widths)
         right += w;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/numtext.h"
+#include "texts.h"
 
 namespace splinex {
 namespace {
@@ -67,9 +68,11 @@ std::vector<std::string> splitParts(const std::string& text)
     return parts;
 }
 
-DesignationReading wrong(const std::string& what, const std::string& part, const std::string& expected)
+// `what` and `expected` are marked texts, translated here.
+DesignationReading wrong(const char* what, const std::string& part, const char* expected)
 {
-    return {std::nullopt, "花键标记的" + what + "有误: \"" + part + "\", 应为" + expected};
+    return {std::nullopt, common::format(common::translate("splinex", "花键标记的%1有误: \"%2\", 应为%3"),
+                                         {translated(what), part, translated(expected)})};
 }
 
 // The standard's number after the four parts: "GB/T 3478.1", optionally with a year.
@@ -106,7 +109,7 @@ DesignationReading ParseDesignation(const std::string& typed)
 {
     const std::string text = trimmed(typed);
     if (text.empty())
-        return {std::nullopt, "请输入花键标记, 例如 EXT 24z×2.5m×30R×5h GB/T 3478.1"};
+        return {std::nullopt, common::translate("splinex", "请输入花键标记, 例如 EXT 24z×2.5m×30R×5h GB/T 3478.1")};
 
     // The kind: the letters (and a slash, for a fit) before the first digit or blank.
     size_t i = 0;
@@ -119,9 +122,12 @@ DesignationReading ParseDesignation(const std::string& typed)
     } else if (kind == "INT") {
         out.entry.styles = kHub;
     } else if (kind.find('/') != std::string::npos) {
-        return {std::nullopt, "花键标记一次只能给一个花键: INT (内花键) 或 EXT (外花键), 不能是配合 " + kind};
+        return {std::nullopt,
+                common::translate("splinex", "花键标记一次只能给一个花键: INT (内花键) 或 EXT (外花键), 不能是配合 ") +
+                    kind};
     } else {
-        return wrong("种类", text.substr(0, i), " INT (内花键) 或 EXT (外花键)");
+        return wrong(QT_TRANSLATE_NOOP("splinex", "种类"), text.substr(0, i),
+                     QT_TRANSLATE_NOOP("splinex", " INT (内花键) 或 EXT (外花键)"));
     }
 
     // The standard's number, where it begins.
@@ -129,26 +135,29 @@ DesignationReading ParseDesignation(const std::string& typed)
     const size_t standard = upper(rest).find("GB");
     if (standard != std::string::npos) {
         if (!isStandardNumber(rest.substr(standard)))
-            return wrong("标准号", trimmed(rest.substr(standard)), " GB/T 3478.1");
+            return wrong(QT_TRANSLATE_NOOP("splinex", "标准号"), trimmed(rest.substr(standard)), " GB/T 3478.1");
         rest = rest.substr(0, standard);
     }
 
     const std::vector<std::string> parts = splitParts(rest);
     if (parts.size() != 4)
-        return {std::nullopt, "花键标记应由齿数、模数、压力角和公差四部分组成, 以 × 分开, 例如 "
-                              "EXT 24z×2.5m×30R×5h GB/T 3478.1"};
+        return {std::nullopt,
+                common::translate("splinex", "花键标记应由齿数、模数、压力角和公差四部分组成, 以 × 分开, 例如 "
+                                             "EXT 24z×2.5m×30R×5h GB/T 3478.1")};
     const auto endsWith = [](const std::string& part, char letter) {
         return !part.empty() && std::tolower(static_cast<unsigned char>(part.back())) == letter;
     };
 
     const std::string& teeth = parts[0];
     if (!endsWith(teeth, 'z') || !isDigits(teeth.substr(0, teeth.size() - 1)))
-        return wrong("齿数部分", teeth, "齿数后跟 z, 例如 24z");
+        return wrong(QT_TRANSLATE_NOOP("splinex", "齿数部分"), teeth,
+                     QT_TRANSLATE_NOOP("splinex", "齿数后跟 z, 例如 24z"));
     out.entry.textZ = teeth.substr(0, teeth.size() - 1);
 
     const std::string& module = parts[1];
     if (!endsWith(module, 'm') || !isDecimal(module.substr(0, module.size() - 1)))
-        return wrong("模数部分", module, "模数后跟 m, 例如 2.5m");
+        return wrong(QT_TRANSLATE_NOOP("splinex", "模数部分"), module,
+                     QT_TRANSLATE_NOOP("splinex", "模数后跟 m, 例如 2.5m"));
     out.entry.textM = module.substr(0, module.size() - 1);
 
     const std::string& angle = parts[2];
@@ -159,20 +168,25 @@ DesignationReading ParseDesignation(const std::string& typed)
             if (angle.substr(0, angle.size() - 1) == angleText(a))
                 out.entry.angle = a;
     if (out.entry.angle < 0)
-        return wrong("压力角部分", angle, "30、37.5 或 45 后跟齿根形式 R (圆齿根) 或 P (平齿根, 仅 30°), 例如 30R");
+        return wrong(
+            QT_TRANSLATE_NOOP("splinex", "压力角部分"), angle,
+            QT_TRANSLATE_NOOP("splinex", "30、37.5 或 45 后跟齿根形式 R (圆齿根) 或 P (平齿根, 仅 30°), 例如 30R"));
     out.flatRoot = root == 'P';
     if (out.flatRoot && out.entry.angle != 0)
-        return wrong("压力角部分", angle, "圆齿根 R: 37.5° 和 45° 的花键只有圆齿根");
+        return wrong(QT_TRANSLATE_NOOP("splinex", "压力角部分"), angle,
+                     QT_TRANSLATE_NOOP("splinex", "圆齿根 R: 37.5° 和 45° 的花键只有圆齿根"));
 
     const std::string& tolerance = parts[3];
     const char grade = tolerance.empty() ? '\0' : tolerance[0];
     if (grade < '4' || grade > '7')
-        return wrong("公差部分", tolerance, "公差等级 4、5、6 或 7 后跟公差, 例如 5h");
+        return wrong(QT_TRANSLATE_NOOP("splinex", "公差部分"), tolerance,
+                     QT_TRANSLATE_NOOP("splinex", "公差等级 4、5、6 或 7 后跟公差, 例如 5h"));
     out.entry.grade = grade - '4';
     const std::string letters = tolerance.substr(1);
     if (out.entry.styles == kHub) {
         if (letters != "H")
-            return wrong("公差部分", tolerance, "公差等级后跟 H (内花键只有 H), 例如 5H");
+            return wrong(QT_TRANSLATE_NOOP("splinex", "公差部分"), tolerance,
+                         QT_TRANSLATE_NOOP("splinex", "公差等级后跟 H (内花键只有 H), 例如 5H"));
         out.entry.toleranceClass = 0;
     } else {
         out.entry.toleranceClass = -1;
@@ -180,7 +194,8 @@ DesignationReading ParseDesignation(const std::string& typed)
             if (letters == className(static_cast<std::int16_t>(c)))
                 out.entry.toleranceClass = c;
         if (out.entry.toleranceClass < 0)
-            return wrong("公差部分", tolerance, "公差等级后跟 d、e、f、h、js 或 k (外花键), 例如 5h");
+            return wrong(QT_TRANSLATE_NOOP("splinex", "公差部分"), tolerance,
+                         QT_TRANSLATE_NOOP("splinex", "公差等级后跟 d、e、f、h、js 或 k (外花键), 例如 5h"));
     }
     return {out, {}};
 }

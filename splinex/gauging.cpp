@@ -7,6 +7,7 @@
 
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "common/translate.h"
 
 namespace splinex {
 namespace {
@@ -91,15 +92,23 @@ InspectionReading InspectOverPins(const SplineCalculation& c, double pin, double
     // The range as the form shows it, to six decimals.
     const std::string low = mm(common::roundHalfEven(range.low, 6)), high = mm(common::roundHalfEven(range.high, 6));
     if (!(pin >= range.low - 5e-7 && pin <= range.high + 5e-7))
-        return {std::nullopt, "量棒直径应在 " + low + " 至 " + high + " mm 之间"};
-    const char* what = p.isShaft() ? "跨棒距" : "棒间距";
+        return {std::nullopt,
+                common::format(common::translate("splinex", "量棒直径应在 %1 至 %2 mm 之间"), {low, high}), true};
     if (!(M > 0) || !std::isfinite(M))
-        return {std::nullopt, std::string(what) + " M 应为正数"};
+        return {std::nullopt, p.isShaft() ? common::translate("splinex", "跨棒距 M 应为正数")
+                                          : common::translate("splinex", "棒间距 M 应为正数")};
     const double s = ThicknessFromPins(p, r, pin, M);
     const double pitch = kPi * p.m;
     if (!std::isfinite(s) || !(s > 0 && s < pitch))
-        return {std::nullopt, std::string(what) + " M = " + mm(M) + " 与该花键和直径 " + mm(pin) +
-                                  " 的量棒不相符 (对应的" + (p.isShaft() ? "齿厚" : "齿槽宽") + "不在 0 至齿距之间)"};
+        return {
+            std::nullopt,
+            common::format(
+                p.isShaft()
+                    ? common::translate("splinex",
+                                        "跨棒距 M = %1 与该花键和直径 %2 的量棒不相符 (对应的齿厚不在 0 至齿距之间)")
+                    : common::translate("splinex",
+                                        "棒间距 M = %1 与该花键和直径 %2 的量棒不相符 (对应的齿槽宽不在 0 至齿距之间)"),
+                {mm(M), mm(pin)})};
     Inspection out;
     out.actual = s;
     out.low = p.isShaft() ? r.Smin : r.Emin;
@@ -115,14 +124,16 @@ InspectionReading InspectBaseTangent(const SplineCalculation& c, double W)
     const SplineParameters& p = c.params;
     const SplineResult& r = c.result;
     if (!p.isShaft())
-        return {std::nullopt, "内花键没有公法线长度"};
+        return {std::nullopt, common::translate("splinex", "内花键没有公法线长度")};
     if (!(W > 0) || !std::isfinite(W))
-        return {std::nullopt, "公法线长度 W 应为正数"};
+        return {std::nullopt, common::translate("splinex", "公法线长度 W 应为正数")};
     const double cosA = std::cos(p.a);
     // W = (π·m·(K - 1) + s + D·inv α)·cos α, the same line as the limits Wmin and Wmax.
     const double s = W / cosA - kPi * p.m * (r.K - 1) - r.D * involute(p.a);
     if (!(s > 0 && s < kPi * p.m))
-        return {std::nullopt, "公法线长度 W = " + mm(W) + " 与该花键的跨越齿数 K = " + mm(r.K) + " 不相符"};
+        return {std::nullopt,
+                common::format(common::translate("splinex", "公法线长度 W = %1 与该花键的跨越齿数 K = %2 不相符"),
+                               {mm(W), mm(r.K)})};
     Inspection out;
     out.actual = s;
     out.low = r.Smin;

@@ -40,7 +40,8 @@ struct Inspection {
 
 struct InspectionReading {
     std::optional<Inspection> inspection;
-    std::string error;  // UTF-8, one line
+    std::string error;        // UTF-8, one line
+    bool pinRefused = false;  // the error is about the pin's diameter, not the measured value
 };
 
 // From M measured with pins of diameter `pin` (mm).

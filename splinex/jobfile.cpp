@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/argnumber.h"
+#include "common/translate.h"
 #include "designation.h"
 
 namespace splinex {
@@ -58,7 +59,7 @@ int indexOf(const std::string& text, std::initializer_list<const char*> list)
 
 std::string JobText(const SplineParameters& p)
 {
-    std::string text = "# Splinex 花键计算\n";
+    std::string text = common::translate("splinex", "# Splinex 花键计算\n");
     text += std::string("format = ") + kJobFormat + "\n";
     text += "version = " + std::to_string(kJobVersion) + "\n";
     text += std::string("kind = ") + (p.isShaft() ? "shaft" : "hub") + "\n";
@@ -76,7 +77,7 @@ std::string JobText(const SplineParameters& p)
 JobReading ReadJob(std::string_view bytes)
 {
     if (bytes.size() > kLargestJob)
-        return refuse("文件太大, 不是花键计算文件");
+        return refuse(common::translate("splinex", "文件太大, 不是花键计算文件"));
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     std::map<std::string, std::string> values;
@@ -90,52 +91,62 @@ JobReading ReadJob(std::string_view bytes)
             continue;
         for (unsigned char c : line)
             if (c < 0x20 && c != '\t')
-                return refuse("第 " + std::to_string(lineNumber) + " 行含有控制字符, 不是花键计算文件");
+                return refuse(common::format(common::translate("splinex", "第 %1 行含有控制字符, 不是花键计算文件"),
+                                             {std::to_string(lineNumber)}));
         const size_t equals = line.find('=');
         if (equals == std::string::npos)
-            return refuse("第 " + std::to_string(lineNumber) + " 行不是 \"名称 = 值\" 的形式, 不是花键计算文件");
+            return refuse(
+                common::format(common::translate("splinex", "第 %1 行不是 \"名称 = 值\" 的形式, 不是花键计算文件"),
+                               {std::to_string(lineNumber)}));
         const std::string key = trimmed(std::string_view(line).substr(0, equals));
         const std::string value = trimmed(std::string_view(line).substr(equals + 1));
         if (values.empty() && (key != "format" || value != kJobFormat))
-            return refuse("不是花键计算文件 (第一项应为 format = splinex-job)");
+            return refuse(common::translate("splinex", "不是花键计算文件 (第一项应为 format = splinex-job)"));
         if (!isKnownKey(key))
-            return refuse("第 " + std::to_string(lineNumber) + " 行的名称 \"" + key + "\" 不认识");
+            return refuse(common::format(common::translate("splinex", "第 %1 行的名称 \"%2\" 不认识"),
+                                         {std::to_string(lineNumber), key}));
         if (!values.emplace(key, value).second)
-            return refuse("第 " + std::to_string(lineNumber) + " 行: \"" + key + "\" 重复出现");
+            return refuse(common::format(common::translate("splinex", "第 %1 行: \"%2\" 重复出现"),
+                                         {std::to_string(lineNumber), key}));
     }
     if (values.empty())
-        return refuse("文件是空的, 不是花键计算文件");
+        return refuse(common::translate("splinex", "文件是空的, 不是花键计算文件"));
     const auto version = values.find("version");
     if (version == values.end())
-        return refuse("文件中缺少版本号 (version)");
+        return refuse(common::translate("splinex", "文件中缺少版本号 (version)"));
     if (version->second != std::to_string(kJobVersion)) {
         const common::ArgumentNumber number = common::readArgumentNumber(version->second);
         if (number && number.value > kJobVersion)
-            return refuse("文件的版本 " + version->second + " 比本程序新, 请用新版本的程序打开");
-        return refuse("文件的版本号 \"" + version->second + "\" 有误");
+            return refuse(common::format(common::translate("splinex", "文件的版本 %1 比本程序新, 请用新版本的程序打开"),
+                                         {version->second}));
+        return refuse(common::format(common::translate("splinex", "文件的版本号 \"%1\" 有误"), {version->second}));
     }
     for (const char* key : kKeys)
         if (!values.count(key))
-            return refuse(std::string("文件中缺少 \"") + key + "\" 一项");
+            return refuse(common::format(common::translate("splinex", "文件中缺少 \"%1\" 一项"), {key}));
 
     ParameterEntry entry;
     const std::string& kind = values["kind"];
     if (kind != "shaft" && kind != "hub")
-        return refuse("kind 只能是 shaft 或 hub: \"" + kind + "\"");
+        return refuse(common::format(common::translate("splinex", "kind 只能是 shaft 或 hub: \"%1\""), {kind}));
     entry.styles = kind == "shaft" ? kShaft : kHub;
     entry.angle = indexOf(values["pressure-angle"], {"30", "37.5", "45"});
     if (entry.angle < 0)
-        return refuse("pressure-angle 只能是 30、37.5 或 45: \"" + values["pressure-angle"] + "\"");
+        return refuse(common::format(common::translate("splinex", "pressure-angle 只能是 30、37.5 或 45: \"%1\""),
+                                     {values["pressure-angle"]}));
     entry.grade = indexOf(values["grade"], {"4", "5", "6", "7"});
     if (entry.grade < 0)
-        return refuse("grade 只能是 4、5、6 或 7: \"" + values["grade"] + "\"");
+        return refuse(
+            common::format(common::translate("splinex", "grade 只能是 4、5、6 或 7: \"%1\""), {values["grade"]}));
     const std::string& toleranceClass = values["class"];
     if (entry.styles == kShaft) {
         entry.toleranceClass = indexOf(toleranceClass, {"d", "e", "f", "h", "js", "k"});
         if (entry.toleranceClass < 0)
-            return refuse("花键轴的 class 只能是 d、e、f、h、js 或 k: \"" + toleranceClass + "\"");
+            return refuse(common::format(
+                common::translate("splinex", "花键轴的 class 只能是 d、e、f、h、js 或 k: \"%1\""), {toleranceClass}));
     } else if (toleranceClass != "H") {
-        return refuse("花键孔的 class 只能是 H: \"" + toleranceClass + "\"");
+        return refuse(
+            common::format(common::translate("splinex", "花键孔的 class 只能是 H: \"%1\""), {toleranceClass}));
     }
     for (const char* key : {"teeth", "module", "length", "pin"})
         if (const common::ArgumentNumber n = common::readArgumentNumber(values[key]); !n)
@@ -146,7 +157,7 @@ JobReading ReadJob(std::string_view bytes)
     entry.textDDb = values["pin"];
     const EntryCheck check = checkEntry(entry);
     if (check.refusal)
-        return refuse("文件中的参数不符: " + check.refusal->message);
+        return refuse(common::translate("splinex", "文件中的参数不符: ") + check.refusal->message);
     // The designation may name either root form of a 30° spline; the rest must be the entries'.
     const DesignationReading designation = ParseDesignation(values["designation"]);
     if (!designation.parsed)
@@ -155,7 +166,7 @@ JobReading ReadJob(std::string_view bytes)
     const EntryCheck namedCheck = checkEntry({named.styles, named.textZ, named.textM, named.angle, named.grade,
                                               named.toleranceClass, entry.textL, entry.textDDb});
     if (!namedCheck.accepted || FormatDesignation(*namedCheck.accepted) != FormatDesignation(*check.accepted))
-        return refuse("文件中的花键标记与参数不一致");
+        return refuse(common::translate("splinex", "文件中的花键标记与参数不一致"));
     return {check.accepted, {}};
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "geometry.h"
 
 namespace splinex {
@@ -67,7 +68,7 @@ std::string className(std::int16_t T)
     }
 }
 
-std::string pinRangeMessage() { return "量棒直径在0.56至26之间!"; }
+std::string pinRangeMessage() { return common::translate("splinex", "量棒直径在0.56至26之间!"); }
 
 PinReading readPin(const std::string& text)
 {
@@ -86,20 +87,20 @@ EntryCheck checkEntry(const ParameterEntry& entry)
 
     const double z = common::readNumber(entry.textZ);
     if (!(z >= 10 && z <= 100))
-        return {{}, refuse("齿数在10至100之间!", EntryBox::TextZ)};
+        return {{}, refuse(common::translate("splinex", "齿数在10至100之间!"), EntryBox::TextZ)};
     // A pasted "20.5" would otherwise give a spline with half a tooth.
     if (z != std::floor(z))
-        return {{}, refuse("齿数必须为整数!", EntryBox::TextZ)};
+        return {{}, refuse(common::translate("splinex", "齿数必须为整数!"), EntryBox::TextZ)};
     p.Z = z;
 
     const double m = common::readNumber(entry.textM);
     if (!(m >= 0.25 && m <= 10))
-        return {{}, refuse("模数在0.25至10之间!", EntryBox::TextM)};
+        return {{}, refuse(common::translate("splinex", "模数在0.25至10之间!"), EntryBox::TextM)};
     if (entry.angle == 2) {
         if (!isOneOf(m, kModules45))
-            return {{}, refuse("压力角为45度的模数在0.25到2.5之间!", EntryBox::TextM)};
+            return {{}, refuse(common::translate("splinex", "压力角为45度的模数在0.25到2.5之间!"), EntryBox::TextM)};
     } else if (!isOneOf(m, kModules30)) {
-        return {{}, refuse("您输入的不是标准模数,不能用本程序计算!", EntryBox::TextM)};
+        return {{}, refuse(common::translate("splinex", "您输入的不是标准模数,不能用本程序计算!"), EntryBox::TextM)};
     }
     p.m = m;
 
@@ -113,18 +114,18 @@ EntryCheck checkEntry(const ParameterEntry& entry)
     p.DDb = pin.kind == PinReading::Pin ? pin.value : 0;
 
     if (entry.textL.empty())
-        return {{}, refuse("请输入配合长度!", EntryBox::TextL, false)};
+        return {{}, refuse(common::translate("splinex", "请输入配合长度!"), EntryBox::TextL, false)};
     const double length = common::readNumber(entry.textL);
     // The length is kept in single precision: one that it keeps as 0 (1e-50) is a zero too.
     if (static_cast<float>(length) == 0)
-        return {{}, refuse("配合长度不能为零!", EntryBox::TextL)};
+        return {{}, refuse(common::translate("splinex", "配合长度不能为零!"), EntryBox::TextL)};
     // The lead tolerance takes the square root of the length, and the length is kept in
     // single precision: a negative length or one beyond single precision would turn every
     // tolerance after it into nonsense.
     if (length < 0)
-        return {{}, refuse("配合长度不能为负数!", EntryBox::TextL)};
+        return {{}, refuse(common::translate("splinex", "配合长度不能为负数!"), EntryBox::TextL)};
     if (length > std::numeric_limits<float>::max())
-        return {{}, refuse("配合长度数值太大!", EntryBox::TextL)};
+        return {{}, refuse(common::translate("splinex", "配合长度数值太大!"), EntryBox::TextL)};
     p.l = static_cast<float>(length);
     // The lead tolerance grows with the square root of the length. Far enough out (about a
     // metre on the smallest splines) it makes the effective variation larger than the total
@@ -132,7 +133,7 @@ EntryCheck checkEntry(const ParameterEntry& entry)
     // measurement after it would contradict itself.
     const SplineResult tolerances = ComputeSpline(p);
     if (tolerances.lambda > tolerances.TL)
-        return {{}, refuse("配合长度数值太大!", EntryBox::TextL)};
+        return {{}, refuse(common::translate("splinex", "配合长度数值太大!"), EntryBox::TextL)};
 
     return {p, {}};
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/strformat.h"
+#include "common/translate.h"
 
 namespace splinex {
 namespace {
@@ -211,8 +212,10 @@ drawing::Drawing profileDrawing(const SplineParameters& p, const SplineResult& r
 {
     drawing::Drawing d;
     d.hasSheet = false;
-    d.title = common::strprintf("%s z%d m%s", p.isShaft() ? "花键轴" : "花键孔", static_cast<int>(std::lround(p.Z)),
-                                drawing::sizeText(p.m, 4).c_str());
+    d.title = common::strprintf(
+        "%s z%d m%s",
+        (p.isShaft() ? common::translate("splinex", "花键轴") : common::translate("splinex", "花键孔")).c_str(),
+        static_cast<int>(std::lround(p.Z)), drawing::sizeText(p.m, 4).c_str());
     const ProfileGeometry g = profileGeometry(p, r);
     const int z = static_cast<int>(std::lround(p.Z));
     const bool whole = teeth <= 0 || teeth >= z;
@@ -232,8 +235,11 @@ drawing::Drawing profileDrawing(const SplineParameters& p, const SplineResult& r
     }
     const double h = std::max(2.5, outer / 20);
     d.text({0, -outer - 3 - 1.5 * h}, h,
-           common::strprintf("%s  z=%d  m=%s  α=%s°  %d%s", p.isShaft() ? "渐开线花键轴" : "渐开线花键孔", z,
-                             drawing::sizeText(p.m, 4).c_str(), drawing::sizeText(p.a * 180 / kPi, 1).c_str(), p.G,
+           common::strprintf("%s  z=%d  m=%s  α=%s°  %d%s",
+                             (p.isShaft() ? common::translate("splinex", "渐开线花键轴")
+                                          : common::translate("splinex", "渐开线花键孔"))
+                                 .c_str(),
+                             z, drawing::sizeText(p.m, 4).c_str(), drawing::sizeText(p.a * 180 / kPi, 1).c_str(), p.G,
                              className(p.T).c_str()),
            drawing::Align::Centre);
     return d;

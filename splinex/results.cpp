@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 namespace splinex {
 namespace {
@@ -19,7 +20,8 @@ std::string rootRadius(const SplineResult& r)
 {
     if (!r.RminFlat)
         return FormatDeviation(r.Rmin, false);
-    return FormatDeviation(*r.RminFlat, false) + "(平)" + FormatDeviation(r.Rmin, false) + "(圆)";
+    return FormatDeviation(*r.RminFlat, false) + common::translate("splinex", "(平)") + FormatDeviation(r.Rmin, false) +
+           common::translate("splinex", "(圆)");
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ std::vector<ResultBox> ResultBoxes(const SplineCalculation& c, int decimals)
         {"LabTr", general(r.TL)},
         {"LabCf", FormatDeviation(r.CF, false)},
 
-        {"LabDDbF", common::columnForm(m.pinLow) + "——" + common::columnForm(m.pinHigh)},
+        {"LabDDbF", common::format(common::translate("splinex", "%1——%2"),
+                                   {common::columnForm(m.pinLow), common::columnForm(m.pinHigh)})},
         {"LabDDb", rounded(m.dp0, std::min(6, d))},
         {"LabinputDDB", p.DDb != 0 ? general(p.DDb) : ""},
         {"LabDDBmin", size(m.M.M1, d)},
@@ -110,41 +113,42 @@ std::vector<std::string> ResultsFileLines(const SplineCalculation& c, int decima
     const std::vector<ResultBox> boxes = ResultBoxes(c, decimals);
     const auto box = [&boxes](const char* name) { return BoxText(boxes, name); };
     std::vector<std::string> lines = {
-        p.isShaft() ? "花键类型：  外花键" : "花键类型：  内花键",
-        "齿    数：  " + common::columnForm(p.Z),
-        "模    数：  " + common::columnForm(p.m),
-        "压 力 角：  " + common::columnForm(p.a * 180 / kPi) + "度",
-        "公    差：  " + className(p.T),
-        "公差等级：  " + common::columnForm(p.G) + "级",
-        "配合长度：  " + common::columnForm(p.l, 7),
-        "分度圆直径（D）：" + box("LabD"),
-        "基圆直径（Db）：  " + box("LabDb"),
+        p.isShaft() ? common::translate("splinex", "花键类型：  外花键")
+                    : common::translate("splinex", "花键类型：  内花键"),
+        common::translate("splinex", "齿    数：  ") + common::columnForm(p.Z),
+        common::translate("splinex", "模    数：  ") + common::columnForm(p.m),
+        common::format(common::translate("splinex", "压 力 角：  %1度"), {common::columnForm(p.a * 180 / kPi)}),
+        common::translate("splinex", "公    差：  ") + className(p.T),
+        common::format(common::translate("splinex", "公差等级：  %1级"), {common::columnForm(p.G)}),
+        common::translate("splinex", "配合长度：  ") + common::columnForm(p.l, 7),
+        common::translate("splinex", "分度圆直径（D）：") + box("LabD"),
+        common::translate("splinex", "基圆直径（Db）：  ") + box("LabDb"),
     };
     if (p.isShaft()) {
         // The diameter lines carry their labels only; the values are on the form.
         lines.insert(lines.end(), {
-                                      "大径直径（Dee）： ",
-                                      "大径公差：  ",
+                                      common::translate("splinex", "大径直径（Dee）： "),
+                                      common::translate("splinex", "大径公差：  "),
                                       "",
                                       "",
-                                      "小径直径（Die）：  ",
-                                      "小径公差：  ",
-                                      "渐开线起始圆直径（Dfmax）：" + box("LabDfmax"),
-                                      "基本齿厚（S）：" + box("LabS"),
-                                      "作用齿厚最大值（Svmax）：" + box("LabSvmax"),
-                                      "实际齿厚最大值（Smax）：" + box("LabSmax"),
-                                      "实际齿厚最小值（Smin）：" + box("LabSmin"),
-                                      "作用齿厚最小值（Svmin）：" + box("LabSvmin"),
+                                      common::translate("splinex", "小径直径（Die）：  "),
+                                      common::translate("splinex", "小径公差：  "),
+                                      common::translate("splinex", "渐开线起始圆直径（Dfmax）：") + box("LabDfmax"),
+                                      common::translate("splinex", "基本齿厚（S）：") + box("LabS"),
+                                      common::translate("splinex", "作用齿厚最大值（Svmax）：") + box("LabSvmax"),
+                                      common::translate("splinex", "实际齿厚最大值（Smax）：") + box("LabSmax"),
+                                      common::translate("splinex", "实际齿厚最小值（Smin）：") + box("LabSmin"),
+                                      common::translate("splinex", "作用齿厚最小值（Svmin）：") + box("LabSvmin"),
                                   });
     }
     lines.insert(lines.end(), {
-                                  "齿形公差（ff）：" + box("Labff"),
-                                  "齿向公差（Fβ）：" + box("LabFB"),
-                                  "齿距累计公差（Fp）：" + box("LabFp"),
-                                  "综合公差（λ）：" + box("Labr"),
-                                  "总公差（T+λ）：" + box("LabTr"),
-                                  "齿形裕度（Cf）：" + box("LabCf"),
-                                  "齿根圆弧最小曲率半径（Rmin）：" + box("LabRi"),
+                                  common::translate("splinex", "齿形公差（ff）：") + box("Labff"),
+                                  common::translate("splinex", "齿向公差（Fβ）：") + box("LabFB"),
+                                  common::translate("splinex", "齿距累计公差（Fp）：") + box("LabFp"),
+                                  common::translate("splinex", "综合公差（λ）：") + box("Labr"),
+                                  common::translate("splinex", "总公差（T+λ）：") + box("LabTr"),
+                                  common::translate("splinex", "齿形裕度（Cf）：") + box("LabCf"),
+                                  common::translate("splinex", "齿根圆弧最小曲率半径（Rmin）：") + box("LabRi"),
                                   "",
                                   "",
                                   "",

@@ -1,6 +1,8 @@
 // The program's batch mode, run as a user runs it.
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "common/testing/process.h"
 #include "common/textfile.h"
@@ -159,4 +161,43 @@ TEST(SplinexProgram, InspectsAMeasuredValue)
             EXPECT_EQ(run.out, "") << where;
         }
     }
+}
+
+// In English the batch mode answers in English: the messages and the usage in plain ASCII,
+// the boxes under the same names, with their few words translated. The designation keeps
+// its multiplication signs, as the standard writes it in every language.
+TEST(SplinexProgram, BatchModeInEnglishAsItsGoldenFileHoldsIt)
+{
+    const auto english = [](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--lang", "en", "--batch"});
+        return arguments;
+    };
+    const std::string shown = testing_support::transcript(
+        SPLINEX_PROGRAM, "splinex",
+        {english({"shaft", "20", "2", "30", "5", "h", "30"}), english({"shaft", "9", "2", "30", "6", "h", "20"}),
+         english({"shaft", "20", "2", "30", "5", "h", "30", "--inspect", "M=46", "pin=5"}),
+         english({"hub", "24", "2.5", "37.5", "6", "H", "30", "--inspect", "M=53.8", "pin=4.3"}),
+         english({"--designation", "EXT 20z x 2m x 30R x 5H", "30"}),
+         english({"gear", "20", "2", "30", "6", "h", "20"})});
+    EXPECT_EQ(shown, testing_support::fileContent("tests/data/batch_en.txt"));
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, 2, "! ") == 0) {
+            EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            })) << line;
+        }
+}
+
+// The English results file: ASCII lines ending in CR LF, the numbers as in the Chinese one.
+TEST(SplinexProgram, BatchModeInEnglishSavesAnEnglishResultsFile)
+{
+    splinex_testing::Folder folder;
+    const std::string name = folder / "s";
+    const auto run = runProgram(
+        SPLINEX_PROGRAM, {"--lang", "en", "--batch", "shaft", "20", "0.5", "30", "6", "js", "20.1", "--save", name});
+    EXPECT_EQ(run.exitCode, 0);
+    std::string written;
+    ASSERT_TRUE(common::readWholeFile(name + ".txt", written));
+    EXPECT_EQ(written, testing_support::fileContent("tests/data/shaft_en.txt"));
 }

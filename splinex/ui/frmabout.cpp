@@ -12,7 +12,7 @@ namespace splinex {
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("关于Splinex "));
+    setWindowTitle(tr("关于Splinex "));
 
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -23,9 +23,9 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto* version = new QLabel(QStringLiteral("版本 %1.%2.%3").arg(kVersion[0]).arg(kVersion[1]).arg(kVersion[2]));
+    auto* version = new QLabel(tr("版本 %1.%2.%3").arg(kVersion[0]).arg(kVersion[1]).arg(kVersion[2]));
     version->setObjectName(QStringLiteral("lblVersion"));
-    auto* description = new QLabel(QStringLiteral("应用程序                                                  描述"));
+    auto* description = new QLabel(tr("应用程序                                                  描述"));
     description->setObjectName(QStringLiteral("lblDescription"));
 
     auto* layout = new QGridLayout(this);

@@ -70,7 +70,7 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 QLabel* frminvolute::addLabel(QGridLayout* grid, int row, int column, const char* name, const char* caption)
 {
-    auto* label = new QLabel(utf8(caption));
+    auto* label = new QLabel(tr(caption));
     label->setObjectName(utf8(name));
     grid->addWidget(label, row, column);
     return label;
@@ -85,7 +85,7 @@ void frminvolute::addFrame(QWidget* frame, const std::vector<Row>& rows, const Q
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const Row& row = rows[static_cast<size_t>(r)];
         if (QString::fromUtf8(row.name) == QLatin1String("ComInputDDb")) {
-            ComInputDDb = new QPushButton(utf8(row.shaft));
+            ComInputDDb = new QPushButton(tr(row.shaft));
             ComInputDDb->setObjectName(utf8(row.name));
             ComInputDDb->setAutoDefault(false);
             grid->addWidget(ComInputDDb, r, 0);
@@ -116,7 +116,7 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
 {
     setObjectName(QStringLiteral("frminvolute"));
     const bool shaft = calculation_.params.isShaft();
-    setWindowTitle(shaft ? QStringLiteral("圆柱直齿渐开线花键—外花键") : QStringLiteral("圆柱直齿渐开线花键—内花键"));
+    setWindowTitle(shaft ? tr("圆柱直齿渐开线花键—外花键") : tr("圆柱直齿渐开线花键—内花键"));
 
     auto* frame2 = new QGroupBox;
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -131,60 +131,123 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     frame1Layout->addWidget(sizes, 0, Qt::AlignTop);
     frame1Layout->addWidget(limits, 0, Qt::AlignTop);
 
-    addFrame(
-        frame2,
-        {
-            {"Label2114", "量棒直径范围（Dr)", nullptr, {{nullptr, nullptr, "LabDDbF"}}},
-            {"Label33", "分度圆处量棒直径", nullptr, {{nullptr, nullptr, "LabDDb"}}},
-            {"ComInputDDb", "输入量棒直径", nullptr, {{nullptr, nullptr, "LabinputDDB"}}},
-            {"Label34", "跨棒距（M）", "棒间距(M)", {{nullptr, nullptr, "LabDDBmin"}, {"Label35", "—", "LabDDBmax"}}},
-        },
-        kPinColour);
+    addFrame(frame2,
+             {
+                 {"Label2114",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "量棒直径范围（Dr)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabDDbF"}}},
+                 {"Label33",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "分度圆处量棒直径"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabDDb"}}},
+                 {"ComInputDDb",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "输入量棒直径"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabinputDDB"}}},
+                 {"Label34",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "跨棒距（M）"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "棒间距(M)"),
+                  {{nullptr, nullptr, "LabDDBmin"},
+                   {"Label35", QT_TRANSLATE_NOOP("splinex::frminvolute", "—"), "LabDDBmax"}}},
+             },
+             kPinColour);
     addFrame(frame3,
              {
-                 {"Label24", "跨越齿数(K)", nullptr, {{nullptr, nullptr, "LabK"}}},
-                 {"Label25", "公法线平均长度(W)", nullptr, {}},
+                 {"Label24",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "跨越齿数(K)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabK"}}},
+                 {"Label25", QT_TRANSLATE_NOOP("splinex::frminvolute", "公法线平均长度(W)"), nullptr, {}},
                  {"Label26", "Wmin", nullptr, {{nullptr, nullptr, "LabWmin"}}},
                  {"Label27", "Wmax", nullptr, {{nullptr, nullptr, "LabWmax"}}},
              },
              kTangentColour);
     addFrame(sizes,
              {
-                 {"Label1", "分度圆直径(D)", nullptr, {{nullptr, nullptr, "LabD"}}},
-                 {"Label2", "基圆直径(Db)", nullptr, {{nullptr, nullptr, "LabDb"}}},
+                 {"Label1",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "分度圆直径(D)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabD"}}},
+                 {"Label2",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "基圆直径(Db)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabDb"}}},
                  {"Label3",
-                  "外花键大径基本尺寸(Dee)：",
-                  "内花键小径基本尺寸(Dii)",
-                  {{"Label4", "平齿根", "LabDeeP"}, {"Label5", "圆齿根", "LabDeeR"}}},
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "外花键大径基本尺寸(Dee)："),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "内花键小径基本尺寸(Dii)"),
+                  {{"Label4", QT_TRANSLATE_NOOP("splinex::frminvolute", "平齿根"), "LabDeeP"},
+                   {"Label5", QT_TRANSLATE_NOOP("splinex::frminvolute", "圆齿根"), "LabDeeR"}}},
                  {"Label7",
-                  "外花键大径公差：",
-                  "内花键小径公差",
-                  {{"Label30", "上偏差", "LabDeeTup"}, {"Label31", "下偏差", "LabDeeTlow"}}},
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "外花键大径公差："),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "内花键小径公差"),
+                  {{"Label30", QT_TRANSLATE_NOOP("splinex::frminvolute", "上偏差"), "LabDeeTup"},
+                   {"Label31", QT_TRANSLATE_NOOP("splinex::frminvolute", "下偏差"), "LabDeeTlow"}}},
                  {"Label9",
-                  "外花键小径基本尺寸（Die)：",
-                  "内花键大径基本尺寸(Dei)",
-                  {{"Label10", "平齿根", "LabDieP"}, {"Label11", "圆齿根", "LabDieR"}}},
-                 {"Label12", "外花键小径/大径上偏差", "内花键大径下偏差", {{nullptr, nullptr, "LabDieUP"}}},
-                 {"Label13", "齿根圆弧最小曲率半径", nullptr, {{nullptr, nullptr, "LabRi"}}},
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "外花键小径基本尺寸（Die)："),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "内花键大径基本尺寸(Dei)"),
+                  {{"Label10", QT_TRANSLATE_NOOP("splinex::frminvolute", "平齿根"), "LabDieP"},
+                   {"Label11", QT_TRANSLATE_NOOP("splinex::frminvolute", "圆齿根"), "LabDieR"}}},
+                 {"Label12",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "外花键小径/大径上偏差"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "内花键大径下偏差"),
+                  {{nullptr, nullptr, "LabDieUP"}}},
+                 {"Label13",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "齿根圆弧最小曲率半径"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabRi"}}},
                  {"Label8",
-                  "外花键渐开线起始圆最大直径(Dfmax):",
-                  "内花键渐开线终止圆最小直径(Dfmin)",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "外花键渐开线起始圆最大直径(Dfmax):"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "内花键渐开线终止圆最小直径(Dfmin)"),
                   {{nullptr, nullptr, "LabDfmax"}}},
              },
              kSizeColour);
     addFrame(limits,
              {
-                 {"Label14", "基本齿厚(S)", "基本齿槽宽(E)", {{nullptr, nullptr, "LabS"}}},
-                 {"Label15", "作用齿厚最大值(Svmax)", " 作用齿槽最小值(Evmin)", {{nullptr, nullptr, "LabSvmax"}}},
-                 {"Label16", "实际齿厚最小值(Smin)", "实际齿槽最大值(Emax)", {{nullptr, nullptr, "LabSmin"}}},
-                 {"Label17", "实际齿厚最大值(Smax)", "实际齿槽最小值(Emin)", {{nullptr, nullptr, "LabSmax"}}},
-                 {"Label18", "作用齿厚最小值(Svmin)", " 作用齿槽最大值(Evmax)", {{nullptr, nullptr, "LabSvmin"}}},
-                 {"Label21", "齿形公差(ff)", nullptr, {{nullptr, nullptr, "Labff"}}},
-                 {"Label22", "齿向公差(Fβ)", nullptr, {{nullptr, nullptr, "LabFB"}}},
-                 {"Label20", "齿距累计公差(Fp)", nullptr, {{nullptr, nullptr, "LabFp"}}},
-                 {"Label23", "综合公差(λ)", nullptr, {{nullptr, nullptr, "Labr"}}},
-                 {"Label19", "总公差(T+λ)", nullptr, {{nullptr, nullptr, "LabTr"}}},
-                 {"Label6", "齿形裕度(Cf)", nullptr, {{nullptr, nullptr, "LabCf"}}},
+                 {"Label14",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "基本齿厚(S)"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "基本齿槽宽(E)"),
+                  {{nullptr, nullptr, "LabS"}}},
+                 {"Label15",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "作用齿厚最大值(Svmax)"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", " 作用齿槽最小值(Evmin)"),
+                  {{nullptr, nullptr, "LabSvmax"}}},
+                 {"Label16",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "实际齿厚最小值(Smin)"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "实际齿槽最大值(Emax)"),
+                  {{nullptr, nullptr, "LabSmin"}}},
+                 {"Label17",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "实际齿厚最大值(Smax)"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "实际齿槽最小值(Emin)"),
+                  {{nullptr, nullptr, "LabSmax"}}},
+                 {"Label18",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "作用齿厚最小值(Svmin)"),
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", " 作用齿槽最大值(Evmax)"),
+                  {{nullptr, nullptr, "LabSvmin"}}},
+                 {"Label21",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "齿形公差(ff)"),
+                  nullptr,
+                  {{nullptr, nullptr, "Labff"}}},
+                 {"Label22",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "齿向公差(Fβ)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabFB"}}},
+                 {"Label20",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "齿距累计公差(Fp)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabFp"}}},
+                 {"Label23",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "综合公差(λ)"),
+                  nullptr,
+                  {{nullptr, nullptr, "Labr"}}},
+                 {"Label19",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "总公差(T+λ)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabTr"}}},
+                 {"Label6",
+                  QT_TRANSLATE_NOOP("splinex::frminvolute", "齿形裕度(Cf)"),
+                  nullptr,
+                  {{nullptr, nullptr, "LabCf"}}},
              },
              kSizeColour);
     if (!shaft) {
@@ -197,11 +260,11 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
             paint(frame3->findChild<QLabel*>(utf8(name)), QPalette::Window, inactiveBorder);
     }
 
-    CommSave = new QPushButton(QStringLiteral("保 存（&S）"));
+    CommSave = new QPushButton(tr("保 存（&S）"));
     CommSave->setObjectName(QStringLiteral("CommSave"));
-    CommExit = new QPushButton(QStringLiteral("退 出（&X）"));
+    CommExit = new QPushButton(tr("退 出（&X）"));
     CommExit->setObjectName(QStringLiteral("CommExit"));
-    CommProfile = new QPushButton(QStringLiteral("齿形图（&P）"));
+    CommProfile = new QPushButton(tr("齿形图（&P）"));
     CommProfile->setObjectName(QStringLiteral("CommProfile"));
     for (QPushButton* button : {CommProfile, CommSave, CommExit}) {
         button->setAutoDefault(false);
@@ -224,15 +287,15 @@ frminvolute::frminvolute(frmSplinex& main, QWidget* parent)
     QFont markFont = LabMark->font();
     markFont.setBold(true);
     LabMark->setFont(markFont);
-    auto* markLabel = new QLabel(QStringLiteral("花键标记"));
+    auto* markLabel = new QLabel(tr("花键标记"));
     markLabel->setObjectName(QStringLiteral("LabelMark"));
     auto* mark = new QHBoxLayout;
     mark->addWidget(markLabel);
     mark->addWidget(LabMark, 1);
     TabExtra = new QTabWidget;
     TabExtra->setObjectName(QStringLiteral("TabExtra"));
-    TabExtra->addTab(makeTablePage(), QStringLiteral("图样数据表（&B）"));
-    TabExtra->addTab(makeInspectionPage(), QStringLiteral("检测（&I）"));
+    TabExtra->addTab(makeTablePage(), tr("图样数据表（&B）"));
+    TabExtra->addTab(makeInspectionPage(), tr("检测（&I）"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(mark);
@@ -275,7 +338,7 @@ void frminvolute::showValues()
                            : calculation_.measurement.dp0;
     if (TextPin->text().isEmpty())
         TextPin->setText(QString::fromStdString(common::generalForm(common::roundHalfEven(pin, 6))));
-    LabPinRange->setText(QStringLiteral("(%1 至 %2 mm)")
+    LabPinRange->setText(tr("(%1 至 %2 mm)")
                              .arg(QString::fromStdString(common::generalForm(common::roundHalfEven(range.low, 6))),
                                   QString::fromStdString(common::generalForm(common::roundHalfEven(range.high, 6)))));
 }
@@ -286,7 +349,7 @@ QWidget* frminvolute::makeTablePage()
     page->setObjectName(QStringLiteral("PageTable"));
     TableData = new QTableWidget(0, 5);
     TableData->setObjectName(QStringLiteral("TableData"));
-    TableData->setAccessibleName(QStringLiteral("图样数据表"));
+    TableData->setAccessibleName(tr("图样数据表"));
     QStringList headings;
     for (const std::string& heading : DataTableHeadings())
         headings << QString::fromStdString(heading);
@@ -297,10 +360,10 @@ QWidget* frminvolute::makeTablePage()
     TableData->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     TableData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableData->setMinimumHeight(fontMetrics().height() * 9);
-    auto* copy = new QPushButton(QStringLiteral("复制表格（&C）"));
+    auto* copy = new QPushButton(tr("复制表格（&C）"));
     copy->setObjectName(QStringLiteral("CommCopyTable"));
-    auto* csv = new QPushButton(QStringLiteral("导出（&V）..."));
-    csv->setToolTip(QStringLiteral("写成 CSV 文件, 或给 CAD 的 DXF、SVG 文件"));
+    auto* csv = new QPushButton(tr("导出（&V）..."));
+    csv->setToolTip(tr("写成 CSV 文件, 或给 CAD 的 DXF、SVG 文件"));
     csv->setObjectName(QStringLiteral("CommCsv"));
     for (QPushButton* button : {copy, csv})
         button->setAutoDefault(false);
@@ -321,10 +384,9 @@ QWidget* frminvolute::makeInspectionPage()
     const bool shaft = calculation_.params.isShaft();
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("PageInspect"));
-    OptPins =
-        new QRadioButton(shaft ? QStringLiteral("量棒测量跨棒距 M（&P）") : QStringLiteral("量棒测量棒间距 M（&P）"));
+    OptPins = new QRadioButton(shaft ? tr("量棒测量跨棒距 M（&P）") : tr("量棒测量棒间距 M（&P）"));
     OptPins->setObjectName(QStringLiteral("OptPins"));
-    OptSpan = new QRadioButton(QStringLiteral("测量公法线长度 W（&W）"));
+    OptSpan = new QRadioButton(tr("测量公法线长度 W（&W）"));
     OptSpan->setObjectName(QStringLiteral("OptSpan"));
     OptSpan->setEnabled(shaft);  // a hub has no base tangent length
     OptPins->setChecked(true);
@@ -334,7 +396,7 @@ QWidget* frminvolute::makeInspectionPage()
     TextMeasured->setObjectName(QStringLiteral("TextMeasured"));
     for (QLineEdit* box : {TextPin, TextMeasured})
         box->setFixedWidth(120);
-    auto* pinLabel = new QLabel(QStringLiteral("量棒直径（&D）"));
+    auto* pinLabel = new QLabel(tr("量棒直径（&D）"));
     pinLabel->setObjectName(QStringLiteral("LabelPin"));
     pinLabel->setBuddy(TextPin);
     LabPinRange = new QLabel;
@@ -342,7 +404,7 @@ QWidget* frminvolute::makeInspectionPage()
     LabMeasured = new QLabel;
     LabMeasured->setObjectName(QStringLiteral("LabelMeasured"));
     LabMeasured->setBuddy(TextMeasured);
-    auto* inspect = new QPushButton(QStringLiteral("判断（&J）"));
+    auto* inspect = new QPushButton(tr("判断（&J）"));
     inspect->setObjectName(QStringLiteral("ComInspect"));
     inspect->setAutoDefault(false);
     LabActual = new QLabel;
@@ -384,9 +446,8 @@ void frminvolute::showInspectionKind()
     const bool pins = OptPins->isChecked();
     const bool shaft = calculation_.params.isShaft();
     TextPin->setEnabled(pins);
-    LabMeasured->setText(pins
-                             ? (shaft ? QStringLiteral("测得的跨棒距 M（&M）") : QStringLiteral("测得的棒间距 M（&M）"))
-                             : QStringLiteral("测得的公法线长度 W（&M）"));
+    LabMeasured->setText(pins ? (shaft ? tr("测得的跨棒距 M（&M）") : tr("测得的棒间距 M（&M）"))
+                              : tr("测得的公法线长度 W（&M）"));
     LabActual->clear();
     LabVerdict->clear();
 }
@@ -401,10 +462,10 @@ void frminvolute::ComInspect_Click()
     QString why;
     if (pins && !pin) {
         refusedBox = TextPin;
-        why = QStringLiteral("请输入量棒直径");
+        why = tr("请输入量棒直径");
     } else if (!measured) {
         refusedBox = TextMeasured;
-        why = QStringLiteral("请输入测得的数值");
+        why = tr("请输入测得的数值");
     }
     InspectionReading reading;
     if (!refusedBox) {
@@ -412,13 +473,13 @@ void frminvolute::ComInspect_Click()
                        : InspectBaseTangent(calculation_, measured.value);
         if (!reading.inspection) {
             why = QString::fromStdString(reading.error);
-            refusedBox = why.startsWith(QStringLiteral("量棒")) ? TextPin : TextMeasured;
+            refusedBox = reading.pinRefused ? TextPin : TextMeasured;
         }
     }
     if (refusedBox) {
         LabActual->clear();
         LabVerdict->clear();
-        tk::message(this, why, QStringLiteral("注意"), tk::Icon::Warning);
+        tk::message(this, why, tr("注意"), tk::Icon::Warning);
         refusedBox->selectAll();
         refusedBox->setFocus();
         return;
@@ -426,13 +487,12 @@ void frminvolute::ComInspect_Click()
     const Inspection& i = *reading.inspection;
     const auto size = [](double x) { return QString::fromStdString(common::generalForm(common::roundHalfEven(x, 6))); };
     const bool shaft = calculation_.params.isShaft();
-    LabActual->setText(
-        QStringLiteral("实际%1 %2 mm (允许 %3 至 %4 mm)")
-            .arg(shaft ? QStringLiteral("齿厚") : QStringLiteral("齿槽宽"), size(i.actual), size(i.low), size(i.high)));
+    LabActual->setText((shaft ? tr("实际齿厚 %1 mm (允许 %2 至 %3 mm)") : tr("实际齿槽宽 %1 mm (允许 %2 至 %3 mm)"))
+                           .arg(size(i.actual), size(i.low), size(i.high)));
     const QString margin =
         QString::fromStdString(common::generalForm(common::roundHalfEven(std::fabs(i.marginMicrons), 1)));
-    LabVerdict->setText(i.good ? QStringLiteral("合格: 距较近的极限还有 %1 µm").arg(margin)
-                               : QStringLiteral("不合格: 超出极限 %1 µm").arg(margin));
+    LabVerdict->setText(i.good ? tr("合格: 距较近的极限还有 %1 µm").arg(margin)
+                               : tr("不合格: 超出极限 %1 µm").arg(margin));
     QPalette palette = LabVerdict->palette();
     palette.setColor(QPalette::WindowText, i.good ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
     LabVerdict->setPalette(palette);
@@ -472,11 +532,11 @@ void frminvolute::selectTable()
 void frminvolute::CommCsv_Click()
 {
     tk::FileDialog dialog;
-    dialog.filter = QStringLiteral("CSV 文件 (*.csv);;DXF 文件 (*.dxf);;SVG 文件 (*.svg)");
+    dialog.filter = tr("CSV 文件 (*.csv);;DXF 文件 (*.dxf);;SVG 文件 (*.svg)");
     dialog.defaultSuffix = QStringLiteral("csv");
     const std::string& folder = main_.options().resultsFolder;
     if (!folder.empty())
-        dialog.initialName = QDir(QString::fromStdString(folder)).filePath(QStringLiteral("花键参数表.csv"));
+        dialog.initialName = QDir(QString::fromStdString(folder)).filePath(tr("花键参数表.csv"));
     const std::optional<QString> name = tk::saveFileName(this, dialog);
     if (!name || name->isEmpty())
         return;
@@ -492,20 +552,19 @@ void frminvolute::CommCsv_Click()
         written = common::writeFileAtomically(path, DataTableCsv(rows));
     }
     if (!written)
-        tk::message(this, QStringLiteral("无法写入文件 %1").arg(*name), QStringLiteral("注意"), tk::Icon::Warning);
+        tk::message(this, tr("无法写入文件 %1").arg(*name), tr("注意"), tk::Icon::Warning);
 }
 
 void frminvolute::ComInputDDb_Click()
 {
-    const std::optional<QString> reply =
-        tk::prompt(this, QStringLiteral("请输入量棒直径"), QStringLiteral("输入参数"), QString());
+    const std::optional<QString> reply = tk::prompt(this, tr("请输入量棒直径"), tr("输入参数"), QString());
     if (!reply || reply->isEmpty())
         return;
     const PinReading pin = readPin(reply->toStdString());
     if (pin.kind == PinReading::NoPin)
         return;
     if (pin.kind == PinReading::OutOfRange) {
-        tk::message(this, QString::fromStdString(pinRangeMessage()), QStringLiteral("注意"), tk::Icon::Warning);
+        tk::message(this, QString::fromStdString(pinRangeMessage()), tr("注意"), tk::Icon::Warning);
         return;
     }
     main_.parameters.DDb = pin.value;
@@ -539,14 +598,14 @@ void frminvolute::CommProfile_Click()
         profileWindow_ = new drawing::DrawingWindow(this);
         profileWindow_->setAttribute(Qt::WA_DeleteOnClose);
         profileWindow_->setWindowFlag(Qt::Window);
-        profileWindow_->setCaption(QStringLiteral("齿形图"));
-        auto* label = new QLabel(QStringLiteral("齿数(&N)："), profileWindow_);
+        profileWindow_->setCaption(tr("齿形图"));
+        auto* label = new QLabel(tr("齿数(&N)："), profileWindow_);
         auto* teeth = new QSpinBox(profileWindow_);
         teeth->setObjectName(QStringLiteral("TextTeeth"));
         label->setBuddy(teeth);
         const int z = static_cast<int>(calculation_.params.Z);
         teeth->setRange(0, z);
-        teeth->setSpecialValueText(QStringLiteral("整圈"));
+        teeth->setSpecialValueText(tr("整圈"));
         teeth->setValue(0);
         profileWindow_->addControl(label);
         profileWindow_->addControl(teeth);

@@ -23,7 +23,7 @@
 namespace splinex {
 namespace {
 
-const QString kWarningCaption = QStringLiteral("注意");
+QString warningCaption() { return frmparameter::tr("注意"); }
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -77,12 +77,12 @@ template <class Entry>
 Entry* frmparameter::addEntry(QGridLayout* grid, int row, const char* labelName, const char* caption,
                               const char* entryName, const char* tooltip)
 {
-    auto* label = new QLabel(utf8(caption));
+    auto* label = new QLabel(tr(caption));
     label->setObjectName(utf8(labelName));
     auto* entry = new Entry;
     entry->setObjectName(utf8(entryName));
     if (tooltip)
-        entry->setToolTip(utf8(tooltip));
+        entry->setToolTip(tr(tooltip));
     entry->setFixedWidth(120);
     label->setBuddy(entry);
     grid->addWidget(label, row, 0);
@@ -105,38 +105,45 @@ frmparameter::frmparameter(frmSplinex& main, std::uint8_t styles, QWidget* paren
     auto* grid = new QGridLayout(FrameGB);
     grid->setVerticalSpacing(12);
     grid->setHorizontalSpacing(14);
-    TextZ = addEntry<QLineEdit>(grid, 0, "Labz(0)", "齿    数", "TextZ", "请输入花键齿数");
-    TextM = addEntry<QLineEdit>(grid, 1, "Labm(0)", "模    数", "TextM", "请输入花键的模数");
-    Comboa = addEntry<QComboBox>(grid, 2, "Laba", "压 力 角", "Comboa", "请选择压力角");
-    ComboG = addEntry<QComboBox>(grid, 3, "Labg(0)", "公差等级", "ComboG", "请选择公差等级");
-    ComboT = addEntry<QComboBox>(grid, 4, "Labt(0)", "公    差", "ComboT", nullptr);
-    TextL = addEntry<QLineEdit>(grid, 5, "Labl(0)", "配合长度", "TextL", "花键完整长度");
-    TextDDb = addEntry<QLineEdit>(grid, 6, "LabDb(0)", "量棒直径", "TextDDb", nullptr);
+    TextZ = addEntry<QLineEdit>(grid, 0, "Labz(0)", QT_TRANSLATE_NOOP("splinex::frmparameter", "齿    数"), "TextZ",
+                                QT_TRANSLATE_NOOP("splinex::frmparameter", "请输入花键齿数"));
+    TextM = addEntry<QLineEdit>(grid, 1, "Labm(0)", QT_TRANSLATE_NOOP("splinex::frmparameter", "模    数"), "TextM",
+                                QT_TRANSLATE_NOOP("splinex::frmparameter", "请输入花键的模数"));
+    Comboa = addEntry<QComboBox>(grid, 2, "Laba", QT_TRANSLATE_NOOP("splinex::frmparameter", "压 力 角"), "Comboa",
+                                 QT_TRANSLATE_NOOP("splinex::frmparameter", "请选择压力角"));
+    ComboG = addEntry<QComboBox>(grid, 3, "Labg(0)", QT_TRANSLATE_NOOP("splinex::frmparameter", "公差等级"), "ComboG",
+                                 QT_TRANSLATE_NOOP("splinex::frmparameter", "请选择公差等级"));
+    ComboT = addEntry<QComboBox>(grid, 4, "Labt(0)", QT_TRANSLATE_NOOP("splinex::frmparameter", "公    差"), "ComboT",
+                                 nullptr);
+    TextL = addEntry<QLineEdit>(grid, 5, "Labl(0)", QT_TRANSLATE_NOOP("splinex::frmparameter", "配合长度"), "TextL",
+                                QT_TRANSLATE_NOOP("splinex::frmparameter", "花键完整长度"));
+    TextDDb = addEntry<QLineEdit>(grid, 6, "LabDb(0)", QT_TRANSLATE_NOOP("splinex::frmparameter", "量棒直径"),
+                                  "TextDDb", nullptr);
     // A designation typed or pasted fills the entries above it.
-    auto* markLabel = new QLabel(QStringLiteral("花键标记（&D）"));
+    auto* markLabel = new QLabel(tr("花键标记（&D）"));
     markLabel->setObjectName(QStringLiteral("LabMark"));
     TextMark = new QLineEdit;
     TextMark->setObjectName(QStringLiteral("TextMark"));
-    TextMark->setPlaceholderText(shaft ? QStringLiteral("如 EXT 24z×2.5m×30R×5h GB/T 3478.1")
-                                       : QStringLiteral("如 INT 24z×2.5m×30R×5H GB/T 3478.1"));
-    TextMark->setToolTip(QStringLiteral("输入或粘贴花键标记, 按回车或“按标记填入”填写上面的参数"));
+    TextMark->setPlaceholderText(shaft ? tr("如 EXT 24z×2.5m×30R×5h GB/T 3478.1")
+                                       : tr("如 INT 24z×2.5m×30R×5H GB/T 3478.1"));
+    TextMark->setToolTip(tr("输入或粘贴花键标记, 按回车或“按标记填入”填写上面的参数"));
     markLabel->setBuddy(TextMark);
     // Wide enough for a whole designation with the standard's number.
     TextMark->setMinimumWidth(
         TextMark->fontMetrics().horizontalAdvance(QStringLiteral("INT 100z×2.5m×37.5R×7js GB/T 3478.1")) + 16);
-    CommandMark = new QPushButton(QStringLiteral("按标记填入"));
+    CommandMark = new QPushButton(tr("按标记填入"));
     CommandMark->setObjectName(QStringLiteral("CommandMark"));
     CommandMark->setAutoDefault(false);
     grid->addWidget(markLabel, 7, 0);
     grid->addWidget(CommandMark, 7, 1);
     grid->addWidget(TextMark, 8, 0, 1, 2);
-    FrameGB->findChild<QLabel*>(QStringLiteral("Labm(0)"))->setToolTip(QStringLiteral("花键的模数"));
-    FrameGB->findChild<QLabel*>(QStringLiteral("Labt(0)"))->setToolTip(QStringLiteral("请选择公差"));
-    FrameGB->findChild<QLabel*>(QStringLiteral("LabDb(0)"))->setToolTip(QStringLiteral("请输入自定量棒直径"));
+    FrameGB->findChild<QLabel*>(QStringLiteral("Labm(0)"))->setToolTip(tr("花键的模数"));
+    FrameGB->findChild<QLabel*>(QStringLiteral("Labt(0)"))->setToolTip(tr("请选择公差"));
+    FrameGB->findChild<QLabel*>(QStringLiteral("LabDb(0)"))->setToolTip(tr("请输入自定量棒直径"));
 
-    Commandok = new QPushButton(QStringLiteral("确定"));
+    Commandok = new QPushButton(tr("确定"));
     Commandok->setObjectName(QStringLiteral("Commandok"));
-    Commandno = new QPushButton(QStringLiteral("取消"));
+    Commandno = new QPushButton(tr("取消"));
     Commandno->setObjectName(QStringLiteral("Commandno"));
     for (QPushButton* button : {Commandok, Commandno})
         button->setAutoDefault(false);
@@ -188,10 +195,10 @@ bool frmparameter::fillFromDesignation(const std::string& text, bool focusMarkOn
     const DesignationReading reading = ParseDesignation(text);
     QString why = QString::fromStdString(reading.error);
     if (reading.parsed && reading.parsed->entry.styles != styles_)
-        why = styles_ == kShaft ? QStringLiteral("这是内花键 (INT) 的标记, 请在花键孔参数输入窗口中填入")
-                                : QStringLiteral("这是外花键 (EXT) 的标记, 请在花键轴参数输入窗口中填入");
+        why = styles_ == kShaft ? tr("这是内花键 (INT) 的标记, 请在花键孔参数输入窗口中填入")
+                                : tr("这是外花键 (EXT) 的标记, 请在花键轴参数输入窗口中填入");
     if (!why.isEmpty()) {
-        tk::message(this, why, kWarningCaption, tk::Icon::Warning);
+        tk::message(this, why, warningCaption(), tk::Icon::Warning);
         if (focusMarkOnRefusal) {
             TextMark->selectAll();
             TextMark->setFocus();
@@ -251,7 +258,7 @@ void frmparameter::pasteText(const QString& pasted)
             TextMark->setText(QString::fromStdString(firstLine).trimmed());
         return;
     }
-    tk::message(this, QStringLiteral("剪贴板中的内容不是花键标记、花键计算文件或数值, 无法粘贴"), kWarningCaption,
+    tk::message(this, tr("剪贴板中的内容不是花键标记、花键计算文件或数值, 无法粘贴"), warningCaption(),
                 tk::Icon::Warning);
 }
 
@@ -294,7 +301,7 @@ void frmparameter::Commandok_Click()
 
     const EntryCheck check = checkEntry(entry);
     if (check.refusal) {
-        tk::message(this, QString::fromStdString(check.refusal->message), kWarningCaption, tk::Icon::Warning);
+        tk::message(this, QString::fromStdString(check.refusal->message), warningCaption(), tk::Icon::Warning);
         QLineEdit* refused = box(check.refusal->box);
         if (check.refusal->selectText)
             refused->selectAll();

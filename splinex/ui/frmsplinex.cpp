@@ -19,6 +19,7 @@
 #include "childwindow.h"
 #include "common/textfile.h"
 #include "common/ui/helpwindow.h"
+#include "common/ui/language.h"
 #include "common/ui/toolkit.h"
 #include "frmabout.h"
 #include "frminvolute.h"
@@ -51,11 +52,8 @@ struct frmSplinex::ToolButton {
 
 namespace {
 
-const char* const kShaftCaption = "圆柱直齿渐开线花键轴参数输入";
-const char* const kHubCaption = "圆柱直齿渐开线花键孔参数输入";
-const QString kWarning = QStringLiteral("注意");
-const QString kJobFilter = QStringLiteral("花键计算文件 (*.splx);;所有文件 (*)");
-const char* const kNotAvailable = "其它国家标准的渐开线花键在本程序中尚未提供";
+QString warningCaption() { return frmSplinex::tr("注意"); }
+QString jobFilter() { return frmSplinex::tr("花键计算文件 (*.splx);;所有文件 (*)"); }
 
 // The focused control of the main window that an edit command acts on, and the active form.
 struct EditTarget {
@@ -107,81 +105,85 @@ void frmSplinex::buildMenus()
     using C = Command;
     const std::vector<MenuItem> menus = {
         {"mnuFile",
-         "文件（&F）",
+         QT_TRANSLATE_NOOP("splinex::frmSplinex", "文件（&F）"),
          nullptr,
          C::None,
          {
-             {"mnuOpen", "打开（&O）....", "Ctrl+O", C::Open, {}},
-             {"mnuSave", "保存（&S）....", "Ctrl+S", C::Save, {}},
-             {"mnuAsSave", "另存为（&E）....", "Ctrl+E", C::SaveAs, {}},
+             {"mnuOpen", QT_TRANSLATE_NOOP("splinex::frmSplinex", "打开（&O）...."), "Ctrl+O", C::Open, {}},
+             {"mnuSave", QT_TRANSLATE_NOOP("splinex::frmSplinex", "保存（&S）...."), "Ctrl+S", C::Save, {}},
+             {"mnuAsSave", QT_TRANSLATE_NOOP("splinex::frmSplinex", "另存为（&E）...."), "Ctrl+E", C::SaveAs, {}},
              {"mnu0", "-", nullptr, C::None, {}},
-             {"mnuPrint", "打印（&P）....", "Ctrl+P", C::Print, {}},
+             {"mnuPrint", QT_TRANSLATE_NOOP("splinex::frmSplinex", "打印（&P）...."), "Ctrl+P", C::Print, {}},
              {"mnu1", "-", nullptr, C::None, {}},
-             {"mnuQuit", "退出（&Q）", "Ctrl+Q", C::Quit, {}},
+             {"mnuQuit", QT_TRANSLATE_NOOP("splinex::frmSplinex", "退出（&Q）"), "Ctrl+Q", C::Quit, {}},
          }},
         {"mnuEdit",
-         "编辑（&E）",
+         QT_TRANSLATE_NOOP("splinex::frmSplinex", "编辑（&E）"),
          nullptr,
          C::None,
          {
-             {"mnuCut", "剪切（&X）     ", "Ctrl+X", C::Cut, {}},
-             {"mnuCopy", "复制（&C）     ", "Ctrl+C", C::Copy, {}},
-             {"mnuAffix", "粘贴（&V）     ", "Ctrl+V", C::Paste, {}},
+             {"mnuCut", QT_TRANSLATE_NOOP("splinex::frmSplinex", "剪切（&X）     "), "Ctrl+X", C::Cut, {}},
+             {"mnuCopy", QT_TRANSLATE_NOOP("splinex::frmSplinex", "复制（&C）     "), "Ctrl+C", C::Copy, {}},
+             {"mnuAffix", QT_TRANSLATE_NOOP("splinex::frmSplinex", "粘贴（&V）     "), "Ctrl+V", C::Paste, {}},
              {"mnu4", "-", nullptr, C::None, {}},
-             {"mnuAll", "全选（&A）     ", "Ctrl+A", C::SelectAll, {}},
+             {"mnuAll", QT_TRANSLATE_NOOP("splinex::frmSplinex", "全选（&A）     "), "Ctrl+A", C::SelectAll, {}},
          }},
         {"mnuRun",
-         "花键计算（&R）",
+         QT_TRANSLATE_NOOP("splinex::frmSplinex", "花键计算（&R）"),
          nullptr,
          C::None,
          {
              {"mnuInvolute",
-              "公制渐开线花键",
+              QT_TRANSLATE_NOOP("splinex::frmSplinex", "公制渐开线花键"),
               nullptr,
               C::None,
               {
-                  {"mnuGBInvoluteZ", "渐开线花键轴....", "F5", C::Shaft, {}},
-                  {"mnuGBInvoluteK", "渐开线花键孔....", "F6", C::Hub, {}},
+                  {"mnuGBInvoluteZ", QT_TRANSLATE_NOOP("splinex::frmSplinex", "渐开线花键轴...."), "F5", C::Shaft, {}},
+                  {"mnuGBInvoluteK", QT_TRANSLATE_NOOP("splinex::frmSplinex", "渐开线花键孔...."), "F6", C::Hub, {}},
               }},
              {"mnu2", "-", nullptr, C::None, {}},
              {"mnuJKX",
-              "其它国家渐开线花键",
+              QT_TRANSLATE_NOOP("splinex::frmSplinex", "其它国家渐开线花键"),
               nullptr,
               C::None,
               {
-                  {"mnuJKXZ", "渐开线花键轴....", "F7", C::None, {}},
-                  {"mnuJKXK", "渐开线花键孔....", "F8", C::None, {}},
+                  {"mnuJKXZ", QT_TRANSLATE_NOOP("splinex::frmSplinex", "渐开线花键轴...."), "F7", C::None, {}},
+                  {"mnuJKXK", QT_TRANSLATE_NOOP("splinex::frmSplinex", "渐开线花键孔...."), "F8", C::None, {}},
               }},
          }},
         {"mnuTools",
-         "工具（&T）",
+         QT_TRANSLATE_NOOP("splinex::frmSplinex", "工具（&T）"),
          nullptr,
          C::None,
          {
-             {"mnuCalc", "计算器", nullptr, C::Calculator, {}},
-             {"mnuArc", "角度/弧度转换", nullptr, C::AngleConverter, {}},
+             {"mnuCalc", QT_TRANSLATE_NOOP("splinex::frmSplinex", "计算器"), nullptr, C::Calculator, {}},
+             {"mnuArc", QT_TRANSLATE_NOOP("splinex::frmSplinex", "角度/弧度转换"), nullptr, C::AngleConverter, {}},
              {"mnu3", "-", nullptr, C::None, {}},
-             {"mnulasdj", "选项（&O）....", nullptr, C::Options, {}},
+             {"mnulasdj", QT_TRANSLATE_NOOP("splinex::frmSplinex", "选项（&O）...."), nullptr, C::Options, {}},
          }},
         {"mnuHelps",
-         "帮助（&H）",
+         QT_TRANSLATE_NOOP("splinex::frmSplinex", "帮助（&H）"),
          nullptr,
          C::None,
          {
-             {"mnuHelp", "内容？", "F1", C::Help, {}},
-             {"mnuAbout", "关于花键计算（&A）....", nullptr, C::About, {}},
+             {"mnuHelp", QT_TRANSLATE_NOOP("splinex::frmSplinex", "内容？"), "F1", C::Help, {}},
+             {"mnuAbout", QT_TRANSLATE_NOOP("splinex::frmSplinex", "关于花键计算（&A）...."), nullptr, C::About, {}},
          }},
     };
     for (const MenuItem& item : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(item.caption));
+        QMenu* menu = menuBar()->addMenu(tr(item.caption));
         menu->setObjectName(QString::fromUtf8(item.name));
         menu->menuAction()->setObjectName(QString::fromUtf8(item.name));
         addItems(menu, item.items);
     }
     mnuFile_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     mnuRun_ = menuBar()->findChild<QMenu*>(QStringLiteral("mnuRun"));
+    // The language of the next start, beside the guide and the About box.
+    QMenu* help = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelps"));
+    help->addSeparator();
+    help->addMenu(tk::languageMenu(this));
     // The recently opened jobs, in a submenu before 退出.
-    mnuRecent_ = new QMenu(QStringLiteral("最近的文件（&R）"), mnuFile_);
+    mnuRecent_ = new QMenu(tr("最近的文件（&R）"), mnuFile_);
     mnuRecent_->setObjectName(QStringLiteral("mnuRecent"));
     mnuFile_->insertMenu(findChild<QAction*>(QStringLiteral("mnu1")), mnuRecent_);
     // The file menu lists the open forms at its end, so that a hidden one can be brought forward.
@@ -196,8 +198,8 @@ void frmSplinex::buildMenus()
     menuBar()->findChild<QMenu*>(QStringLiteral("mnuJKX"))->setToolTipsVisible(true);
     for (const char* name : {"mnuJKXZ", "mnuJKXK"}) {
         QAction* item = findChild<QAction*>(QString::fromUtf8(name));
-        item->setToolTip(QString::fromUtf8(kNotAvailable));
-        item->setStatusTip(QString::fromUtf8(kNotAvailable));
+        item->setToolTip(tr("其它国家标准的渐开线花键在本程序中尚未提供"));
+        item->setStatusTip(item->toolTip());
     }
 }
 
@@ -209,12 +211,12 @@ void frmSplinex::addItems(QMenu* menu, const std::vector<MenuItem>& items)
             continue;
         }
         if (!item.items.empty()) {
-            QMenu* sub = menu->addMenu(QString::fromUtf8(item.caption));
+            QMenu* sub = menu->addMenu(tr(item.caption));
             sub->setObjectName(QString::fromUtf8(item.name));
             addItems(sub, item.items);
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction* action = menu->addAction(tr(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
         if (item.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
@@ -227,23 +229,24 @@ void frmSplinex::addItems(QMenu* menu, const std::vector<MenuItem>& items)
 void frmSplinex::buildToolbar()
 {
     const ToolButton buttons[] = {
-        {"barOpen", "打开", ToolImage::Open, Command::Open},
-        {"barSave", "保存", ToolImage::Save, Command::Save},
-        {"barCopy", "复制", ToolImage::Copy, Command::Copy},
-        {"barCut", "剪切", ToolImage::Cut, Command::Cut},
-        {"barAffix", "粘贴", ToolImage::Paste, Command::Paste},
-        {"barGBInvZ", "公制外花键", ToolImage::ExternalSpline, Command::Shaft},
-        {"barGBInvK", "公制内花键", ToolImage::InternalSpline, Command::Hub},
-        {"barExit", "离开", ToolImage::Exit, Command::Quit},
+        {"barOpen", QT_TRANSLATE_NOOP("splinex::frmSplinex", "打开"), ToolImage::Open, Command::Open},
+        {"barSave", QT_TRANSLATE_NOOP("splinex::frmSplinex", "保存"), ToolImage::Save, Command::Save},
+        {"barCopy", QT_TRANSLATE_NOOP("splinex::frmSplinex", "复制"), ToolImage::Copy, Command::Copy},
+        {"barCut", QT_TRANSLATE_NOOP("splinex::frmSplinex", "剪切"), ToolImage::Cut, Command::Cut},
+        {"barAffix", QT_TRANSLATE_NOOP("splinex::frmSplinex", "粘贴"), ToolImage::Paste, Command::Paste},
+        {"barGBInvZ", QT_TRANSLATE_NOOP("splinex::frmSplinex", "公制外花键"), ToolImage::ExternalSpline,
+         Command::Shaft},
+        {"barGBInvK", QT_TRANSLATE_NOOP("splinex::frmSplinex", "公制内花键"), ToolImage::InternalSpline, Command::Hub},
+        {"barExit", QT_TRANSLATE_NOOP("splinex::frmSplinex", "离开"), ToolImage::Exit, Command::Quit},
     };
     toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setMovable(false);
     toolbar_->setIconSize(QSize(24, 24));
     for (const ToolButton& button : buttons) {
-        QAction* action = toolbar_->addAction(toolIcon(button.image), QString::fromUtf8(button.tooltip));
+        QAction* action = toolbar_->addAction(toolIcon(button.image), tr(button.tooltip));
         action->setObjectName(QString::fromUtf8(button.key));
-        action->setToolTip(QString::fromUtf8(button.tooltip));
+        action->setToolTip(tr(button.tooltip));
         action->setEnabled(button.command != Command::None);
         const Command command = button.command;
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
@@ -285,7 +288,7 @@ void frmSplinex::openParameterForm(std::uint8_t styles)
 {
     parameters.styles = styles;
     auto* form = new frmparameter(*this, styles);
-    form->setWindowTitle(QString::fromUtf8(styles == kShaft ? kShaftCaption : kHubCaption));
+    form->setWindowTitle(styles == kShaft ? tr("圆柱直齿渐开线花键轴参数输入") : tr("圆柱直齿渐开线花键孔参数输入"));
     auto* frame = new FormWindow(area_, form, FormWindow::Fixed);
     frame->show();
     form->focusFirstBox();
@@ -337,7 +340,7 @@ void frmSplinex::updateTitle()
         setWindowModified(false);
         return;
     }
-    const QString name = jobPath_.isEmpty() ? QStringLiteral("未命名") : QFileInfo(jobPath_).fileName();
+    const QString name = jobPath_.isEmpty() ? tr("未命名") : QFileInfo(jobPath_).fileName();
     setWindowTitle(QStringLiteral("%1[*] - Splinex").arg(name));
     setWindowModified(modified_);
 }
@@ -366,14 +369,14 @@ void frmSplinex::updateCommands()
 bool frmSplinex::keepChangesSafe()
 {
     if (parameterForm()) {
-        const tk::Reply reply = tk::message(this, QStringLiteral("正在输入的花键参数将被关闭, 继续吗?"), kWarning,
+        const tk::Reply reply = tk::message(this, tr("正在输入的花键参数将被关闭, 继续吗?"), warningCaption(),
                                             tk::Icon::Question, tk::Buttons::OkCancel);
         if (reply != tk::Reply::Ok)
             return false;
     }
     if (!result_ || !modified_)
         return true;
-    const tk::Reply reply = tk::message(this, QStringLiteral("当前的花键计算尚未保存, 保存吗?"), kWarning,
+    const tk::Reply reply = tk::message(this, tr("当前的花键计算尚未保存, 保存吗?"), warningCaption(),
                                         tk::Icon::Question, tk::Buttons::YesNoCancel);
     if (reply == tk::Reply::Cancel)
         return false;
@@ -385,7 +388,7 @@ void frmSplinex::openJobCommand()
     if (!keepChangesSafe())
         return;
     tk::FileDialog dialog;
-    dialog.filter = kJobFilter;
+    dialog.filter = jobFilter();
     const std::optional<QString> path = tk::openFileName(this, dialog);
     if (path && !path->isEmpty())
         openJob(*path);
@@ -395,15 +398,13 @@ bool frmSplinex::openJob(const QString& path)
 {
     std::string bytes;
     if (!common::readWholeFile(QFile::encodeName(path).toStdString(), bytes)) {
-        tk::message(this, QStringLiteral("无法读取文件 %1").arg(path), kWarning, tk::Icon::Warning);
+        tk::message(this, tr("无法读取文件 %1").arg(path), warningCaption(), tk::Icon::Warning);
         return false;
     }
     const JobReading reading = ReadJob(bytes);
     if (!reading.params) {
-        tk::message(
-            this,
-            QStringLiteral("无法打开 %1:\n%2").arg(QFileInfo(path).fileName(), QString::fromStdString(reading.error)),
-            kWarning, tk::Icon::Warning);
+        tk::message(this, tr("无法打开 %1:\n%2").arg(QFileInfo(path).fileName(), QString::fromStdString(reading.error)),
+                    warningCaption(), tk::Icon::Warning);
         return false;
     }
     // Only one spline is entered or shown at a time: the forms open now make room.
@@ -427,7 +428,7 @@ bool frmSplinex::saveJob(bool chooseName)
     QString path = jobPath_;
     if (chooseName || path.isEmpty()) {
         tk::FileDialog dialog;
-        dialog.filter = kJobFilter;
+        dialog.filter = jobFilter();
         dialog.defaultSuffix = QStringLiteral("splx");
         dialog.initialName = jobPath_;
         const std::optional<QString> chosen = tk::saveFileName(this, dialog);
@@ -436,7 +437,7 @@ bool frmSplinex::saveJob(bool chooseName)
         path = QString::fromStdString(WithJobExtension(chosen->toStdString()));
     }
     if (!common::writeFileAtomically(QFile::encodeName(path).toStdString(), JobText(result_->calculation().params))) {
-        tk::message(this, QStringLiteral("无法写入文件 %1").arg(path), kWarning, tk::Icon::Warning);
+        tk::message(this, tr("无法写入文件 %1").arg(path), warningCaption(), tk::Icon::Warning);
         return false;
     }
     jobPath_ = QFileInfo(path).absoluteFilePath();
@@ -569,7 +570,7 @@ void frmSplinex::listRecentJobs()
             if (!keepChangesSafe())
                 return;
             if (!QFileInfo::exists(path)) {
-                tk::message(this, QStringLiteral("文件 %1 已不存在").arg(path), kWarning, tk::Icon::Warning);
+                tk::message(this, tr("文件 %1 已不存在").arg(path), warningCaption(), tk::Icon::Warning);
                 removeRecentJob(path);
                 return;
             }

@@ -18,11 +18,10 @@ namespace splinex {
 OptionsDialog::OptionsDialog(const Options& options, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("选项"));
+    setWindowTitle(tr("选项"));
     ComboPinRule = new QComboBox;
     ComboPinRule->setObjectName(QStringLiteral("ComboPinRule"));
-    ComboPinRule->addItems(
-        {QStringLiteral("分度圆处量棒直径"), QStringLiteral("推荐范围的中值 (1.705·m, 取至 0.01 mm)")});
+    ComboPinRule->addItems({tr("分度圆处量棒直径"), tr("推荐范围的中值 (1.705·m, 取至 0.01 mm)")});
     ComboPinRule->setCurrentIndex(options.pinRule == PinRule::RecommendedMid ? 1 : 0);
     SpinDecimals = new QSpinBox;
     SpinDecimals->setObjectName(QStringLiteral("SpinDecimals"));
@@ -30,24 +29,24 @@ OptionsDialog::OptionsDialog(const Options& options, QWidget* parent) : QDialog(
     SpinDecimals->setValue(ClampDecimals(options.decimals));
     TextFolder = new QLineEdit(QString::fromStdString(options.resultsFolder));
     TextFolder->setObjectName(QStringLiteral("TextFolder"));
-    TextFolder->setPlaceholderText(QStringLiteral("空: 上次保存的位置"));
+    TextFolder->setPlaceholderText(tr("空: 上次保存的位置"));
 
     auto* form = new QFormLayout;
     const struct {
         const char* caption;
         QWidget* field;
-    } rows[] = {{"未输入量棒直径时的量棒（&P）", ComboPinRule},
-                {"结果文件中尺寸的小数位数（&D）", SpinDecimals},
-                {"结果文件的文件夹（&F）", TextFolder}};
+    } rows[] = {{QT_TRANSLATE_NOOP("splinex::OptionsDialog", "未输入量棒直径时的量棒（&P）"), ComboPinRule},
+                {QT_TRANSLATE_NOOP("splinex::OptionsDialog", "结果文件中尺寸的小数位数（&D）"), SpinDecimals},
+                {QT_TRANSLATE_NOOP("splinex::OptionsDialog", "结果文件的文件夹（&F）"), TextFolder}};
     for (const auto& row : rows) {
-        auto* label = new QLabel(QString::fromUtf8(row.caption));
+        auto* label = new QLabel(tr(row.caption));
         label->setBuddy(row.field);
         form->addRow(label, row.field);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Commandok"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Commandno"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { Commandok_Click(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -71,7 +70,7 @@ void OptionsDialog::Commandok_Click()
 {
     const QString folder = TextFolder->text().trimmed();
     if (!folder.isEmpty() && !QDir(folder).exists()) {
-        tk::message(this, QStringLiteral("文件夹“%1”不存在").arg(folder), QStringLiteral("注意"), tk::Icon::Warning);
+        tk::message(this, tr("文件夹“%1”不存在").arg(folder), tr("注意"), tk::Icon::Warning);
         TextFolder->selectAll();
         TextFolder->setFocus();
         return;

@@ -1,6 +1,7 @@
 #include "printing.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -56,7 +57,7 @@ void paintPrintout(QPainter& painter, const QRectF& page, const Printout& printo
     y += line(title);
     painter.setFont(body);
     painter.drawText(QRectF(area.left(), y, area.width(), line(body)), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("花键标记: ") + qs(printout.designation));
+                     QCoreApplication::translate("splinex::printing", "花键标记: ") + qs(printout.designation));
     y += line(body) * 1.5;
 
     // The values in two columns, each a label and its value with the unit.
@@ -74,7 +75,7 @@ void paintPrintout(QPainter& painter, const QRectF& page, const Printout& printo
     // The data table: a grid with its headings.
     painter.setFont(bold);
     painter.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("花键参数表"));
+                     QCoreApplication::translate("splinex::printing", "花键参数表"));
     y += h;
     const double widths[] = {0.34, 0.12, 0.18, 0.18, 0.18};
     std::vector<std::vector<std::string>> rows = {DataTableHeadings()};
@@ -122,25 +123,25 @@ void showPrintPreview(QWidget* parent, const Printout& printout)
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(QCoreApplication::translate("splinex::printing", "打印预览"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&printout](QPrinter* target) { printPrintout(*target, printout); });
     if (auto* tools = dialog.findChild<QToolBar*>()) {
-        auto* pdf = new QAction(QStringLiteral("导出PDF"), tools);
+        auto* pdf = new QAction(QCoreApplication::translate("splinex::printing", "导出PDF"), tools);
         pdf->setObjectName(QStringLiteral("ActionPdf"));
-        pdf->setToolTip(QStringLiteral("把这一页写成 PDF 文件"));
+        pdf->setToolTip(QCoreApplication::translate("splinex::printing", "把这一页写成 PDF 文件"));
         tools->addSeparator();
         tools->addAction(pdf);
         QObject::connect(pdf, &QAction::triggered, &dialog, [&dialog, &printout] {
             tk::FileDialog file;
-            file.filter = QStringLiteral("PDF 文件 (*.pdf)");
+            file.filter = QCoreApplication::translate("splinex::printing", "PDF 文件 (*.pdf)");
             file.defaultSuffix = QStringLiteral("pdf");
             const std::optional<QString> path = tk::saveFileName(&dialog, file);
             if (!path || path->isEmpty())
                 return;
             if (!writePdf(*path, printout))
-                tk::message(&dialog, QStringLiteral("无法写入文件 %1").arg(*path), QStringLiteral("注意"),
-                            tk::Icon::Warning);
+                tk::message(&dialog, QCoreApplication::translate("splinex::printing", "无法写入文件 %1").arg(*path),
+                            QCoreApplication::translate("splinex::printing", "注意"), tk::Icon::Warning);
         });
     }
     dialog.resize(900, 800);

@@ -44,21 +44,21 @@ QLineEdit* box(const char* name)
 CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCalculator"));
-    setWindowTitle(QStringLiteral("计算器"));
+    setWindowTitle(tr("计算器"));
     TextExpression = box("TextExpression");
-    TextExpression->setPlaceholderText(QStringLiteral("如 2*sin(30)+sqrt(2)^2"));
-    TextExpression->setToolTip(QStringLiteral("+ - * / ^ ( ), pi, e; sin cos tan asin acos atan sqrt exp ln log abs "
-                                              "inv (渐开线函数); 数后加 ° 表示度"));
+    TextExpression->setPlaceholderText(tr("如 2*sin(30)+sqrt(2)^2"));
+    TextExpression->setToolTip(tr("+ - * / ^ ( ), pi, e; sin cos tan asin acos atan sqrt exp ln log abs "
+                                  "inv (渐开线函数); 数后加 ° 表示度"));
     TextResult = box("TextResult");
     TextResult->setReadOnly(true);
     LabMessage = messageLine();
     ListHistory = new QListWidget;
     ListHistory->setObjectName(QStringLiteral("ListHistory"));
-    ListHistory->setAccessibleName(QStringLiteral("计算记录"));
+    ListHistory->setAccessibleName(tr("计算记录"));
 
-    auto* degrees = new QRadioButton(QStringLiteral("角度用度（&D）"));
+    auto* degrees = new QRadioButton(tr("角度用度（&D）"));
     degrees->setObjectName(QStringLiteral("OptDegrees"));
-    auto* radians = new QRadioButton(QStringLiteral("角度用弧度（&R）"));
+    auto* radians = new QRadioButton(tr("角度用弧度（&R）"));
     radians->setObjectName(QStringLiteral("OptRadians"));
     degrees->setChecked(true);
     unit_ = new QButtonGroup(this);
@@ -66,7 +66,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent)
     unit_->addButton(radians, 1);
 
     auto* form = new QFormLayout;
-    auto* expressionLabel = new QLabel(QStringLiteral("算式（&E）"));
+    auto* expressionLabel = new QLabel(tr("算式（&E）"));
     expressionLabel->setBuddy(TextExpression);
     form->addRow(expressionLabel, TextExpression);
     auto* units = new QHBoxLayout;
@@ -74,17 +74,17 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent)
     units->addWidget(radians);
     units->addStretch();
     form->addRow(QString(), units);
-    auto* resultLabel = new QLabel(QStringLiteral("结果"));
+    auto* resultLabel = new QLabel(tr("结果"));
     resultLabel->setBuddy(TextResult);
     form->addRow(resultLabel, TextResult);
 
     auto* buttons = new QDialogButtonBox;
-    auto* evaluateButton = buttons->addButton(QStringLiteral("计算（&=）"), QDialogButtonBox::ActionRole);
+    auto* evaluateButton = buttons->addButton(tr("计算（&=）"), QDialogButtonBox::ActionRole);
     evaluateButton->setObjectName(QStringLiteral("CommEvaluate"));
     evaluateButton->setDefault(true);
-    auto* copyButton = buttons->addButton(QStringLiteral("复制结果（&C）"), QDialogButtonBox::ActionRole);
+    auto* copyButton = buttons->addButton(tr("复制结果（&C）"), QDialogButtonBox::ActionRole);
     copyButton->setObjectName(QStringLiteral("CommCopy"));
-    auto* closeButton = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    auto* closeButton = buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole);
     closeButton->setObjectName(QStringLiteral("CommClose"));
 
     auto* layout = new QVBoxLayout(this);
@@ -132,27 +132,29 @@ void CalculatorDialog::evaluate()
 AngleDialog::AngleDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAngle"));
-    setWindowTitle(QStringLiteral("角度/弧度转换"));
+    setWindowTitle(tr("角度/弧度转换"));
     TextDegrees = box("TextDegrees");
     TextDms = box("TextDms");
     TextRadians = box("TextRadians");
-    TextDegrees->setPlaceholderText(QStringLiteral("如 30.25"));
-    TextDms->setPlaceholderText(QStringLiteral("如 30°15′20″ 或 30 15 20"));
-    TextRadians->setPlaceholderText(QStringLiteral("如 0.5236, 也可输入 pi/6"));
+    TextDegrees->setPlaceholderText(tr("如 30.25"));
+    TextDms->setPlaceholderText(tr("如 30°15′20″ 或 30 15 20"));
+    TextRadians->setPlaceholderText(tr("如 0.5236, 也可输入 pi/6"));
     LabMessage = messageLine();
 
     auto* form = new QFormLayout;
     const struct {
         const char* caption;
         QLineEdit* edit;
-    } rows[] = {{"度（&D）", TextDegrees}, {"度分秒（&M）", TextDms}, {"弧度（&R）", TextRadians}};
+    } rows[] = {{QT_TRANSLATE_NOOP("splinex::AngleDialog", "度（&D）"), TextDegrees},
+                {QT_TRANSLATE_NOOP("splinex::AngleDialog", "度分秒（&M）"), TextDms},
+                {QT_TRANSLATE_NOOP("splinex::AngleDialog", "弧度（&R）"), TextRadians}};
     for (const auto& row : rows) {
-        auto* label = new QLabel(QString::fromUtf8(row.caption));
+        auto* label = new QLabel(tr(row.caption));
         label->setBuddy(row.edit);
         form->addRow(label, row.edit);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CommClose"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -186,7 +188,7 @@ void AngleDialog::convertFrom(Box from)
     LabMessage->clear();
     const double degrees = from == Radians ? *e.value * 180 / kPi : *e.value;
     if (!std::isfinite(degrees) || std::fabs(degrees) > 1e12) {
-        LabMessage->setText(QStringLiteral("角度太大"));
+        LabMessage->setText(tr("角度太大"));
         return;
     }
     const AngleForms forms = FormsOfDegrees(degrees);
