@@ -113,7 +113,8 @@ void fillCheck(const KeyMainState& s, KeyMainView& v)
         v.frictionNote = common::translate("KeyDesign", "注：摩擦系数 f = 0.12.");
     else if (kind == kKindGibHead || isTangentialKind(kind))
         v.frictionNote = common::translate("KeyDesign", "注：摩擦系数 f =0.12.");
-    v.allowedSigma = strprintf("[σ]jY = %d", key.m_nSigmaP);
+    // The allowed bearing stress is [σ]p in English.
+    v.allowedSigma = strprintf(common::translate("KeyDesign", "[σ]jY = %d").c_str(), key.m_nSigmaP);
     v.allowedTau = strprintf("[τ] = %d", key.m_nTauP);
 
     const bool passed = s.result == 1;

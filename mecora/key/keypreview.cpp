@@ -198,7 +198,7 @@ namespace mecora {
 KeyCheckTexts keyCheckTexts(const JIAN& key, int result)
 {
     KeyCheckTexts texts;
-    texts.allowedSigma = common::strprintf("[σ]jY = %d", key.m_nSigmaP);
+    texts.allowedSigma = common::strprintf(common::translate("KeyDesign", "[σ]jY = %d").c_str(), key.m_nSigmaP);
     texts.sigma = common::strprintf("σ = %.2f", key.m_dSigma);
     // Taper and tangential keys are checked for bearing stress alone.
     if (!isTaperKind(key.m_nKeyKind) && !isTangentialKind(key.m_nKeyKind)) {

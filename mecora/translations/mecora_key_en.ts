@@ -497,6 +497,10 @@ shaft diameter 100&lt;=d&lt;=1000</translation>
         <translation>The design parameters are too large! 
 shaft diameter 100&lt;=d&lt;=1000</translation>
     </message>
+    <message>
+        <source>[σ]jY = %d</source>
+        <translation>[σ]p = %d</translation>
+    </message>
 </context>
 <context>
     <name>KeyDrawing</name>
