@@ -7,6 +7,7 @@
 #include "common/translate.h"
 #include "jian.h"
 #include "keypreview.h"
+#include "keytext.h"
 
 namespace mecora {
 namespace {
@@ -227,20 +228,28 @@ void keyView(Drawing& dw, const View& v, const JIAN& k)
         dim(Dimension::Kind::Vertical, v(L, 0), v(L, b), {v(L, 0).x + 8, 0}, b, "0", um(k.m_tolB.lower)));
 }
 
+// The part's name in the title block, by kind: the kind's name and 联接. Each is a text of
+// its own, so that a language can shorten the longer ones to fit the block's cell.
+constexpr const char* kJointNames[] = {
+    QT_TRANSLATE_NOOP("KeyDrawing", "普通平键联接"),   QT_TRANSLATE_NOOP("KeyDrawing", "薄型平键联接"),
+    QT_TRANSLATE_NOOP("KeyDrawing", "导向平键联接"),   QT_TRANSLATE_NOOP("KeyDrawing", "普通锲键联接"),
+    QT_TRANSLATE_NOOP("KeyDrawing", "钩头锲键联接"),   QT_TRANSLATE_NOOP("KeyDrawing", "半圆键联接"),
+    QT_TRANSLATE_NOOP("KeyDrawing", "普通切向键联接"), QT_TRANSLATE_NOOP("KeyDrawing", "强力切向键联接"),
+};
+
 }  // namespace
 
 drawing::Drawing keyDrawing(const JIAN& k, const std::string& documentName)
 {
     Drawing dw;
     dw.title = documentName;
-    const std::string kind = keyKindName(k.m_nKeyKind);
+    const bool known = isKnownKind(k.m_nKeyKind);
     const double d = k.m_nShaftD;
     const double across = isTangentialKind(k.m_nKeyKind) ? d * 1.5 : std::max(d * 1.8, d + 2 * k.m_dT1 + 16);
     const drawing::Scale scale = drawing::fitScale(across, across, 100, 110);
-    const std::string part = kind.empty() ? common::translate("KeyDrawing", "键联接")
-                                          : common::format(common::translate("KeyDrawing", "%1联接"), {kind});
+    const std::string part = common::translate("KeyDrawing", known ? kJointNames[k.m_nKeyKind - kKindFlat] : "键联接");
     drawing::addFrame(dw, {part, documentName, common::translate("KeyDrawing", "45 钢"), scale.text, "Mecora"});
-    if (kind.empty() || !(d > 0))
+    if (!known || !(d > 0))
         return dw;
     const View section{{95, 125}, scale.factor};
     if (isTangentialKind(k.m_nKeyKind))

@@ -509,14 +509,6 @@ shaft diameter 100&lt;=d&lt;=1000</translation>
         <translation>1:100 (two pieces per pair)</translation>
     </message>
     <message>
-        <source>键联接</source>
-        <translation>Key connection</translation>
-    </message>
-    <message>
-        <source>%1联接</source>
-        <translation>%1 connection</translation>
-    </message>
-    <message>
         <source>45 钢</source>
         <translation>45 steel</translation>
     </message>
@@ -539,6 +531,38 @@ shaft diameter 100&lt;=d&lt;=1000</translation>
     <message>
         <source>轴径 d = %d mm，轮毂长 L = %d mm</source>
         <translation>Shaft diameter d = %d mm, hub length L = %d mm</translation>
+    </message>
+    <message>
+        <source>普通平键联接</source>
+        <translation>Parallel key joint</translation>
+    </message>
+    <message>
+        <source>薄型平键联接</source>
+        <translation>Thin parallel key joint</translation>
+    </message>
+    <message>
+        <source>导向平键联接</source>
+        <translation>Feather key joint</translation>
+    </message>
+    <message>
+        <source>普通锲键联接</source>
+        <translation>Taper key joint</translation>
+    </message>
+    <message>
+        <source>钩头锲键联接</source>
+        <translation>Gib-head key joint</translation>
+    </message>
+    <message>
+        <source>半圆键联接</source>
+        <translation>Woodruff key joint</translation>
+    </message>
+    <message>
+        <source>普通切向键联接</source>
+        <translation>Tangential key joint</translation>
+    </message>
+    <message>
+        <source>强力切向键联接</source>
+        <translation>Heavy tangential joint</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,12 @@ TEST(KeyEnglish, KeyDrawingTextsAreEnglish)
         for (const std::string& text : texts)
             EXPECT_TRUE(ascii(text) || !hasChinese(QString::fromStdString(text))) << text;
         EXPECT_NE(std::find(texts.begin(), texts.end(), "45 steel"), texts.end());
+        // The part's name in the title block: its cell holds about 22 letters 5 mm high.
+        const auto name = std::find_if(dw.texts.begin(), dw.texts.end(), [](const drawing::Text& t) {
+            return t.height == 5 && t.text.find(" joint") != std::string::npos;
+        });
+        ASSERT_NE(name, dw.texts.end());
+        EXPECT_LE(name->text.size(), 22u) << name->text;
         EXPECT_NE(std::find(texts.begin(), texts.end(), "A-A"), texts.end());
     }
     const std::unique_ptr<JIAN> flat = wizardKey(kKindFlat, 40, 60);
@@ -130,7 +136,7 @@ TEST(KeyEnglish, KeyDrawingTextsAreEnglish)
     const auto has = [&](const std::string& text) {
         return std::any_of(dw.texts.begin(), dw.texts.end(), [&](const drawing::Text& t) { return t.text == text; });
     };
-    EXPECT_TRUE(has("Parallel key connection"));
+    EXPECT_TRUE(has("Parallel key joint"));
     EXPECT_TRUE(has("Parallel key  ( GB1095_79 )"));
     EXPECT_TRUE(has("Shaft diameter d = 40 mm, hub length L = 60 mm"));
 }
