@@ -19,6 +19,7 @@ constexpr const char* kHubExceeded = QT_TRANSLATE_NOOP("KeyDesign", "注意：�
 constexpr const char* kFixedLength = QT_TRANSLATE_NOOP("KeyDesign", "注：该键没有可选的标准键长, 键长不能调整.");
 constexpr const char* kFailed = QT_TRANSLATE_NOOP("KeyDesign", "警告：强度不符合要求!");
 
+// A note or verdict of the step in the program's language.
 std::string translated(const char* text) { return common::translate("KeyDesign", text); }
 
 bool has(const KeyMessages& messages, KeyMessage m)

@@ -3,9 +3,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -281,4 +284,36 @@ TEST(KeyEnglish, KeyCheckDialogItsMessagesAndItsResultAreEnglish)
     }
     EXPECT_EQ(script.modalDialogs, (QStringList{"Dialog132", "Dialog132"}));
     dialog.close();
+}
+
+// The report, preview and drawing fill their translated lines with printf and the messages
+// with %1, %2: an English text that drops, adds or reorders a conversion would print
+// garbage or worse. Each translation keeps its source's conversions, in order.
+TEST(KeyEnglish, TranslationsKeepTheirSourcesFormats)
+{
+    QFile ts(QStringLiteral("../translations/mecora_key_en.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    const QRegularExpression conversion(QStringLiteral(R"(%%|%[-+ #0]*\d*(?:\.\d+)?[a-zA-Z]|%\d)"));
+    const auto conversions = [&](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : conversion.globalMatch(text))
+            found << m.captured();
+        return found;
+    };
+    QXmlStreamReader xml(&ts);
+    QString source;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText();
+            EXPECT_EQ(conversions(translation), conversions(source)) << source.toStdString();
+            ++messages;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 300);
 }
