@@ -1,19 +1,23 @@
 #include "jian.h"
 
 #include "common/archive.h"
+#include "common/translate.h"
+#include "keytext.h"
 
 namespace mecora {
 
 const char* keyMessageText(KeyMessage message)
 {
     switch (message) {
-    case KeyMessage::HubTooShortForWidth: return "轴径和轮毂厚度不匹配!";
-    case KeyMessage::LengthWidthMismatch: return "键长度和宽度不匹配!";
-    case KeyMessage::CastIronUnsuitable: return "零件材料不宜用铸铁!";
-    case KeyMessage::SafetyTooLarge: return "安全系数太大, 无法显示! 请检查功率和转速.";
+    case KeyMessage::HubTooShortForWidth: return QT_TRANSLATE_NOOP("KeyDesign", "轴径和轮毂厚度不匹配!");
+    case KeyMessage::LengthWidthMismatch: return QT_TRANSLATE_NOOP("KeyDesign", "键长度和宽度不匹配!");
+    case KeyMessage::CastIronUnsuitable: return QT_TRANSLATE_NOOP("KeyDesign", "零件材料不宜用铸铁!");
+    case KeyMessage::SafetyTooLarge: return QT_TRANSLATE_NOOP("KeyDesign", "安全系数太大, 无法显示! 请检查功率和转速.");
     }
     return "";
 }
+
+std::string keyMessage(KeyMessage message) { return common::translate("KeyDesign", keyMessageText(message)); }
 
 int JIAN::DesignKey(std::int16_t, std::int16_t, std::int32_t, KeyMessages*) { return 0; }
 

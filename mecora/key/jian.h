@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace common {
@@ -34,8 +35,10 @@ enum class KeyMessage {
 };
 using KeyMessages = std::vector<KeyMessage>;
 
-// The text of the message box that tells the user.
+// The text of the message box that tells the user, as written (in Chinese)...
 const char* keyMessageText(KeyMessage message);
+// ... and in the program's language.
+std::string keyMessage(KeyMessage message);
 
 // Key kinds, fits, end forms and condition codes as the record stores them.
 enum : std::int32_t {

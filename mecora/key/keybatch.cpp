@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/translate.h"
 #include "keys.h"
 #include "mecora/base/batchargs.h"
 
@@ -31,14 +32,15 @@ bool readChoice(const std::string& text, std::initializer_list<const char*> word
 
 }  // namespace
 
-const char* designKeyUsage()
+std::string designKeyUsage()
 {
-    return "--design-key 的参数:\n"
-           "  种类 5000~5007 (普通平键 ... 强力切向键)  d 轴直径(mm)  L 轮毂长(mm)\n"
-           "  配合 0=较松联接 1=一般联接 2=较紧联接  用途 (仅半圆键) 0=传递扭矩用 1=定位用\n"
-           "  --power 功率(kw)  --speed 转速(r/min)\n"
-           "  --material steel|castiron (钢/铸铁)  --joint static|sliding (静联接/动联接)\n"
-           "  --load 0|1|2 (静载/轻微冲击/冲击)  --length 键长(mm)  --form A|B|C (键型)\n";
+    return common::translate("KeyDesign",
+                             "--design-key 的参数:\n"
+                             "  种类 5000~5007 (普通平键 ... 强力切向键)  d 轴直径(mm)  L 轮毂长(mm)\n"
+                             "  配合 0=较松联接 1=一般联接 2=较紧联接  用途 (仅半圆键) 0=传递扭矩用 1=定位用\n"
+                             "  --power 功率(kw)  --speed 转速(r/min)\n"
+                             "  --material steel|castiron (钢/铸铁)  --joint static|sliding (静联接/动联接)\n"
+                             "  --load 0|1|2 (静载/轻微冲击/冲击)  --length 键长(mm)  --form A|B|C (键型)\n");
 }
 
 std::optional<KeyDesignRequest> parseDesignKeyArguments(const std::vector<std::string>& args, std::string& error)
@@ -48,30 +50,32 @@ std::optional<KeyDesignRequest> parseDesignKeyArguments(const std::vector<std::s
     while (positional < args.size() && args[positional].rfind("--", 0) != 0)
         ++positional;
     if (positional < 4 || positional > 5) {
-        error = "--design-key 需要 种类 d L 配合 [用途]";
+        error = common::translate("KeyDesign", "--design-key 需要 种类 d L 配合 [用途]");
         return std::nullopt;
     }
     if (!readBatchWhole(args[0], request.kind) || request.kind < kKindFlat || request.kind > kKindHeavyTangential) {
-        error = "键的种类应为 5000 到 5007: " + args[0];
+        error = common::format(common::translate("KeyDesign", "键的种类应为 5000 到 5007: %1"), {args[0]});
         return std::nullopt;
     }
     if (!readBatchWhole(args[1], request.d) || !readBatchWhole(args[2], request.L)) {
-        error = "轴直径和轮毂长应为整数 (-32768~32767)";
+        error = common::translate("KeyDesign", "轴直径和轮毂长应为整数 (-32768~32767)");
         return std::nullopt;
     }
     if (!readBatchWhole(args[3], request.fit) || request.fit < 0 || request.fit > 2) {
-        error = "配合应为 0、1 或 2: " + args[3];
+        error = common::format(common::translate("KeyDesign", "配合应为 0、1 或 2: %1"), {args[3]});
         return std::nullopt;
     }
     if (positional == 5 && (!readChoice(args[4], {"0", "1"}, request.use) || request.kind != kKindWoodruff)) {
-        error = request.kind != kKindWoodruff ? "只有半圆键有用途" : "半圆键的用途应为 0 或 1: " + args[4];
+        error = request.kind != kKindWoodruff
+                    ? common::translate("KeyDesign", "只有半圆键有用途")
+                    : common::format(common::translate("KeyDesign", "半圆键的用途应为 0 或 1: %1"), {args[4]});
         return std::nullopt;
     }
 
     for (std::size_t i = positional; i < args.size(); i += 2) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) {
-            error = option + " 后缺少值";
+            error = common::format(common::translate("KeyDesign", "%1 后缺少值"), {option});
             return std::nullopt;
         }
         const std::string& value = args[i + 1];
@@ -101,16 +105,16 @@ std::optional<KeyDesignRequest> parseDesignKeyArguments(const std::vector<std::s
         } else if (option == "--save") {
             request.savePath = value;
         } else {
-            error = "未知选项: " + option;
+            error = common::format(common::translate("KeyDesign", "未知选项: %1"), {option});
             return std::nullopt;
         }
         if (!ok) {
-            error = option + " 的值无效: " + value;
+            error = common::format(common::translate("KeyDesign", "%1 的值无效: %2"), {option, value});
             return std::nullopt;
         }
     }
     if (request.savePath.empty()) {
-        error = "--design-key 需要 --save 文件";
+        error = common::translate("KeyDesign", "--design-key 需要 --save 文件");
         return std::nullopt;
     }
     return request;
@@ -121,7 +125,7 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
     KeyDesignResult result;
     const auto say = [&](const KeyMessages& messages) {
         for (KeyMessage m : messages)
-            result.messages.emplace_back(keyMessageText(m));
+            result.messages.push_back(keyMessage(m));
     };
     const auto refused = [&](std::string message) {
         result.messages.push_back(std::move(message));
@@ -143,15 +147,16 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
     // The main dimensions: the end form, then the key length within what the form allows.
     if (request.form) {
         if (!endFormSelectable(*key, *request.form))
-            return refused("该键不能选择这种键型!");
+            return refused(common::translate("KeyDesign", "该键不能选择这种键型!"));
         key->m_nKeyForm = *request.form;
     }
     if (request.length) {
         const auto range = keyLengthRange(*key);
         if (!range)
-            return refused("该键的键长不能调整!");
+            return refused(common::translate("KeyDesign", "该键的键长不能调整!"));
         if (*request.length < range->min || *request.length > range->max)
-            return refused("键长应在 " + std::to_string(range->min) + " 到 " + std::to_string(range->max) + " 之间!");
+            return refused(common::format(common::translate("KeyDesign", "键长应在 %1 到 %2 之间!"),
+                                          {std::to_string(range->min), std::to_string(range->max)}));
         setKeyLength(*key, *request.length);
     }
     messages.clear();
@@ -161,7 +166,7 @@ KeyDesignResult designKeyHeadless(const KeyDesignRequest& request)
         // A key too strong to show its safety factor has been told so; it is not too weak.
         const bool tooStrong =
             std::find(messages.begin(), messages.end(), KeyMessage::SafetyTooLarge) != messages.end();
-        return tooStrong ? std::move(result) : refused("警告：强度不符合要求!");
+        return tooStrong ? std::move(result) : refused(common::translate("KeyDesign", "警告：强度不符合要求!"));
     }
     result.key = std::move(key);
     return result;

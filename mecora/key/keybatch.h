@@ -39,6 +39,6 @@ struct KeyDesignResult {
 KeyDesignResult designKeyHeadless(const KeyDesignRequest& request);
 
 // What `mecora --help` says of the arguments of --design-key.
-const char* designKeyUsage();
+std::string designKeyUsage();
 
 }  // namespace mecora

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "common/entrynumber.h"
+#include "common/translate.h"
 #include "keypreview.h"
 #include "keys.h"
+#include "keytext.h"
 #include "mecora/base/report.h"
 
 namespace mecora {
@@ -51,6 +53,9 @@ namespace {
 
 StepResult refused(std::string text, int focus) { return StepMessage{std::move(text), "", false, focus}; }
 
+// A field name of the dialog in the program's language.
+std::string translated(const char* text) { return common::translate("KeyDesign", text); }
+
 // The entries as numbers. An entry the kind does not use is closed in the dialog and not
 // read: the user could not mend a refusal of it.
 struct Values {
@@ -80,17 +85,19 @@ StepResult readEntries(const KeyCheckEntries& e, Values& v)
         {open.t, e.t, "t", entry::kT, v.t, true},
         {open.c, e.c, "c", entry::kC, v.c, true},
         {open.f, e.f, "f", entry::kF, v.f, false},
-        {true, e.power, "功率 P", entry::kPower, v.power, false},
-        {true, e.speed, "转速 n", entry::kSpeed, v.speed, false},
+        {true, e.power, QT_TRANSLATE_NOOP("KeyDesign", "功率 P"), entry::kPower, v.power, false},
+        {true, e.speed, QT_TRANSLATE_NOOP("KeyDesign", "转速 n"), entry::kSpeed, v.speed, false},
     };
     for (const Real& r : reals) {
         if (!r.open)
             continue;
-        const common::RealEntry read = common::readRealEntry(r.text, r.field);
+        const std::string field = translated(r.field);
+        const common::RealEntry read = common::readRealEntry(r.text, field);
         if (!read.value)
             return refused(read.refusal, r.id);
         if (r.dimension && (*read.value < -32768 || *read.value > 32767))
-            return refused("“" + std::string(r.field) + "”应为 -32768 到 32767 之间的数!", r.id);
+            return refused(
+                common::format(common::translate("KeyDesign", "“%1”应为 -32768 到 32767 之间的数!"), {field}), r.id);
         r.value = *read.value;
     }
     struct Whole {
@@ -101,14 +108,14 @@ StepResult readEntries(const KeyCheckEntries& e, Values& v)
         std::int16_t& value;
     };
     const Whole wholes[] = {
-        {true, e.shaftD, "轴直径 d", entry::kShaftD, v.shaftD},
-        {e.ownSigmaOn, e.ownSigma, "自定义的 [σjy]", entry::kOwnSigma, v.ownSigma},
-        {e.ownTauOn, e.ownTau, "自定义的 [τ]", entry::kOwnTau, v.ownTau},
+        {true, e.shaftD, QT_TRANSLATE_NOOP("KeyDesign", "轴直径 d"), entry::kShaftD, v.shaftD},
+        {e.ownSigmaOn, e.ownSigma, QT_TRANSLATE_NOOP("KeyDesign", "自定义的 [σjy]"), entry::kOwnSigma, v.ownSigma},
+        {e.ownTauOn, e.ownTau, QT_TRANSLATE_NOOP("KeyDesign", "自定义的 [τ]"), entry::kOwnTau, v.ownTau},
     };
     for (const Whole& w : wholes) {
         if (!w.open)
             continue;
-        const common::ShortEntry read = common::readShortEntry(w.text, w.field);
+        const common::ShortEntry read = common::readShortEntry(w.text, translated(w.field));
         if (!read.value)
             return refused(read.refusal, w.id);
         w.value = *read.value;
@@ -138,7 +145,7 @@ StepResult checkKindValues(std::int32_t kind, const Values& v)
         needed = {{v.L, entry::kL, true}, {v.t, entry::kT, false}, {v.c, entry::kC, false}, {v.f, entry::kF, false}};
     for (const Needed& n : needed)
         if (!(n.truncated ? std::trunc(n.value) > 0 : n.value > 0))
-            return refused("缺少所需参数!", n.id);
+            return refused(common::translate("KeyDesign", "缺少所需参数!"), n.id);
     return std::nullopt;
 }
 
@@ -148,16 +155,18 @@ StepResult checkEntries(const KeyCheckEntries& e, const Values& v)
     // A power or speed that is not positive counts as missing: a negative one would give
     // negative stresses that pass.
     if (!(v.power > 0) || !(v.speed > 0) || v.shaftD <= 0)
-        return refused("缺少所需参数!", !(v.power > 0)   ? entry::kPower
-                                        : !(v.speed > 0) ? entry::kSpeed
-                                                         : entry::kShaftD);
+        return refused(common::translate("KeyDesign", "缺少所需参数!"), !(v.power > 0)   ? entry::kPower
+                                                                        : !(v.speed > 0) ? entry::kSpeed
+                                                                                         : entry::kShaftD);
     if (!isShownInReport(v.power) || !isShownInReport(v.speed))
-        return refused("功率或转速数值太大!", isShownInReport(v.power) ? entry::kSpeed : entry::kPower);
+        return refused(common::translate("KeyDesign", "功率或转速数值太大!"),
+                       isShownInReport(v.power) ? entry::kSpeed : entry::kPower);
     const bool sigmaMissing = e.ownSigmaOn && v.ownSigma == 0;
     if (sigmaMissing || (e.ownTauOn && v.ownTau == 0))
-        return refused("缺少所需的[σ]jY或[τ]!", sigmaMissing ? entry::kOwnSigma : entry::kOwnTau);
+        return refused(common::translate("KeyDesign", "缺少所需的[σ]jY或[τ]!"),
+                       sigmaMissing ? entry::kOwnSigma : entry::kOwnTau);
     if (kJointStatic + e.joint == kJointSliding && kMaterialSteel + e.material == kMaterialCastIron)
-        return refused("动联接时材料不宜用铸铁!", entry::kJoint);
+        return refused(common::translate("KeyDesign", "动联接时材料不宜用铸铁!"), entry::kJoint);
     return checkKindValues(e.kind, v);
 }
 

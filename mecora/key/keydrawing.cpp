@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "common/strformat.h"
+#include "common/translate.h"
 #include "jian.h"
 #include "keypreview.h"
+#include "keytext.h"
 
 namespace mecora {
 namespace {
@@ -194,7 +196,8 @@ void keyView(Drawing& dw, const View& v, const JIAN& k)
     }
     if (isTangentialKind(k.m_nKeyKind)) {
         dw.rectangle(Layer::Outline, v(0, 0), v(L, k.m_dT));
-        dw.text(v(L / 2, k.m_dT + 2 / v.scale), 3.5, "1:100 (每对两件)", Align::Centre);
+        dw.text(v(L / 2, k.m_dT + 2 / v.scale), 3.5, common::translate("KeyDrawing", "1:100 (每对两件)"),
+                Align::Centre);
         dw.dimensions.push_back(dim(Dimension::Kind::Horizontal, v(0, 0), v(L, 0), {0, v(0, 0).y - 8}, L));
         return;
     }
@@ -225,18 +228,28 @@ void keyView(Drawing& dw, const View& v, const JIAN& k)
         dim(Dimension::Kind::Vertical, v(L, 0), v(L, b), {v(L, 0).x + 8, 0}, b, "0", um(k.m_tolB.lower)));
 }
 
+// The part's name in the title block, by kind: the kind's name and 联接. Each is a text of
+// its own, so that a language can shorten the longer ones to fit the block's cell.
+constexpr const char* kJointNames[] = {
+    QT_TRANSLATE_NOOP("KeyDrawing", "普通平键联接"),   QT_TRANSLATE_NOOP("KeyDrawing", "薄型平键联接"),
+    QT_TRANSLATE_NOOP("KeyDrawing", "导向平键联接"),   QT_TRANSLATE_NOOP("KeyDrawing", "普通锲键联接"),
+    QT_TRANSLATE_NOOP("KeyDrawing", "钩头锲键联接"),   QT_TRANSLATE_NOOP("KeyDrawing", "半圆键联接"),
+    QT_TRANSLATE_NOOP("KeyDrawing", "普通切向键联接"), QT_TRANSLATE_NOOP("KeyDrawing", "强力切向键联接"),
+};
+
 }  // namespace
 
 drawing::Drawing keyDrawing(const JIAN& k, const std::string& documentName)
 {
     Drawing dw;
     dw.title = documentName;
-    const char* kind = keyKindListText(k.m_nKeyKind);
+    const bool known = isKnownKind(k.m_nKeyKind);
     const double d = k.m_nShaftD;
     const double across = isTangentialKind(k.m_nKeyKind) ? d * 1.5 : std::max(d * 1.8, d + 2 * k.m_dT1 + 16);
     const drawing::Scale scale = drawing::fitScale(across, across, 100, 110);
-    drawing::addFrame(dw, {kind ? std::string(kind) + "联接" : "键联接", documentName, "45 钢", scale.text, "Mecora"});
-    if (!kind || !(d > 0))
+    const std::string part = common::translate("KeyDrawing", known ? kJointNames[k.m_nKeyKind - kKindFlat] : "键联接");
+    drawing::addFrame(dw, {part, documentName, common::translate("KeyDrawing", "45 钢"), scale.text, "Mecora"});
+    if (!known || !(d > 0))
         return dw;
     const View section{{95, 125}, scale.factor};
     if (isTangentialKind(k.m_nKeyKind))
@@ -245,7 +258,7 @@ drawing::Drawing keyDrawing(const JIAN& k, const std::string& documentName)
         straightSection(dw, section, k, k.m_dWoodB, k.m_dWoodH, k.m_dWoodB);
     else
         straightSection(dw, section, k, k.m_nB, k.m_nH, k.m_nHubSlotB);
-    dw.text({95, 195}, 5, "A—A", Align::Centre);
+    dw.text({95, 195}, 5, common::translate("KeyDrawing", "A—A"), Align::Centre);
     // The key by itself, at the right above the title block, at the scale that fits there.
     const double length = k.m_nKeyKind == kKindWoodruff ? k.m_nWoodD1 : k.m_nL;
     const double height = k.m_nKeyKind == kKindWoodruff ? k.m_nWoodD1 : std::max<double>(k.m_nB, k.m_nH) * 1.5;
@@ -253,13 +266,17 @@ drawing::Drawing keyDrawing(const JIAN& k, const std::string& documentName)
     const double x0 = 230 - length * keyScale.factor / 2;
     const View key{{x0, k.m_nKeyKind == kKindWoodruff ? 140.0 : 120.0}, keyScale.factor};
     keyView(dw, key, k);
-    dw.text({230, 195}, 5, keyScale.text == scale.text ? "键" : "键 (" + keyScale.text + ")", Align::Centre);
-    dw.text({180, 62}, 3.5, keyKindTitle(k.m_nKeyKind));
+    dw.text({230, 195}, 5,
+            keyScale.text == scale.text ? common::translate("KeyDrawing", "键")
+                                        : common::format(common::translate("KeyDrawing", "键 (%1)"), {keyScale.text}),
+            Align::Centre);
+    dw.text({180, 62}, 3.5, keyKindHeading(k.m_nKeyKind));
     // A Woodruff key is designed without a hub length.
     dw.text({180, 55}, 3.5,
             k.m_nKeyKind == kKindWoodruff
-                ? common::strprintf("轴径 d = %d mm", k.m_nShaftD)
-                : common::strprintf("轴径 d = %d mm，轮毂长 L = %d mm", k.m_nShaftD, k.m_nHubL));
+                ? common::strprintf(common::translate("KeyDrawing", "轴径 d = %d mm").c_str(), k.m_nShaftD)
+                : common::strprintf(common::translate("KeyDrawing", "轴径 d = %d mm，轮毂长 L = %d mm").c_str(),
+                                    k.m_nShaftD, k.m_nHubL));
     return dw;
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "common/strformat.h"
+#include "common/translate.h"
+#include "keytext.h"
 #include "keywizard.h"
 
 namespace mecora {
@@ -13,9 +15,12 @@ namespace {
 
 using common::strprintf;
 
-constexpr const char* kHubExceeded = "注意：键长度已超过轮毂长度!";
-constexpr const char* kFixedLength = "注：该键没有可选的标准键长, 键长不能调整.";
-constexpr const char* kFailed = "警告：强度不符合要求!";
+constexpr const char* kHubExceeded = QT_TRANSLATE_NOOP("KeyDesign", "注意：键长度已超过轮毂长度!");
+constexpr const char* kFixedLength = QT_TRANSLATE_NOOP("KeyDesign", "注：该键没有可选的标准键长, 键长不能调整.");
+constexpr const char* kFailed = QT_TRANSLATE_NOOP("KeyDesign", "警告：强度不符合要求!");
+
+// A note or verdict of the step in the program's language.
+std::string translated(const char* text) { return common::translate("KeyDesign", text); }
 
 bool has(const KeyMessages& messages, KeyMessage m)
 {
@@ -40,10 +45,14 @@ std::string minTextOfForm(const JIAN& key)
 
 std::string lengthNoteOf(const JIAN& key)
 {
-    // The formatter halves the doubled percent signs of this note, as it always has.
-    if (isTangentialKind(key.m_nKeyKind))
-        return strprintf("注：键长L建议比轮毂长10%%～15%%.");
-    return key.m_nL > key.m_nHubL ? kHubExceeded : "";
+    // The note is written with doubled percent signs, shown halved, as it always has been.
+    if (isTangentialKind(key.m_nKeyKind)) {
+        std::string note = translated(QT_TRANSLATE_NOOP("KeyDesign", "注：键长L建议比轮毂长10%%～15%%."));
+        for (std::size_t at = note.find("%%"); at != std::string::npos; at = note.find("%%", at + 1))
+            note.erase(at, 1);
+        return note;
+    }
+    return key.m_nL > key.m_nHubL ? translated(kHubExceeded) : "";
 }
 
 void fillLengthControls(const JIAN& key, KeyMainView& v)
@@ -72,12 +81,13 @@ void fillLengthControls(const JIAN& key, KeyMainView& v)
     v.trackBarEnabled = false;
     v.rangeMin = v.rangeMax = v.position = key.m_nL;
     v.minText = v.maxText = strprintf("%d", key.m_nL);
-    v.lengthNote = kFixedLength;
+    v.lengthNote = translated(kFixedLength);
 }
 
 void fillValues(const JIAN& key, KeyMainView& v)
 {
-    v.heightCaption = isTangentialKind(key.m_nKeyKind) ? "键厚 t :" : "键高 h :";
+    v.heightCaption = isTangentialKind(key.m_nKeyKind) ? common::translate("KeyDesign", "键厚 t :")
+                                                       : common::translate("KeyDesign", "键高 h :");
     if (key.m_nKeyKind == kKindWoodruff) {
         v.lengthText = strprintf("%.1f", key.m_dWoodL);
         v.widthText = strprintf("%.1f", key.m_dWoodB);
@@ -101,15 +111,16 @@ void fillCheck(const KeyMainState& s, KeyMainView& v)
     const std::int32_t kind = key.m_nKeyKind;
     v.shearEnabled = !isTaperKind(kind) && !isTangentialKind(kind);
     if (kind == kKindTaper)
-        v.frictionNote = "注：摩擦系数 f = 0.12.";
+        v.frictionNote = common::translate("KeyDesign", "注：摩擦系数 f = 0.12.");
     else if (kind == kKindGibHead || isTangentialKind(kind))
-        v.frictionNote = "注：摩擦系数 f =0.12.";
-    v.allowedSigma = strprintf("[σ]jY = %d", key.m_nSigmaP);
+        v.frictionNote = common::translate("KeyDesign", "注：摩擦系数 f =0.12.");
+    // The allowed bearing stress is [σ]p in English.
+    v.allowedSigma = strprintf(common::translate("KeyDesign", "[σ]jY = %d").c_str(), key.m_nSigmaP);
     v.allowedTau = strprintf("[τ] = %d", key.m_nTauP);
 
     const bool passed = s.result == 1;
     v.nextEnabled = passed;
-    v.verdict = passed ? "" : tooStrong(s) ? keyMessageText(KeyMessage::SafetyTooLarge) : kFailed;
+    v.verdict = passed ? "" : tooStrong(s) ? keyMessage(KeyMessage::SafetyTooLarge) : translated(kFailed);
     v.messages = s.messages;
 
     const auto value = [&](int index, double x, bool failing) {

@@ -15,11 +15,14 @@ namespace mecora {
 
 inline constexpr int kKeyKindCount = 8;
 
-// The kind as the kind lists show it ("普通平键"); list position + 5000 is the kind code.
+// The kind as the kind lists show it, as written ("普通平键"); list position + 5000 is the kind code.
 // Null for a code outside the eight kinds.
 const char* keyKindListText(std::int32_t kind);
 // The kind with its standard, as the size preview's first line ("普通平键  ( GB1095_79 )").
 const char* keyKindTitle(std::int32_t kind);
+// The same two in the program's language; empty for a code outside the eight kinds.
+std::string keyKindName(std::int32_t kind);
+std::string keyKindHeading(std::int32_t kind);
 
 // Which entries of the design input step mean something for a kind: a Woodruff key has a
 // use instead of a hub length; taper keys have no fit.

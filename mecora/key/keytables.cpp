@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "keytext.h"
+
 namespace mecora {
 
 // Columns: b, h, c, Lmin, Lmax, t, t dev., t1, t1 dev., r.
@@ -283,18 +285,25 @@ const std::array<std::int16_t, 42> kTangentialDiameters = {
     250, 260, 280, 300, 320, 340, 360, 380, 400, 420, 450, 480, 500, 530, 560, 600, 630, 710, 800, 900, 1000};
 
 const std::array<DesignRange, 7> kDesignRanges = {{
-    {kKindFlat, kKindFlat, 6, 500, true, 6, 500, "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500",
-     "设计参数太大! \n轴直径6≤d≤500\n轮毂长6≤L≤500"},
-    {kKindThinFlat, kKindThinFlat, 12, 150, true, 10, 400, "设计参数太小! \n轴直径12≤d≤150\n轮毂长10≤L≤400",
-     "设计参数太大! \n轴直径12≤d≤150\n轮毂长10≤L≤400"},
-    {kKindGuide, kKindGuide, 22, 200, true, 25, 450, "设计参数太小! \n轴直径22≤d≤200\n轮毂长25≤L≤450",
-     "设计参数太大! \n轴直径22≤d≤200\n轮毂长25≤L≤450"},
-    {kKindTaper, kKindGibHead, 6, 500, false, 0, 0, "设计参数太小! \n轴直径6≤d≤500", "设计参数太大! \n轴直径6≤d≤500"},
-    {kKindWoodruff, kKindWoodruff, 3, 40, false, 0, 0, "设计参数太小! \n轴直径3≤d≤40", "设计参数太大! \n轴直径3≤d≤40"},
-    {kKindTangential, kKindTangential, 60, 630, false, 0, 0, "设计参数太小! \n轴直径60≤d≤630",
-     "设计参数太大! \n轴直径60≤d≤630"},
-    {kKindHeavyTangential, kKindHeavyTangential, 100, 1000, false, 0, 0, "设计参数太小! \n轴直径100≤d≤1000",
-     "设计参数太大! \n轴直径100≤d≤1000"},
+    {kKindFlat, kKindFlat, 6, 500, true, 6, 500,
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太小! \n轴直径6≤d≤500\n轮毂长6≤L≤500"),
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太大! \n轴直径6≤d≤500\n轮毂长6≤L≤500")},
+    {kKindThinFlat, kKindThinFlat, 12, 150, true, 10, 400,
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太小! \n轴直径12≤d≤150\n轮毂长10≤L≤400"),
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太大! \n轴直径12≤d≤150\n轮毂长10≤L≤400")},
+    {kKindGuide, kKindGuide, 22, 200, true, 25, 450,
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太小! \n轴直径22≤d≤200\n轮毂长25≤L≤450"),
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太大! \n轴直径22≤d≤200\n轮毂长25≤L≤450")},
+    {kKindTaper, kKindGibHead, 6, 500, false, 0, 0, QT_TRANSLATE_NOOP("KeyDesign", "设计参数太小! \n轴直径6≤d≤500"),
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太大! \n轴直径6≤d≤500")},
+    {kKindWoodruff, kKindWoodruff, 3, 40, false, 0, 0, QT_TRANSLATE_NOOP("KeyDesign", "设计参数太小! \n轴直径3≤d≤40"),
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太大! \n轴直径3≤d≤40")},
+    {kKindTangential, kKindTangential, 60, 630, false, 0, 0,
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太小! \n轴直径60≤d≤630"),
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太大! \n轴直径60≤d≤630")},
+    {kKindHeavyTangential, kKindHeavyTangential, 100, 1000, false, 0, 0,
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太小! \n轴直径100≤d≤1000"),
+     QT_TRANSLATE_NOOP("KeyDesign", "设计参数太大! \n轴直径100≤d≤1000")},
 }};
 
 namespace {

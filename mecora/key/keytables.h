@@ -113,7 +113,8 @@ extern const std::array<std::int16_t, 16> kWoodruffLocatingBreakpoints;
 extern const std::array<std::int16_t, 42> kTangentialDiameters;
 
 // The shaft diameters and hub lengths the tables of a kind cover, with the messages that
-// refuse a design outside them. Hub lengths are limited for the flat keys only.
+// refuse a design outside them (as written, in Chinese: the wizard translates them in the
+// context "KeyDesign"). Hub lengths are limited for the flat keys only.
 struct DesignRange {
     std::int32_t firstKind, lastKind;
     std::int16_t dMin, dMax;

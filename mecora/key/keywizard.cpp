@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/translate.h"
 #include "keys.h"
 #include "keytables.h"
+#include "keytext.h"
 
 namespace mecora {
 
 StepResult checkDesignInput(std::int32_t kind, std::int16_t d, std::int16_t L)
 {
     namespace entry = key_input_entry;
-    const auto refused = [](const char* text, int focus) { return StepResult(StepMessage{text, "", false, focus}); };
+    const auto refused = [](const char* text, int focus) {
+        return StepResult(StepMessage{common::translate("KeyDesign", text), "", false, focus});
+    };
     if (kind == kKindWoodruff)
         L = 1;
     if (d == 0 || L == 0)
-        return refused("缺少设计参数!", d == 0 ? entry::kShaftD : entry::kHubL);
+        return refused(QT_TRANSLATE_NOOP("KeyDesign", "缺少设计参数!"), d == 0 ? entry::kShaftD : entry::kHubL);
     const auto range = std::find_if(kDesignRanges.begin(), kDesignRanges.end(),
                                     [kind](const DesignRange& r) { return kind >= r.firstKind && kind <= r.lastKind; });
     if (range == kDesignRanges.end())
@@ -42,7 +46,7 @@ StepResult sizeKey(JIAN& key, std::int16_t d, std::int16_t L, std::int32_t fit)
     if (key.DesignKey(d, L, fit, &messages))
         return std::nullopt;
     // The kinds refuse only a hub too short for the key; a plain record refuses silently.
-    return StepMessage{messages.empty() ? "" : keyMessageText(messages.front()), "", false, key_input_entry::kHubL};
+    return StepMessage{messages.empty() ? "" : keyMessage(messages.front()), "", false, key_input_entry::kHubL};
 }
 
 KeyDesignInput designInputOf(const JIAN* committed)
@@ -86,17 +90,21 @@ KeyConditions keyConditionsOf(const JIAN& committed, KeyConditions remembered)
 StepResult checkKeyConditions(const KeyConditions& c)
 {
     namespace entry = key_conditions_entry;
-    const auto refused = [](const char* text, int focus) { return StepResult(StepMessage{text, "", false, focus}); };
+    const auto refused = [](const char* text, int focus) {
+        return StepResult(StepMessage{common::translate("KeyDesign", text), "", false, focus});
+    };
     const bool sigmaMissing = c.ownSigmaOn && c.ownSigma == 0;
     if (sigmaMissing || (c.ownTauOn && c.ownTau == 0))
-        return refused("缺少所需的[σ]jY或[τ]!", sigmaMissing ? entry::kOwnSigma : entry::kOwnTau);
+        return refused(QT_TRANSLATE_NOOP("KeyDesign", "缺少所需的[σ]jY或[τ]!"),
+                       sigmaMissing ? entry::kOwnSigma : entry::kOwnTau);
     const auto given = [](double x) { return std::isfinite(x) && x > 0; };
     if (!given(c.power) || !given(c.speed))
-        return refused("没有所需参数!", given(c.power) ? entry::kSpeed : entry::kPower);
+        return refused(QT_TRANSLATE_NOOP("KeyDesign", "没有所需参数!"), given(c.power) ? entry::kSpeed : entry::kPower);
     if (!isShownInReport(c.power) || !isShownInReport(c.speed))
-        return refused("功率或转速数值太大!", isShownInReport(c.power) ? entry::kSpeed : entry::kPower);
+        return refused(QT_TRANSLATE_NOOP("KeyDesign", "功率或转速数值太大!"),
+                       isShownInReport(c.power) ? entry::kSpeed : entry::kPower);
     if (c.joint == kJointSliding && c.material == kMaterialCastIron)
-        return refused("动联接时材料不宜用铸铁!", 0);
+        return refused(QT_TRANSLATE_NOOP("KeyDesign", "动联接时材料不宜用铸铁!"), 0);
     return std::nullopt;
 }
 

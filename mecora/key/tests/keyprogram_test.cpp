@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/process.h"
+#include "common/textfile.h"
 #include "mecora/document/docfile.h"
 #include "mecora/key/keyreport.h"
 #include "scratch_folder.h"
@@ -124,4 +125,27 @@ TEST_F(KeyJobs, ReportPrintsTheKeyReportOfAKeyDocument)
     const auto none = runProgram(MECORA_PROGRAM, {"--report", empty});
     EXPECT_EQ(none.exitCode, 0);
     EXPECT_EQ(none.out, "");
+}
+
+// In English the key jobs refuse in English and write the English report, as its golden
+// file holds it (the guide key of the report's fixtures, designed the same way).
+TEST_F(KeyJobs, InEnglishRefusesAndExportsInEnglish)
+{
+    const auto refused =
+        runProgram(MECORA_PROGRAM, {"--lang", "en", "--design-key", "5000", "30", "30", "0", "--power", "10", "--speed",
+                                    "1000", "--length", "200", "--save", path("refused")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "The key length should be between 9 and 90!\n");
+
+    const std::string key = path("k");
+    ASSERT_EQ(runProgram(MECORA_PROGRAM, {"--lang", "en", "--design-key", "5002", "60", "100", "1", "--power", "10",
+                                          "--speed", "1000", "--save", key})
+                  .exitCode,
+              0);
+    const std::string out = path("k.txt");
+    const auto exported = runProgram(MECORA_PROGRAM, {"--lang", "en", "--export-key-report", key, out});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    std::string golden;
+    ASSERT_TRUE(common::readWholeFile("tests/data/guide_key.file.en.txt", golden));
+    EXPECT_EQ(bytesOf(out), golden);
 }

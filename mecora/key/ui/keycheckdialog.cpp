@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,11 +33,15 @@ QLineEdit* numberEdit(int id, QWidget* parent)
     return edit;
 }
 
+// The dialog's texts written into the helpers below are marked where they are written and
+// translated here.
+QString shown(const char* text) { return QCoreApplication::translate("mecora::KeyCheckDialog", text); }
+
 QComboBox* combo(int id, std::initializer_list<const char*> items, QWidget* parent)
 {
     auto* box = withId(new QComboBox(parent), id);
     for (const char* item : items)
-        box->addItem(QString::fromUtf8(item));
+        box->addItem(shown(item));
     return box;
 }
 
@@ -44,8 +49,8 @@ QComboBox* combo(int id, std::initializer_list<const char*> items, QWidget* pare
 QCheckBox* switchFor(int id, const char* name, QWidget* parent)
 {
     auto* box = withId(new QCheckBox(parent), id);
-    box->setToolTip(QString::fromUtf8(name));
-    box->setAccessibleName(QString::fromUtf8(name));
+    box->setToolTip(shown(name));
+    box->setAccessibleName(shown(name));
     return box;
 }
 
@@ -61,7 +66,7 @@ void inColumnsOfThree(QGroupBox* group, std::initializer_list<Labelled> items)
     int i = 0;
     for (const Labelled& item : items) {
         const int row = i % 3, column = i / 3 * 2;
-        grid->addWidget(labelFor(QString::fromUtf8(item.label), item.control, group), row, column);
+        grid->addWidget(labelFor(shown(item.label), item.control, group), row, column);
         grid->addWidget(item.control, row, column + 1);
         grid->setColumnStretch(column + 1, 1);
         ++i;
@@ -76,16 +81,16 @@ KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
 {
     namespace entry = key_check_entry;
     setObjectName(QStringLiteral("Dialog134"));
-    setWindowTitle(QStringLiteral("                       键 强 度 校 核 对 话 框"));
+    setWindowTitle(tr("                       键 强 度 校 核 对 话 框"));
 
     kinds_ = withId(new QListWidget(this), 1028);
     for (std::int32_t kind = kKindFlat; kind < kKindFlat + kKeyKindCount; ++kind)
-        kinds_->addItem(QString::fromUtf8(keyKindListText(kind)));
+        kinds_->addItem(QString::fromStdString(keyKindName(kind)));
     // As wide and tall as its eight names, not the list's usual large default.
     kinds_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    auto* kindLabel = labelFor(QStringLiteral("键的类型选择"), kinds_, this);
+    auto* kindLabel = labelFor(tr("键的类型选择"), kinds_, this);
 
-    auto* sizes = new QGroupBox(QStringLiteral("键尺寸 (mm)"), this);
+    auto* sizes = new QGroupBox(tr("键尺寸 (mm)"), this);
     b_ = numberEdit(entry::kB, sizes);
     h_ = numberEdit(entry::kH, sizes);
     L_ = numberEdit(entry::kL, sizes);
@@ -94,54 +99,65 @@ KeyCheckDialog::KeyCheckDialog(QWidget* parent) : QDialog(parent)
     f_ = numberEdit(entry::kF, sizes);
     inColumnsOfThree(sizes, {{"b:", b_}, {"h:", h_}, {"L:", L_}, {"t:", t_}, {"c:", c_}, {"f:", f_}});
 
-    auto* formBox = new QGroupBox(QStringLiteral("类型"), this);
+    auto* formBox = new QGroupBox(tr("类型"), this);
     forms_ = new QButtonGroup(this);
     auto* formRow = new QHBoxLayout(formBox);
     const struct {
         const char* text;
         int id;
-    } formRadios[] = {{" A 型", 1018}, {" B 型", 1051}, {" C 型", 1052}};
+    } formRadios[] = {{QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", " A 型"), 1018},
+                      {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", " B 型"), 1051},
+                      {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", " C 型"), 1052}};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = withId(new QRadioButton(QString::fromUtf8(formRadios[i].text), formBox), formRadios[i].id);
+        auto* radio = withId(new QRadioButton(shown(formRadios[i].text), formBox), formRadios[i].id);
         forms_->addButton(radio, i);
         formRow->addWidget(radio);
     }
     forms_->button(0)->setChecked(true);
 
-    auto* conditions = new QGroupBox(QStringLiteral("校核条件 :"), this);
+    auto* conditions = new QGroupBox(tr("校核条件 :"), this);
     power_ = numberEdit(entry::kPower, conditions);
     speed_ = numberEdit(entry::kSpeed, conditions);
     shaftD_ = numberEdit(entry::kShaftD, conditions);
-    load_ = combo(1016, {"静载", "轻微冲击", "冲击"}, conditions);
-    material_ = combo(1017, {"钢", "铸铁"}, conditions);
-    joint_ = combo(entry::kJoint, {"静联接", "动联接"}, conditions);
-    inColumnsOfThree(conditions, {{"功率 P (kw):", power_},
-                                  {"转速 n (r/min):", speed_},
-                                  {"轴直径 d (mm):", shaftD_},
-                                  {"载荷性质", load_},
-                                  {"零件材料", material_},
-                                  {"联接方式", joint_}});
+    load_ = combo(1016,
+                  {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "静载"),
+                   QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "轻微冲击"),
+                   QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "冲击")},
+                  conditions);
+    material_ = combo(
+        1017, {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "钢"), QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "铸铁")},
+        conditions);
+    joint_ = combo(
+        entry::kJoint,
+        {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "静联接"), QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "动联接")},
+        conditions);
+    inColumnsOfThree(conditions, {{QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "功率 P (kw):"), power_},
+                                  {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "转速 n (r/min):"), speed_},
+                                  {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "轴直径 d (mm):"), shaftD_},
+                                  {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "载荷性质"), load_},
+                                  {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "零件材料"), material_},
+                                  {QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "联接方式"), joint_}});
 
-    ownSigmaOn_ = switchFor(1000, "使用自定义的 [σjy]", this);
+    ownSigmaOn_ = switchFor(1000, QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "使用自定义的 [σjy]"), this);
     ownSigma_ = numberEdit(entry::kOwnSigma, this);
-    ownTauOn_ = switchFor(1010, "使用自定义的 [τ]", this);
+    ownTauOn_ = switchFor(1010, QT_TRANSLATE_NOOP("mecora::KeyCheckDialog", "使用自定义的 [τ]"), this);
     ownTau_ = numberEdit(entry::kOwnTau, this);
     ownSigma_->setEnabled(false);
     ownTau_->setEnabled(false);
     auto* ownGrid = new QGridLayout;
     ownGrid->addWidget(ownSigmaOn_, 0, 0);
-    ownGrid->addWidget(labelFor(QStringLiteral("自定义的 [σjy]  (MPa):"), ownSigma_, this), 0, 1);
+    ownGrid->addWidget(labelFor(tr("自定义的 [σjy]  (MPa):"), ownSigma_, this), 0, 1);
     ownGrid->addWidget(ownSigma_, 0, 2);
     ownGrid->addWidget(ownTauOn_, 1, 0);
-    ownGrid->addWidget(labelFor(QStringLiteral("自定义的 [τ]  (MPa):"), ownTau_, this), 1, 1);
+    ownGrid->addWidget(labelFor(tr("自定义的 [τ]  (MPa):"), ownTau_, this), 1, 1);
     ownGrid->addWidget(ownTau_, 1, 2);
     ownGrid->setColumnStretch(2, 1);
 
-    auto* checkButton = withId(new QPushButton(QStringLiteral("校核"), this), 1004);
+    auto* checkButton = withId(new QPushButton(tr("校核"), this), 1004);
     checkButton->setDefault(true);
-    auto* quit = withId(new QPushButton(QStringLiteral("退出"), this), 1005);
+    auto* quit = withId(new QPushButton(tr("退出"), this), 1005);
     // The guide's section on how the check works.
-    auto* about = withId(new QPushButton(QStringLiteral("说明"), this), 1003);
+    auto* about = withId(new QPushButton(tr("说明"), this), 1003);
     connect(about, &QPushButton::clicked, this,
             [] { tk::HelpWindow::instance()->showSection(QStringLiteral("key-check")); });
     auto* buttons = new QVBoxLayout;

@@ -17,6 +17,8 @@ class QListWidget;
 namespace mecora {
 
 class KeyCheckDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 134;
 

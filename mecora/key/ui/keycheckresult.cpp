@@ -51,15 +51,15 @@ KeyCheckResultDialog::KeyCheckResultDialog(const JIAN& key, int result, QWidget*
     : QDialog(parent), texts_(keyCheckTexts(key, result))
 {
     setObjectName(QStringLiteral("Dialog132"));
-    setWindowTitle(QStringLiteral("        平键校核"));
+    setWindowTitle(tr("        平键校核"));
 
-    auto* group = new QGroupBox(QStringLiteral("强度校核 (MPa)"), this);
+    auto* group = new QGroupBox(tr("强度校核 (MPa)"), this);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("许用应力 "), group), 0, 0);
+    grid->addWidget(new QLabel(tr("许用应力 "), group), 0, 0);
     grid->addWidget(withId(new QLabel(QString::fromStdString(texts_.allowedSigma), group), 1022), 0, 1);
     auto* allowedTau = withId(new QLabel(QString::fromStdString(texts_.allowedTau), group), 1024);
     grid->addWidget(allowedTau, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("计算应力"), group), 2, 0);
+    grid->addWidget(new QLabel(tr("计算应力"), group), 2, 0);
     grid->addWidget(withId(new QLabel(QString::fromStdString(texts_.sigma), group), 1017), 2, 1);
     auto* tau = withId(new QLabel(QString::fromStdString(texts_.tau), group), 1018);
     grid->addWidget(tau, 3, 1);
@@ -75,7 +75,7 @@ KeyCheckResultDialog::KeyCheckResultDialog(const JIAN& key, int result, QWidget*
     verdictRow->addWidget(face);
     verdictRow->addWidget(verdict, 1);
 
-    auto* ok = withId(new QPushButton(QStringLiteral("确 定"), this), kIdOk);
+    auto* ok = withId(new QPushButton(tr("确 定"), this), kIdOk);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

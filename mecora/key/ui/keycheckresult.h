@@ -11,6 +11,8 @@ class QLabel;
 namespace mecora {
 
 class KeyCheckResultDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 132;
 

@@ -33,16 +33,23 @@ KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* pa
 {
     namespace entry = key_conditions_entry;
     setObjectName(QStringLiteral("Dialog131"));
-    setWindowTitle(QStringLiteral("                           键设计条件对话框"));
+    setWindowTitle(tr("                           键设计条件对话框"));
 
-    auto* materialBox = new QGroupBox(QStringLiteral("零件材料"), this);
-    material_ = radioGroup(materialBox, {{1002, "钢"}, {1003, "铸铁"}});
-    auto* jointBox = new QGroupBox(QStringLiteral("联接方式"), this);
-    joint_ = radioGroup(jointBox, {{1004, "静连结"}, {1005, "动连结"}});
-    auto* loadBox = new QGroupBox(QStringLiteral("载荷性质"), this);
-    load_ = radioGroup(loadBox, {{1009, "静载"}, {1011, "轻微冲击"}, {1012, "冲击"}});
+    auto* materialBox = new QGroupBox(tr("零件材料"), this);
+    material_ = keyRadios(materialBox, "mecora::KeyConditionsDialog",
+                          {{1002, QT_TRANSLATE_NOOP("mecora::KeyConditionsDialog", "钢")},
+                           {1003, QT_TRANSLATE_NOOP("mecora::KeyConditionsDialog", "铸铁")}});
+    auto* jointBox = new QGroupBox(tr("联接方式"), this);
+    joint_ = keyRadios(jointBox, "mecora::KeyConditionsDialog",
+                       {{1004, QT_TRANSLATE_NOOP("mecora::KeyConditionsDialog", "静连结")},
+                        {1005, QT_TRANSLATE_NOOP("mecora::KeyConditionsDialog", "动连结")}});
+    auto* loadBox = new QGroupBox(tr("载荷性质"), this);
+    load_ = keyRadios(loadBox, "mecora::KeyConditionsDialog",
+                      {{1009, QT_TRANSLATE_NOOP("mecora::KeyConditionsDialog", "静载")},
+                       {1011, QT_TRANSLATE_NOOP("mecora::KeyConditionsDialog", "轻微冲击")},
+                       {1012, QT_TRANSLATE_NOOP("mecora::KeyConditionsDialog", "冲击")}});
 
-    auto* values = new QGroupBox(QStringLiteral("设计校核参数"), this);
+    auto* values = new QGroupBox(tr("设计校核参数"), this);
     power_ = keyEdit(entry::kPower, values);
     speed_ = keyEdit(entry::kSpeed, values);
     ownSigmaOn_ = withId(new QCheckBox(values), 1000);
@@ -50,8 +57,8 @@ KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* pa
     ownTauOn_ = withId(new QCheckBox(values), 1010);
     ownTau_ = keyEdit(entry::kOwnTau, values);
     auto* grid = new QGridLayout(values);
-    const auto row = [&](int r, QCheckBox* box, const char* caption, QLineEdit* edit) {
-        auto* label = new QLabel(QString::fromUtf8(caption), values);
+    const auto row = [&](int r, QCheckBox* box, const QString& caption, QLineEdit* edit) {
+        auto* label = new QLabel(caption, values);
         label->setBuddy(edit);
         if (box) {
             grid->addWidget(box, r, 0);
@@ -60,19 +67,19 @@ KeyConditionsDialog::KeyConditionsDialog(CMecoraDoc& doc, JIAN& key, QWidget* pa
         grid->addWidget(label, r, 1);
         grid->addWidget(edit, r, 2);
     };
-    row(0, nullptr, "传递功率 P （kw）:", power_);
-    row(1, nullptr, "转速 n （r/min）:", speed_);
-    row(2, ownSigmaOn_, "自定义的 [σ]jy  (MPa):", ownSigma_);
-    row(3, ownTauOn_, "自定义的 [τ]  (MPa):", ownTau_);
+    row(0, nullptr, tr("传递功率 P （kw）:"), power_);
+    row(1, nullptr, tr("转速 n （r/min）:"), speed_);
+    row(2, ownSigmaOn_, tr("自定义的 [σ]jy  (MPa):"), ownSigma_);
+    row(3, ownTauOn_, tr("自定义的 [τ]  (MPa):"), ownTau_);
     grid->setColumnStretch(2, 1);
     connect(ownSigmaOn_, &QCheckBox::clicked, this, [this] { ownValueSwitched(ownSigmaOn_, ownSigma_); });
     connect(ownTauOn_, &QCheckBox::clicked, this, [this] { ownValueSwitched(ownTauOn_, ownTau_); });
 
-    auto* next = keyButton(QStringLiteral("下一步"), kIdOk, this);
+    auto* next = keyButton(tr("下一步"), kIdOk, this);
     next->setDefault(true);
-    auto* back = keyButton(QStringLiteral("上一步"), kIdCancel, this);
+    auto* back = keyButton(tr("上一步"), kIdCancel, this);
     // The guide's section on the allowed stresses, joints and loads of this step.
-    auto* about = keyButton(QStringLiteral("说明"), 1025, this);
+    auto* about = keyButton(tr("说明"), 1025, this);
     connect(about, &QPushButton::clicked, this,
             [] { tk::HelpWindow::instance()->showSection(QStringLiteral("key-conditions")); });
     connect(next, &QPushButton::clicked, this, &KeyConditionsDialog::next);
@@ -161,13 +168,13 @@ void KeyConditionsDialog::next()
     c.joint = kJointStatic + joint_->checkedId();
     c.load = kLoadSteady + load_->checkedId();
     TypedNumbers typed(this);
-    c.power = typed.real(power_, "传递功率 P");
-    c.speed = typed.real(speed_, "转速 n");
+    c.power = typed.real(power_, tr("传递功率 P").toUtf8().constData());
+    c.speed = typed.real(speed_, tr("转速 n").toUtf8().constData());
     c.ownSigmaOn = ownSigmaOn_->isChecked();
     c.ownTauOn = ownTauOn_->isChecked();
     // An own value that is switched off has its entry greyed, holding 0, and is not read.
-    c.ownSigma = typed.whole16(ownSigma_, c.ownSigma, "自定义的 [σ]jy");
-    c.ownTau = typed.whole16(ownTau_, c.ownTau, "自定义的 [τ]");
+    c.ownSigma = typed.whole16(ownSigma_, c.ownSigma, tr("自定义的 [σ]jy").toUtf8().constData());
+    c.ownTau = typed.whole16(ownTau_, c.ownTau, tr("自定义的 [τ]").toUtf8().constData());
     if (!typed.allNumbers())
         return;
     if (const StepResult stop = checkKeyConditions(c)) {

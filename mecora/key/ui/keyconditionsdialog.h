@@ -17,6 +17,8 @@ class JIAN;
 struct KeyConditions;
 
 class KeyConditionsDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 131;
 

@@ -1,5 +1,6 @@
 #include "keyexport.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "mecora/document/docjobs.h"
@@ -10,7 +11,8 @@ namespace mecora {
 
 void OnKeyReportExport(QWidget* parent, const CMecoraDoc& doc)
 {
-    if (const auto path = askReportFileName(parent, QStringLiteral("生成键文档")))
+    if (const auto path =
+            askReportFileName(parent, QCoreApplication::translate("mecora::KeyReportExport", "生成键文档")))
         if (doc.m_pKey() && !exportDesignReport(doc, Design::Key, *path))
             tellReportNotWritten(parent, *path, errno);
 }

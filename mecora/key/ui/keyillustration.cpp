@@ -1,5 +1,6 @@
 #include "keyillustration.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -303,9 +304,9 @@ protected:
         p.setFont(f);
 
         Sheet s(p);
-        drawPlan(s, QStringLiteral("A型"), 38, true, true, true);
-        drawPlan(s, QStringLiteral("B型"), 122, false, false, true);
-        drawPlan(s, QStringLiteral("C型"), 206, true, false, true);
+        drawPlan(s, QCoreApplication::translate("mecora::KeyIllustrationDialog", "A型"), 38, true, true, true);
+        drawPlan(s, QCoreApplication::translate("mecora::KeyIllustrationDialog", "B型"), 122, false, false, true);
+        drawPlan(s, QCoreApplication::translate("mecora::KeyIllustrationDialog", "C型"), 206, true, false, true);
         drawSide(s);
         drawSection(s);
         drawDetail(s);

@@ -9,6 +9,8 @@
 namespace mecora {
 
 class KeyIllustrationDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 146;
 

@@ -24,30 +24,35 @@ namespace mecora {
 KeyDesignInputDialog::KeyDesignInputDialog(CMecoraDoc& doc, QWidget* parent) : QDialog(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("Dialog130"));
-    setWindowTitle(QStringLiteral("                     键设计输入对话框"));
+    setWindowTitle(tr("                     键设计输入对话框"));
 
-    auto* kindCaption = new QLabel(QStringLiteral("键的类型选择"), this);
+    auto* kindCaption = new QLabel(tr("键的类型选择"), this);
     kinds_ = withId(new QListWidget(this), 1028);
     for (int kind = kKindFlat; kind < kKindFlat + kKeyKindCount; ++kind)
-        kinds_->addItem(QString::fromUtf8(keyKindListText(kind)));
+        kinds_->addItem(QString::fromStdString(keyKindName(kind)));
     kindCaption->setBuddy(kinds_);
 
-    auto* design = new QGroupBox(QStringLiteral("设计参数"), this);
+    auto* design = new QGroupBox(tr("设计参数"), this);
     auto* form = new QFormLayout(design);
     d_ = keyEdit(key_input_entry::kShaftD, design);
     L_ = keyEdit(key_input_entry::kHubL, design);
-    form->addRow(QStringLiteral("轴直径 d :"), d_);
-    form->addRow(QStringLiteral("轮毂长 L :"), L_);
+    form->addRow(tr("轴直径 d :"), d_);
+    form->addRow(tr("轮毂长 L :"), L_);
 
-    auto* fitBox = withId(new QGroupBox(QStringLiteral("联接类型"), this), 1021);
-    fit_ = radioGroup(fitBox, {{1019, "较松联接"}, {1022, "一般联接"}, {1023, "较紧联接"}});
+    auto* fitBox = withId(new QGroupBox(tr("联接类型"), this), 1021);
+    fit_ = keyRadios(fitBox, "mecora::KeyDesignInputDialog",
+                     {{1019, QT_TRANSLATE_NOOP("mecora::KeyDesignInputDialog", "较松联接")},
+                      {1022, QT_TRANSLATE_NOOP("mecora::KeyDesignInputDialog", "一般联接")},
+                      {1023, QT_TRANSLATE_NOOP("mecora::KeyDesignInputDialog", "较紧联接")}});
     auto* useBox = new QGroupBox(this);
-    use_ = radioGroup(useBox, {{1009, "传递扭矩用"}, {1010, "定位用"}});
-    useBox->setAccessibleName(QStringLiteral("半圆键用途"));
+    use_ = keyRadios(useBox, "mecora::KeyDesignInputDialog",
+                     {{1009, QT_TRANSLATE_NOOP("mecora::KeyDesignInputDialog", "传递扭矩用")},
+                      {1010, QT_TRANSLATE_NOOP("mecora::KeyDesignInputDialog", "定位用")}});
+    useBox->setAccessibleName(tr("半圆键用途"));
 
-    auto* next = keyButton(QStringLiteral("下一步"), 1000, this);
+    auto* next = keyButton(tr("下一步"), 1000, this);
     next->setDefault(true);
-    auto* cancel = keyButton(QStringLiteral("取消"), kIdCancel, this);
+    auto* cancel = keyButton(tr("取消"), kIdCancel, this);
     connect(next, &QPushButton::clicked, this, &KeyDesignInputDialog::next);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(kinds_, &QListWidget::currentRowChanged, this, &KeyDesignInputDialog::kindChosen);
@@ -105,9 +110,9 @@ void KeyDesignInputDialog::next()
     input.fit = fit_->checkedId();
     input.use = use_->checkedId();
     TypedNumbers typed(this);
-    input.d = typed.whole16(d_, input.d, "轴直径 d");
+    input.d = typed.whole16(d_, input.d, tr("轴直径 d").toUtf8().constData());
     // A Woodruff key has no hub length: whatever its greyed entry holds is not read.
-    input.L = typed.whole16(L_, input.L, "轮毂长 L");
+    input.L = typed.whole16(L_, input.L, tr("轮毂长 L").toUtf8().constData());
     if (!typed.allNumbers())
         return;
 

@@ -15,6 +15,8 @@ class CMecoraDoc;
 struct KeyDesignInput;
 
 class KeyDesignInputDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 130;
 

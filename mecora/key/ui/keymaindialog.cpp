@@ -44,7 +44,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : QDialog(parent), key_(key), state_(key)
 {
     setObjectName(QStringLiteral("Dialog142"));
-    setWindowTitle(QStringLiteral("                                              键主要设计尺寸 "));
+    setWindowTitle(tr("                                              键主要设计尺寸 "));
     // The dialog's statics and buttons stand on grey, as it was always drawn.
     QPalette grey = palette();
     grey.setColor(QPalette::Window, kGrey);
@@ -58,9 +58,9 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
 
     // 动态设计键长: the end labels over the bar's ends, the hub marker strip over the bar
     // itself (same column, so its x is the bar's), the bar, its end texts, the note.
-    lengthGroup_ = withId(new QGroupBox(QStringLiteral("动态设计键长 (mm)"), this), 1007);
-    shortestLabel_ = label(QStringLiteral("最小键长"), 1011, lengthGroup_);
-    longestLabel_ = label(QStringLiteral("最大键长"), 1010, lengthGroup_);
+    lengthGroup_ = withId(new QGroupBox(tr("动态设计键长 (mm)"), this), 1007);
+    shortestLabel_ = label(tr("最小键长"), 1011, lengthGroup_);
+    longestLabel_ = label(tr("最大键长"), 1010, lengthGroup_);
     trackBar_ = withId(new QSlider(Qt::Horizontal, lengthGroup_), 1026);
     trackBar_->setTickPosition(QSlider::TicksBelow);
     trackBar_->setTickInterval(10);
@@ -73,7 +73,7 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     lengthNote_ = label(QString(), 1006, lengthGroup_);
 
     hubStrip_ = new QWidget(lengthGroup_);
-    hubLabel_ = label(QStringLiteral("轮毂长度"), 1024, hubStrip_);
+    hubLabel_ = label(tr("轮毂长度"), 1024, hubStrip_);
     hubLabel_->adjustSize();
     hubLine_ = withId(new QWidget(hubStrip_), 1023);
     QPalette black = hubLine_->palette();
@@ -96,27 +96,27 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     lengthGrid->setColumnStretch(1, 1);
 
     // 键主要尺寸.
-    auto* sizes = new QGroupBox(QStringLiteral("键主要尺寸 (mm)"), this);
+    auto* sizes = new QGroupBox(tr("键主要尺寸 (mm)"), this);
     auto* sizesGrid = new QGridLayout(sizes);
     lengthValue_ = label(QStringLiteral("L="), 1031, sizes);
     widthValue_ = label(QStringLiteral("b="), 1029, sizes);
     heightValue_ = label(QStringLiteral("h="), 1030, sizes);
-    heightCaption_ = label(QStringLiteral("键高 h :"), 1016, sizes);
-    sizesGrid->addWidget(new QLabel(QStringLiteral("键长 L :"), sizes), 0, 0);
+    heightCaption_ = label(tr("键高 h :"), 1016, sizes);
+    sizesGrid->addWidget(new QLabel(tr("键长 L :"), sizes), 0, 0);
     sizesGrid->addWidget(lengthValue_, 0, 1);
-    sizesGrid->addWidget(label(QStringLiteral("键宽 b :"), 1015, sizes), 1, 0);
+    sizesGrid->addWidget(label(tr("键宽 b :"), 1015, sizes), 1, 0);
     sizesGrid->addWidget(widthValue_, 1, 1);
     sizesGrid->addWidget(heightCaption_, 2, 0);
     sizesGrid->addWidget(heightValue_, 2, 1);
     sizesGrid->setColumnStretch(1, 1);
 
     // 设计参数.
-    auto* design = new QGroupBox(QStringLiteral("设计参数 (mm)"), this);
+    auto* design = new QGroupBox(tr("设计参数 (mm)"), this);
     auto* designGrid = new QGridLayout(design);
     shaftValue_ = label(QStringLiteral("d="), 1039, design);
-    hubCaption_ = label(QStringLiteral("轮毂长 L:"), 1012, design);
+    hubCaption_ = label(tr("轮毂长 L:"), 1012, design);
     hubValue_ = label(QStringLiteral("L="), 1037, design);
-    designGrid->addWidget(new QLabel(QStringLiteral("轴直径 d :"), design), 0, 0);
+    designGrid->addWidget(new QLabel(tr("轴直径 d :"), design), 0, 0);
     designGrid->addWidget(shaftValue_, 0, 1);
     designGrid->addWidget(hubCaption_, 1, 0);
     designGrid->addWidget(hubValue_, 1, 1);
@@ -124,10 +124,10 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     designGrid->setColumnStretch(1, 1);
 
     // 键类型: the end forms, their captions on yellow.
-    auto* formsBox = new QGroupBox(QStringLiteral("键类型"), this);
+    auto* formsBox = new QGroupBox(tr("键类型"), this);
     auto* formsLayout = new QVBoxLayout(formsBox);
     const int formIds[] = {1018, 1051, 1052};
-    const QString formCaptions[] = {QStringLiteral(" A 型"), QStringLiteral(" B 型"), QStringLiteral(" C 型")};
+    const QString formCaptions[] = {tr(" A 型"), tr(" B 型"), tr(" C 型")};
     for (std::size_t i = 0; i < forms_.size(); ++i) {
         forms_[i] = withId(new QRadioButton(formCaptions[i], formsBox), formIds[i]);
         forms_[i]->setStyleSheet(QStringLiteral("QRadioButton { background-color: rgb(255, 255, 0); }"));
@@ -144,7 +144,7 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     formsLayout->addStretch();
 
     // 强度校核: computed stresses, allowed stresses and safety factors in two columns, σ and τ.
-    auto* strength = new QGroupBox(QStringLiteral("强度校核 (MPa)"), this);
+    auto* strength = new QGroupBox(tr("强度校核 (MPa)"), this);
     auto* strengthGrid = new QGridLayout(strength);
     tauCaption_ = label(QStringLiteral("τ:"), 1013, strength);
     allowedSigma_ = label(QStringLiteral("[σ]jy = "), 1033, strength);
@@ -154,15 +154,15 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
         values_[i] = label(QString(), valueIds[i], strength);
         values_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
     }
-    strengthGrid->addWidget(new QLabel(QStringLiteral("计算应力"), strength), 0, 0);
+    strengthGrid->addWidget(new QLabel(tr("计算应力"), strength), 0, 0);
     strengthGrid->addWidget(new QLabel(QStringLiteral("σ:"), strength), 0, 1);
     strengthGrid->addWidget(values_[0], 0, 2);
     strengthGrid->addWidget(tauCaption_, 0, 3);
     strengthGrid->addWidget(values_[1], 0, 4);
-    strengthGrid->addWidget(new QLabel(QStringLiteral("许用应力 "), strength), 1, 0);
+    strengthGrid->addWidget(new QLabel(tr("许用应力 "), strength), 1, 0);
     strengthGrid->addWidget(allowedSigma_, 1, 1, 1, 2);
     strengthGrid->addWidget(allowedTau_, 1, 3, 1, 2);
-    strengthGrid->addWidget(new QLabel(QStringLiteral("安全系数"), strength), 2, 0);
+    strengthGrid->addWidget(new QLabel(tr("安全系数"), strength), 2, 0);
     strengthGrid->addWidget(values_[2], 2, 2);
     strengthGrid->addWidget(values_[3], 2, 4);
     verdict_ = label(QStringLiteral("WARNING"), 1002, strength);
@@ -172,10 +172,10 @@ KeyMainDimensionsDialog::KeyMainDimensionsDialog(JIAN& key, QWidget* parent) : Q
     strengthGrid->setColumnStretch(2, 1);
     strengthGrid->setColumnStretch(4, 1);
 
-    next_ = withId(new QPushButton(QStringLiteral("下一步"), this), kIdOk);
+    next_ = withId(new QPushButton(tr("下一步"), this), kIdOk);
     next_->setDefault(true);
-    auto* back = withId(new QPushButton(QStringLiteral("上一步"), this), kIdCancel);
-    auto* about = withId(new QPushButton(QStringLiteral("关于该键......"), this), 1032);
+    auto* back = withId(new QPushButton(tr("上一步"), this), kIdCancel);
+    auto* about = withId(new QPushButton(tr("关于该键......"), this), 1032);
     connect(next_, &QPushButton::clicked, this, &KeyMainDimensionsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, [this] {

@@ -20,6 +20,8 @@ namespace mecora {
 class JIAN;
 
 class KeyMainDimensionsDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 142;
 

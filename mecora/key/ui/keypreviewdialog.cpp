@@ -17,9 +17,9 @@ namespace mecora {
 KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Dialog135"));
-    setWindowTitle(QStringLiteral("                    键尺寸预览对话框"));
+    setWindowTitle(tr("                    键尺寸预览对话框"));
 
-    auto* caption = new QLabel(QStringLiteral("该键设计尺寸如下 ：( mm )"), this);
+    auto* caption = new QLabel(tr("该键设计尺寸如下 ：( mm )"), this);
     auto* list = withId(new QListWidget(this), 1031);
     // The list is for reading: its lines keep the order they were added in and none can be chosen.
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -28,13 +28,13 @@ KeyPreviewDialog::KeyPreviewDialog(const JIAN& key, QWidget* parent) : QDialog(p
         list->addItem(QString::fromStdString(line));
     caption->setBuddy(list);
 
-    auto* finish = withId(new QPushButton(QStringLiteral("完成"), this), kIdOk);
+    auto* finish = withId(new QPushButton(tr("完成"), this), kIdOk);
     finish->setDefault(true);
-    auto* back = withId(new QPushButton(QStringLiteral("上一步"), this), kIdCancel);
+    auto* back = withId(new QPushButton(tr("上一步"), this), kIdCancel);
     // The illustration of what the dimensions measure, as the main dimensions step shows it,
     // and this key's tolerance zones as a table to copy.
-    auto* drawing = withId(new QPushButton(QStringLiteral("关于该键的国标图例\n及尺寸标注"), this), 1032);
-    auto* tolerances = withId(new QPushButton(QStringLiteral("键与键槽尺寸\n公差带"), this), 1030);
+    auto* drawing = withId(new QPushButton(tr("关于该键的国标图例\n及尺寸标注"), this), 1032);
+    auto* tolerances = withId(new QPushButton(tr("键与键槽尺寸\n公差带"), this), 1030);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     connect(drawing, &QPushButton::clicked, this, [this] {

@@ -9,6 +9,8 @@ namespace mecora {
 class JIAN;
 
 class KeyPreviewDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 135;
 

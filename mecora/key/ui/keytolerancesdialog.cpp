@@ -18,14 +18,13 @@ KeyTolerancesDialog::KeyTolerancesDialog(const JIAN& key, QWidget* parent) : QDi
 {
     setObjectName(QStringLiteral("KeyTolerances"));
     setProperty("helpSection", QStringLiteral("key-preview"));
-    setWindowTitle(QStringLiteral("键与键槽尺寸公差带"));
+    setWindowTitle(tr("键与键槽尺寸公差带"));
 
     const std::vector<ToleranceRow> rows = keyToleranceRows(key);
     table_ = new QTableWidget(static_cast<int>(rows.size()), 5, this);
     table_->setObjectName(QStringLiteral("tolerances"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("尺寸"), QStringLiteral("基本尺寸 (mm)"),
-                                       QStringLiteral("公差带"), QStringLiteral("上极限偏差 (mm)"),
-                                       QStringLiteral("下极限偏差 (mm)")});
+    table_->setHorizontalHeaderLabels(
+        {tr("尺寸"), tr("基本尺寸 (mm)"), tr("公差带"), tr("上极限偏差 (mm)"), tr("下极限偏差 (mm)")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -41,10 +40,10 @@ KeyTolerancesDialog::KeyTolerancesDialog(const JIAN& key, QWidget* parent) : QDi
     table_->horizontalHeader()->setStretchLastSection(true);
 
     const QString text = QString::fromStdString(toleranceTableText(rows));
-    auto* copy = new QPushButton(QStringLiteral("复制"), this);
+    auto* copy = new QPushButton(tr("复制"), this);
     copy->setObjectName(QStringLiteral("copy"));
     connect(copy, &QPushButton::clicked, this, [text] { QApplication::clipboard()->setText(text); });
-    auto* close = withId(new QPushButton(QStringLiteral("关闭"), this), kIdOk);
+    auto* close = withId(new QPushButton(tr("关闭"), this), kIdOk);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -12,6 +12,8 @@ namespace mecora {
 class JIAN;
 
 class KeyTolerancesDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit KeyTolerancesDialog(const JIAN& key, QWidget* parent = nullptr);
 

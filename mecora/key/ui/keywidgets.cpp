@@ -1,5 +1,8 @@
 #include "keywidgets.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -7,6 +10,15 @@
 #include "mecora/key/keypreview.h"
 
 namespace mecora {
+
+QButtonGroup* keyRadios(QWidget* box, const char* context, std::initializer_list<std::pair<int, const char*>> radios)
+{
+    QButtonGroup* group = radioGroup(box, radios);
+    int position = 0;
+    for (const auto& radio : radios)
+        group->button(position++)->setText(QCoreApplication::translate(context, radio.second));
+    return group;
+}
 
 QLineEdit* keyEdit(int id, QWidget* parent) { return withId(new QLineEdit(parent), id); }
 
@@ -20,7 +32,7 @@ QPushButton* keyButton(const QString& text, int id, QWidget* parent)
 void tell(QWidget* dialog, const KeyMessages& messages)
 {
     for (KeyMessage m : messages)
-        tk::message(dialog, QString::fromUtf8(keyMessageText(m)), {}, tk::Icon::Warning);
+        tk::message(dialog, QString::fromStdString(keyMessage(m)), {}, tk::Icon::Warning);
 }
 
 }  // namespace mecora

@@ -8,6 +8,7 @@
 #include "mecora/key/jian.h"
 #include "mecora/view/ui/wizardstep.h"
 
+class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -15,6 +16,9 @@ class QWidget;
 namespace mecora {
 
 QLineEdit* keyEdit(int id, QWidget* parent);
+// radioGroup with its captions in the program's language: they are marked with
+// QT_TRANSLATE_NOOP(context, ...) where they are written.
+QButtonGroup* keyRadios(QWidget* box, const char* context, std::initializer_list<std::pair<int, const char*>> radios);
 // A button that Enter does not press unless it is the dialog's default.
 QPushButton* keyButton(const QString& text, int id, QWidget* parent);
 
