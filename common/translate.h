@@ -9,6 +9,13 @@
 #include <string>
 #include <string_view>
 
+// Marks a text for lupdate where it is written into a table or handed on as it is, to be
+// translated only where it is shown. The definition is Qt's own, so that a file that includes
+// Qt too sees the same macro.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace common {
 
 using TranslateFunction = std::string (*)(const char* context, const char* source);

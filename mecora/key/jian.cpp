@@ -2,7 +2,6 @@
 
 #include "common/archive.h"
 #include "common/translate.h"
-#include "keytext.h"
 
 namespace mecora {
 

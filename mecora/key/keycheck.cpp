@@ -8,7 +8,6 @@
 #include "common/translate.h"
 #include "keypreview.h"
 #include "keys.h"
-#include "keytext.h"
 #include "mecora/base/report.h"
 
 namespace mecora {

@@ -7,7 +7,6 @@
 #include "common/translate.h"
 #include "jian.h"
 #include "keypreview.h"
-#include "keytext.h"
 
 namespace mecora {
 namespace {

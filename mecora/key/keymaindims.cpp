@@ -6,7 +6,6 @@
 
 #include "common/strformat.h"
 #include "common/translate.h"
-#include "keytext.h"
 #include "keywizard.h"
 
 namespace mecora {

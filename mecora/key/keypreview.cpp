@@ -5,7 +5,6 @@
 
 #include "common/strformat.h"
 #include "common/translate.h"
-#include "keytext.h"
 
 namespace mecora {
 

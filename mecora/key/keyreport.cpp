@@ -12,7 +12,6 @@
 
 #include "common/textfile.h"
 #include "common/translate.h"
-#include "keytext.h"
 #include "mecora/base/reportlines.h"
 
 namespace mecora {

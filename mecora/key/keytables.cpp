@@ -1,8 +1,7 @@
 #include "keytables.h"
+#include "common/translate.h"
 
 #include <algorithm>
-
-#include "keytext.h"
 
 namespace mecora {
 

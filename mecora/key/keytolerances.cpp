@@ -2,7 +2,6 @@
 
 #include "common/strformat.h"
 #include "common/translate.h"
-#include "keytext.h"
 
 namespace mecora {
 

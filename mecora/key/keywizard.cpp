@@ -6,7 +6,6 @@
 #include "common/translate.h"
 #include "keys.h"
 #include "keytables.h"
-#include "keytext.h"
 
 namespace mecora {
 
