@@ -997,19 +997,19 @@ The initial tension of this spring exceeds F1
     </message>
     <message>
         <source>特殊用途弹簧钢丝甲组</source>
-        <translation>Special-purpose spring wire, group A</translation>
+        <translation>Special-purpose wire, group A</translation>
     </message>
     <message>
         <source>特殊用途弹簧钢丝乙组</source>
-        <translation>Special-purpose spring wire, group B</translation>
+        <translation>Special-purpose wire, group B</translation>
     </message>
     <message>
         <source>特殊用途弹簧钢丝丙组</source>
-        <translation>Special-purpose spring wire, group C</translation>
+        <translation>Special-purpose wire, group C</translation>
     </message>
     <message>
         <source>重要用途弹簧钢丝65Mn</source>
-        <translation>Spring wire for important uses, 65Mn</translation>
+        <translation>Important-use wire, 65Mn</translation>
     </message>
     <message>
         <source>钢丝</source>

@@ -12,8 +12,11 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
@@ -110,6 +113,14 @@ SpringMaterialDialog::SpringMaterialDialog(CMecoraDoc& doc, QWidget* parent) : Q
         for (int i = 0; i < top->childCount(); ++i)
             top->child(i)->setIcon(0, icon);
     }
+    // Wide enough for the longest name, which in English is longer than the tree's own
+    // width; the Chinese names fit as they are.
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        widest = std::max(widest, tree_->fontMetrics().horizontalAdvance((*it)->text(0)));
+    const int chrome = 2 * tree_->indentation() + tree_->iconSize().width() +
+                       tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * tree_->frameWidth() + 8;
+    tree_->setMinimumWidth(std::max(tree_->minimumSizeHint().width(), widest + chrome));
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { picked(item); });
     auto* treeLabel = labelFor(tr("弹簧材料选择："), tree_, this);
 
