@@ -22,6 +22,7 @@
 #include "mecora/spring/springdesign.h"
 #include "mecora/spring/springdrawing.h"
 #include "mecora/spring/springreport.h"
+#include "mecora/spring/springsearch.h"
 #include "mecora/spring/tests/reportsprings.h"
 #include "mecora/spring/ui/constraintsdialog.h"
 #include "mecora/spring/ui/springdesigncommand.h"
@@ -228,6 +229,34 @@ TEST(SpringEnglish, ExtensionWizard)
     expectEnglishMessages(script, 2);
     ASSERT_NE(doc.m_pSpring(), nullptr);
     EXPECT_EQ(doc.m_pSpring()->m_nKind, CSpring::kExtension);
+}
+
+// The window shows the search's headings and names in English; the CSV a script reads keeps
+// its Chinese header row and names in either language.
+TEST(SpringEnglish, SearchTableInEnglishAndTheCsvAsInChinese)
+{
+    mecora::spring::SearchHit rolled;
+    rolled.spring = carbonWireCompressionSpring();
+    rolled.spring.m_strMaterial = "60Si2Mn ";
+    rolled.spring.m_nMaterial = 31;
+    mecora::spring::SearchHit wire;
+    wire.spring = carbonWireCompressionSpring();
+    const std::vector<mecora::spring::SearchHit> hits = {rolled, wire};
+    using mecora::spring::SearchColumn;
+    const std::string chinese = mecora::spring::searchCsv(hits, CSpring::kCompression);
+    EXPECT_TRUE(hasChinese(QString::fromStdString(chinese)));
+
+    InEnglish english(QStringLiteral("Mecora"));
+    ASSERT_TRUE(english.installed());
+    EXPECT_EQ(mecora::spring::searchCsv(hits, CSpring::kCompression), chinese);
+    EXPECT_EQ(mecora::spring::shownColumnText(rolled, SearchColumn::Material), "60Si2Mn (rolled)");
+    EXPECT_EQ(mecora::spring::shownColumnText(wire, SearchColumn::Material), "Carbon spring wire, group II");
+    EXPECT_EQ(mecora::spring::shownColumnText(wire, SearchColumn::End), "closed and ground YII");
+    for (int c = 0; c < mecora::spring::kSearchColumnCount; ++c)
+        for (int kind : {CSpring::kCompression, CSpring::kExtension})
+            EXPECT_FALSE(hasChinese(
+                QString::fromStdString(mecora::spring::shownColumnHeading(static_cast<SearchColumn>(c), kind))))
+                << c;
 }
 
 // The search from the constraints step, and back out of the wizard step by step.
