@@ -1303,11 +1303,11 @@ the load and size conditions!</translation>
     </message>
     <message>
         <source>请输入λ2!</source>
-        <translation>Please enter λ2!</translation>
+        <translation>Please enter lambda2!</translation>
     </message>
     <message>
         <source>请输入τp!</source>
-        <translation>Please enter τp!</translation>
+        <translation>Please enter tau_p!</translation>
     </message>
     <message>
         <source>请输入F1!</source>
@@ -1315,7 +1315,7 @@ the load and size conditions!</translation>
     </message>
     <message>
         <source>请输入λ1!</source>
-        <translation>Please enter λ1!</translation>
+        <translation>Please enter lambda1!</translation>
     </message>
     <message>
         <source>F1不能大于F2!</source>
@@ -1323,11 +1323,11 @@ the load and size conditions!</translation>
     </message>
     <message>
         <source>λ1不能大于λ2!</source>
-        <translation>λ1 must not be greater than λ2!</translation>
+        <translation>lambda1 must not be greater than lambda2!</translation>
     </message>
     <message>
         <source>请输入λ2-λ1!</source>
-        <translation>Please enter λ2-λ1!</translation>
+        <translation>Please enter lambda2-lambda1!</translation>
     </message>
     <message>
         <source>F1不能等于F2!</source>
@@ -1335,7 +1335,7 @@ the load and size conditions!</translation>
     </message>
     <message>
         <source>λ1不能等于λ2!</source>
-        <translation>λ1 must not equal λ2!</translation>
+        <translation>lambda1 must not equal lambda2!</translation>
     </message>
     <message>
         <source>初拉力不能小于0!</source>
@@ -1481,7 +1481,7 @@ Please enter the data again.</translation>
     </message>
     <message>
         <source>νr不能等于0!</source>
-        <translation>νr must not be 0!</translation>
+        <translation>nu_r must not be 0!</translation>
     </message>
     <message>
         <source>载荷W不能等于0!</source>

@@ -19,10 +19,12 @@
 #include "common/ui/app.h"
 #include "common/ui/toolkit.h"
 #include "mecora/document/mecoradoc.h"
+#include "mecora/spring/springbatch.h"
 #include "mecora/spring/springdesign.h"
 #include "mecora/spring/springdrawing.h"
 #include "mecora/spring/springreport.h"
 #include "mecora/spring/springsearch.h"
+#include "mecora/spring/springsearchbatch.h"
 #include "mecora/spring/tests/reportsprings.h"
 #include "mecora/spring/ui/constraintsdialog.h"
 #include "mecora/spring/ui/springdesigncommand.h"
@@ -229,6 +231,46 @@ TEST(SpringEnglish, ExtensionWizard)
     expectEnglishMessages(script, 2);
     ASSERT_NE(doc.m_pSpring(), nullptr);
     EXPECT_EQ(doc.m_pSpring()->m_nKind, CSpring::kExtension);
+}
+
+// The batch mode's keys and every kind of refusal of its arguments, in plain ASCII.
+TEST(SpringEnglish, BatchKeysAndRefusalsAreAscii)
+{
+    InEnglish english(QStringLiteral("Mecora"));
+    ASSERT_TRUE(english.installed());
+    EXPECT_TRUE(isAscii(mecora::spring::springBatchKeys()));
+    EXPECT_TRUE(isAscii(mecora::spring::searchBatchUsage()));
+    const std::vector<std::vector<std::string>> designs = {
+        {"F2=300"},                                                  // no material
+        {"material=8", "F2=x"},                                      // not a number
+        {"material=8", "class=4"},                                   // out of range
+        {"material=8", "use=often"},                                 // not a word of the key
+        {"material=8", "colour=red"},                                // unknown key
+        {"material=8", "F2=1", "F2=2"},                              // twice
+        {"material=8", "condition=0", "F1=100"},                     // a key the class does not use
+        {"material=8", "raised=1", "taup=700"},                      // both
+        {"material=8", "F2=300", "lambda2=30", "d=2.8"},             // d= without D2=
+        {"material=8", "F2=300"},                                    // the loads step: no lambda2
+        {"material=8", "F2=300", "lambda2=30", "class=1", "nur=0"},  // the constraints step
+        {"material=0", "F2=300000", "lambda2=30", "D2=20"},          // no such spring
+        {"material=25", "condition=2", "F2=300", "F1=100", "lambda2=30", "lambda1=10",
+         "fatigue=1000"}};  // no data for the fatigue check
+    for (const auto& keys : designs) {
+        const mecora::spring::SpringBatchResult design = mecora::spring::designSpringFromArguments(keys);
+        EXPECT_FALSE(design.message.empty()) << keys.back();
+        EXPECT_TRUE(isAscii(design.message)) << design.message;
+    }
+    const std::vector<std::vector<std::string>> searches = {
+        {"--sort"},      {"--sort", "price"}, {"--limit", "-1"}, {"--csv", ""},
+        {"material=99"}, {"family=copper"},   {"d=3"},           {"end=9", "F2=300", "lambda2=30"}};
+    for (const auto& arguments : searches) {
+        const mecora::spring::SpringSearchArguments search = mecora::spring::readSearchArguments(arguments);
+        EXPECT_FALSE(search.message.empty()) << arguments.front();
+        EXPECT_TRUE(isAscii(search.message)) << search.message;
+    }
+    // The families by their English words.
+    EXPECT_TRUE(
+        mecora::spring::readSearchArguments({"family=stainless,bronze", "F2=300", "lambda2=30"}).message.empty());
 }
 
 // The window shows the search's headings and names in English; the CSV a script reads keeps
