@@ -492,7 +492,8 @@ std::array<MaterialMark, kMaterialCount> materialMarks(const CSpring& working, c
         }
         MaterialMark& m = marks[static_cast<std::size_t>(row)];
         m.ok = ok;
-        m.text = common::strprintf(ok ? "%s   √" : "%s   ×", kSpringMaterials[static_cast<std::size_t>(row)].name);
+        m.text = common::strprintf(ok ? "%s   √" : "%s   ×",
+                                   materialName(kSpringMaterials[static_cast<std::size_t>(row)].name).c_str());
     }
     return marks;
 }

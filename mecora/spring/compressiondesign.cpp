@@ -11,9 +11,12 @@
 #include "materials.h"
 #include "springreport.h"
 #include "springtables.h"
+#include "springtexts.h"
 
 namespace mecora::spring {
 namespace {
+
+using common::translate;
 
 // Degrees per radian as the step has always shown the helix angle.
 constexpr double kDegrees = 57.295780490442965;
@@ -21,7 +24,7 @@ constexpr double kPi = 3.1415926;
 
 // Where the thirteen dimension lines stand in the parameter list.
 constexpr std::size_t kFirstDimensionLine = 3;
-constexpr const char* kMaterialHeading = "弹簧材料";
+constexpr const char* kMaterialHeading = QT_TRANSLATE_NOOP("mecora::spring", "弹簧材料");
 
 // A band of wire diameters [from, to] and its slider range.
 struct Band {
@@ -42,27 +45,33 @@ constexpr SliderRange k4to6{400, 600, "4", "6"};
 constexpr Band kWireListBands[] = {
     {0.2, 0.4, k7to14}, {0.5, 1, k5to12}, {1.1, 2.2, k5to10}, {2.5, 6, k4to9}, {7, 16, k4to8}};
 
-const MaterialLineFormats kListMaterial = {
-    "       τp = %.2f (MPa)", "       τp = %.1fσb",     "           许用弯曲应力略", "       σBP = %.2f (MPa)",
-    "       σBP = %.2fσb",    "        G = %.1f (GPa)", "        E = %.1f (GPa)",    "       %d～%d",
-    "       ------------",    "       %d～%d"};
+const MaterialLineFormats kListMaterial = {QT_TRANSLATE_NOOP("mecora::spring", "       τp = %.2f (MPa)"),
+                                           QT_TRANSLATE_NOOP("mecora::spring", "       τp = %.1fσb"),
+                                           QT_TRANSLATE_NOOP("mecora::spring", "           许用弯曲应力略"),
+                                           QT_TRANSLATE_NOOP("mecora::spring", "       σBP = %.2f (MPa)"),
+                                           QT_TRANSLATE_NOOP("mecora::spring", "       σBP = %.2fσb"),
+                                           "        G = %.1f (GPa)",
+                                           "        E = %.1f (GPa)",
+                                           QT_TRANSLATE_NOOP("mecora::spring", "       %d～%d"),
+                                           "       ------------",
+                                           QT_TRANSLATE_NOOP("mecora::spring", "       %d～%d")};
 
 std::vector<std::string> dimensionLines(const CSpring& s)
 {
     using common::strprintf;
-    return {strprintf("簧丝直径    d  = %.2f", s.m_d),
-            strprintf("旋绕比        C  = %.2f", s.m_C),
-            strprintf("弹簧中径    D2 = %.2f", s.m_D2),
-            strprintf("弹簧内径    D1 = %.2f", s.m_D1),
-            strprintf("弹簧外径    D  = %.2f", s.m_D),
-            strprintf("工作圈数    n  = %.1f", s.m_n),
-            strprintf("支撑圈数    n2 = %.1f", s.m_n2),
-            strprintf("总圈数        n1 = %.1f", s.m_n + s.m_n2),
-            strprintf("节距            p  = %.2f", s.m_p),
-            strprintf("自由高度    Ho = %.2f", s.m_Ho),
-            strprintf("并紧高度    Hb = %.2f", s.m_Hb),
-            strprintf("钢丝长度    L  = %.2f", s.m_L),
-            strprintf("螺旋升角    νr = %.2f°", s.m_alpha * kDegrees)};
+    return {strprintf(translate("mecora::spring", "簧丝直径    d  = %.2f").c_str(), s.m_d),
+            strprintf(translate("mecora::spring", "旋绕比        C  = %.2f").c_str(), s.m_C),
+            strprintf(translate("mecora::spring", "弹簧中径    D2 = %.2f").c_str(), s.m_D2),
+            strprintf(translate("mecora::spring", "弹簧内径    D1 = %.2f").c_str(), s.m_D1),
+            strprintf(translate("mecora::spring", "弹簧外径    D  = %.2f").c_str(), s.m_D),
+            strprintf(translate("mecora::spring", "工作圈数    n  = %.1f").c_str(), s.m_n),
+            strprintf(translate("mecora::spring", "支撑圈数    n2 = %.1f").c_str(), s.m_n2),
+            strprintf(translate("mecora::spring", "总圈数        n1 = %.1f").c_str(), s.m_n + s.m_n2),
+            strprintf(translate("mecora::spring", "节距            p  = %.2f").c_str(), s.m_p),
+            strprintf(translate("mecora::spring", "自由高度    Ho = %.2f").c_str(), s.m_Ho),
+            strprintf(translate("mecora::spring", "并紧高度    Hb = %.2f").c_str(), s.m_Hb),
+            strprintf(translate("mecora::spring", "钢丝长度    L  = %.2f").c_str(), s.m_L),
+            strprintf(translate("mecora::spring", "螺旋升角    νr = %.2f°").c_str(), s.m_alpha * kDegrees)};
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& lines)
@@ -210,42 +219,49 @@ StepResult wireListRefusal(int row, double d)
 {
     if (!isCarbonWire(row) || d <= wireLimit(row))
         return std::nullopt;
-    const char* text = nullptr;
+    std::string text;
     if (row == kRowCarbonWireI)
-        text = "簧丝直径太大!\n簧丝直径0.32≤d≤6\n    请重选.";
+        text = translate("mecora::spring", "簧丝直径太大!\n簧丝直径0.32≤d≤6\n    请重选.");
     else if (row < kRowSpecialWireA)
-        text = "簧丝直径太大!\n簧丝直径0.32≤d≤8\n    请重选.";
+        text = translate("mecora::spring", "簧丝直径太大!\n簧丝直径0.32≤d≤8\n    请重选.");
     else if (row == kRowSpecialWireA)
-        text = "簧丝直径太大!\n簧丝直径0.2≤d≤1\n    请重选.";
+        text = translate("mecora::spring", "簧丝直径太大!\n簧丝直径0.2≤d≤1\n    请重选.");
     else if (row < kRowImportantWire)
-        text = "簧丝直径太大!\n簧丝直径0.2≤d≤1.5\n    请重选.";
+        text = translate("mecora::spring", "簧丝直径太大!\n簧丝直径0.2≤d≤1.5\n    请重选.");
     else
-        text = "簧丝直径太大!簧丝直径0.32≤d≤6\n    请重选.";
-    return StepMessage{text, "警告"};
+        text = translate("mecora::spring", "簧丝直径太大!簧丝直径0.32≤d≤6\n    请重选.");
+    return StepMessage{text, translate("mecora::spring", "警告")};
 }
 
 StepResult wireLimitRefusal(int row, double d)
 {
     if (!isCarbonWire(row) || d <= wireLimit(row))
         return std::nullopt;
-    return StepMessage{common::strprintf("该材料的簧丝直径不得超过%gmm!", wireLimit(row)), "警告!"};
+    return StepMessage{
+        common::strprintf(translate("mecora::spring", "该材料的簧丝直径不得超过%gmm!").c_str(), wireLimit(row)),
+        translate("mecora::spring", "警告!")};
 }
 
 std::vector<std::string> parameterList(const CSpring& s)
 {
     using common::strprintf;
-    std::vector<std::string> l = {s.m_nKind == CSpring::kExtension ? "拉伸弹簧" : "压缩弹簧", "", "弹簧尺寸  (mm)"};
+    std::vector<std::string> l = {s.m_nKind == CSpring::kExtension ? translate("mecora::spring", "拉伸弹簧")
+                                                                   : translate("mecora::spring", "压缩弹簧"),
+                                  "", translate("mecora::spring", "弹簧尺寸  (mm)")};
     append(l, dimensionLines(s));
-    append(l, {"", "设计参数", strprintf("最大工作载荷     F2=%.2f (N)", s.m_F2),
-               strprintf("相应变形量       λ2=%.2f (mm)", s.m_lambda2)});
+    append(l, {"", translate("mecora::spring", "设计参数"),
+               strprintf(translate("mecora::spring", "最大工作载荷     F2=%.2f (N)").c_str(), s.m_F2),
+               strprintf(translate("mecora::spring", "相应变形量       λ2=%.2f (mm)").c_str(), s.m_lambda2)});
     if (s.m_F1 != 0)
-        append(l, {strprintf("最小工作载荷     F1=%.2f (N)", s.m_F1),
-                   strprintf("相应变形量       λ1=%.2f (mm)", s.m_lambda1)});
-    static const char* const kClasses[3] = {"Ⅰ类弹簧", "Ⅱ类弹簧", "Ⅲ类弹簧"};
+        append(l, {strprintf(translate("mecora::spring", "最小工作载荷     F1=%.2f (N)").c_str(), s.m_F1),
+                   strprintf(translate("mecora::spring", "相应变形量       λ1=%.2f (mm)").c_str(), s.m_lambda1)});
+    static const char* const kClasses[3] = {QT_TRANSLATE_NOOP("mecora::spring", "Ⅰ类弹簧"),
+                                            QT_TRANSLATE_NOOP("mecora::spring", "Ⅱ类弹簧"),
+                                            QT_TRANSLATE_NOOP("mecora::spring", "Ⅲ类弹簧")};
     l.push_back(" ");
     if (s.m_nClass >= 1 && s.m_nClass <= 3)
-        l.push_back(kClasses[s.m_nClass - 1]);
-    append(l, {" ", kMaterialHeading});
+        l.push_back(translate("mecora::spring", kClasses[s.m_nClass - 1]));
+    append(l, {" ", translate("mecora::spring", kMaterialHeading)});
     append(l, materialLines(s, kListMaterial));
     return l;
 }
@@ -314,35 +330,54 @@ SpringWarnings warningList(const CSpring& s, const SpringWizardState& limits)
         l.push_back("");
     };
     using enum SpringWarning;
-    warn(D,
-         {"警告1：外径太大", strprintf("外径D=%.2fmm", s.m_D), strprintf("应小于%.2fmm", limits.dMaxD), "请减小d或C."});
-    warn(D1, {"警告2：内径太小", strprintf("内径D1=%.2fmm", s.m_D1), strprintf("应大于%.2fmm", limits.dMinD1),
-              "请增大d或C."});
-    warn(HoMin, {"警告3：自由高度太小", strprintf("Ho=%.2fmm", s.m_Ho), strprintf("应大于%.2fmm", limits.dMinHo),
-                 "请增大d或减小C."});
-    warn(HoMax, {"警告4：自由高度太大", strprintf("Ho=%.2fmm", s.m_Ho), strprintf("应小于%.2fmm", limits.dMaxHo),
-                 "请减小d或增大C."});
-    warn(Fatigue, {"警告5：疲劳强度安全系数太小", strprintf("S=%.2f", s.m_SFatigue), strprintf("应大于%.2f", s.m_Sp),
-                   "请增大簧丝直径d或减小C,", "或减小工作载荷."});
-    warn(Static, {"警告6：静强度安全系数太小", strprintf("S=%.2f, 应大于%.2f", s.m_SStatic, s.m_Sp),
-                  "请增大簧丝直径d或减小C,", "或减小工作载荷."});
-    warn(Resonance, {"警告7：共振验算不合格", s.m_nUse == CSpring::kUseDamping
-                                                  ? strprintf("νn=%.2f, 应小于%.2f*0.5", s.m_nuN, s.m_nuR)
-                                                  : strprintf("νn=%.2f, 应大于%.2f*10", s.m_nuN, s.m_nuR)});
-    warn(HookBending,
-         {"警告8：钓钩弯曲应力太大", strprintf("σB=%.2f(MPa), 应小于%.2f(MPa)", s.m_sigmaHook, 1.25 * s.m_tauPM),
-          "请增大簧丝直径d或减小工作载荷."});
-    warn(HookShear, {"警告9：钓钩切应力太大", strprintf("τ=%.2f(MPa), 应小于%.2f(MPa)", s.m_tauHook, s.m_tauPM),
-                     "请增大簧丝直径d或减小工作载荷."});
-    warn(Buckling, {"警告8：弹簧高迳比太大,", "             稳定性验算不合格", "请重新选取参数，", "或设置导杆或导套"});
+    warn(D, {translate("mecora::spring", "警告1：外径太大"),
+             strprintf(translate("mecora::spring", "外径D=%.2fmm").c_str(), s.m_D),
+             strprintf(translate("mecora::spring", "应小于%.2fmm").c_str(), limits.dMaxD),
+             translate("mecora::spring", "请减小d或C.")});
+    warn(D1, {translate("mecora::spring", "警告2：内径太小"),
+              strprintf(translate("mecora::spring", "内径D1=%.2fmm").c_str(), s.m_D1),
+              strprintf(translate("mecora::spring", "应大于%.2fmm").c_str(), limits.dMinD1),
+              translate("mecora::spring", "请增大d或C.")});
+    warn(HoMin, {translate("mecora::spring", "警告3：自由高度太小"), strprintf("Ho=%.2fmm", s.m_Ho),
+                 strprintf(translate("mecora::spring", "应大于%.2fmm").c_str(), limits.dMinHo),
+                 translate("mecora::spring", "请增大d或减小C.")});
+    warn(HoMax, {translate("mecora::spring", "警告4：自由高度太大"), strprintf("Ho=%.2fmm", s.m_Ho),
+                 strprintf(translate("mecora::spring", "应小于%.2fmm").c_str(), limits.dMaxHo),
+                 translate("mecora::spring", "请减小d或增大C.")});
+    warn(Fatigue,
+         {translate("mecora::spring", "警告5：疲劳强度安全系数太小"), strprintf("S=%.2f", s.m_SFatigue),
+          strprintf(translate("mecora::spring", "应大于%.2f").c_str(), s.m_Sp),
+          translate("mecora::spring", "请增大簧丝直径d或减小C,"), translate("mecora::spring", "或减小工作载荷.")});
+    warn(Static,
+         {translate("mecora::spring", "警告6：静强度安全系数太小"),
+          strprintf(translate("mecora::spring", "S=%.2f, 应大于%.2f").c_str(), s.m_SStatic, s.m_Sp),
+          translate("mecora::spring", "请增大簧丝直径d或减小C,"), translate("mecora::spring", "或减小工作载荷.")});
+    warn(Resonance, {translate("mecora::spring", "警告7：共振验算不合格"),
+                     s.m_nUse == CSpring::kUseDamping
+                         ? strprintf(translate("mecora::spring", "νn=%.2f, 应小于%.2f*0.5").c_str(), s.m_nuN, s.m_nuR)
+                         : strprintf(translate("mecora::spring", "νn=%.2f, 应大于%.2f*10").c_str(), s.m_nuN, s.m_nuR)});
+    warn(HookBending, {translate("mecora::spring", "警告8：钓钩弯曲应力太大"),
+                       strprintf(translate("mecora::spring", "σB=%.2f(MPa), 应小于%.2f(MPa)").c_str(), s.m_sigmaHook,
+                                 1.25 * s.m_tauPM),
+                       translate("mecora::spring", "请增大簧丝直径d或减小工作载荷.")});
+    warn(HookShear,
+         {translate("mecora::spring", "警告9：钓钩切应力太大"),
+          strprintf(translate("mecora::spring", "τ=%.2f(MPa), 应小于%.2f(MPa)").c_str(), s.m_tauHook, s.m_tauPM),
+          translate("mecora::spring", "请增大簧丝直径d或减小工作载荷.")});
+    warn(Buckling, {translate("mecora::spring", "警告8：弹簧高迳比太大,"),
+                    translate("mecora::spring", "             稳定性验算不合格"),
+                    translate("mecora::spring", "请重新选取参数，"), translate("mecora::spring", "或设置导杆或导套")});
     if (has(WireStrength))
-        append(l, {"警告：簧丝直径可能不够!", strprintf("现在簧丝直径d=%.2fmm", s.m_d),
-                   strprintf("满足强度要求的d=%.2fmm", s.m_dCalc), " "});
+        append(l, {translate("mecora::spring", "警告：簧丝直径可能不够!"),
+                   strprintf(translate("mecora::spring", "现在簧丝直径d=%.2fmm").c_str(), s.m_d),
+                   strprintf(translate("mecora::spring", "满足强度要求的d=%.2fmm").c_str(), s.m_dCalc), " "});
     return w;
 }
 
-const std::array<const char*, 5> kEndTypes = {"两端圈并紧磨平 YⅠ", "两端圈并紧磨平 YⅡ", "两端圈并紧不磨 YⅡ",
-                                              "两端圈并紧不磨 YⅢ", "两端圈不并紧   YⅣ"};
+const std::array<const char*, 5> kEndTypes = {
+    QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧磨平 YⅠ"), QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧磨平 YⅡ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧不磨 YⅡ"), QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧不磨 YⅢ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "两端圈不并紧   YⅣ")};
 
 double inactiveCoils(int position)
 {

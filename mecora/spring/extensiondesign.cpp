@@ -6,27 +6,35 @@
 #include <utility>
 
 #include "common/strformat.h"
+#include "springtexts.h"
 
 namespace mecora::spring {
 
+using common::translate;
+
 const std::array<const char*, 8> kHookTypes = {
-    "半圆钓钩       LⅠ", "圆钓钩         LⅡ", "圆钩环压中心   LⅢ", "偏心圆钩环     LⅣ",
-    "长臂半圆钩环   LⅤ", "长臂小圆钩环   LⅥ", "可调式拉簧     LⅦ", "两端有可转钩环 LⅧ",
+    QT_TRANSLATE_NOOP("mecora::spring", "半圆钓钩       LⅠ"), QT_TRANSLATE_NOOP("mecora::spring", "圆钓钩         LⅡ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "圆钩环压中心   LⅢ"), QT_TRANSLATE_NOOP("mecora::spring", "偏心圆钩环     LⅣ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "长臂半圆钩环   LⅤ"), QT_TRANSLATE_NOOP("mecora::spring", "长臂小圆钩环   LⅥ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "可调式拉簧     LⅦ"), QT_TRANSLATE_NOOP("mecora::spring", "两端有可转钩环 LⅧ"),
 };
 
 std::string freeLengthLine(const CSpring& s)
 {
-    return common::strprintf(
-        s.m_nEndType <= 2 ? "自由高度    Ho = %.2f (mm)" : "自由高度    Ho = %.2f (mm) + 两端钩环高度", s.m_Ho);
+    return common::strprintf((s.m_nEndType <= 2
+                                  ? translate("mecora::spring", "自由高度    Ho = %.2f (mm)")
+                                  : translate("mecora::spring", "自由高度    Ho = %.2f (mm) + 两端钩环高度"))
+                                 .c_str(),
+                             s.m_Ho);
 }
 
 namespace {
 
 constexpr double kDegrees = 57.295780490442965;
 constexpr std::size_t kFirstDimensionLine = 3;
-constexpr const char* kLambda2Line = "相应变形量       λ2=%.2f (mm)";
-constexpr const char* kLambda1Line = "相应变形量       λ1=%.2f (mm)";
-constexpr const char* kTensionLine = "初拉力           F0=%.2f (N)";
+constexpr const char* kLambda2Line = QT_TRANSLATE_NOOP("mecora::spring", "相应变形量       λ2=%.2f (mm)");
+constexpr const char* kLambda1Line = QT_TRANSLATE_NOOP("mecora::spring", "相应变形量       λ1=%.2f (mm)");
+constexpr const char* kTensionLine = QT_TRANSLATE_NOOP("mecora::spring", "初拉力           F0=%.2f (N)");
 
 // Where a line written from `format` stands in the list: the line that begins as the format
 // does up to its number.
@@ -44,35 +52,38 @@ std::vector<std::string>::iterator lineOf(std::vector<std::string>& lines, const
 std::vector<std::string> extensionParameterList(const CSpring& s)
 {
     using common::strprintf;
-    std::vector<std::string> l = {"拉伸弹簧",
-                                  "",
-                                  "弹簧尺寸  (mm)",
-                                  strprintf("簧丝直径    d  = %.2f", s.m_d),
-                                  strprintf("旋绕比        C  = %.2f", s.m_C),
-                                  strprintf("弹簧中径    D2 = %.2f", s.m_D2),
-                                  strprintf("弹簧内径    D1 = %.2f", s.m_D1),
-                                  strprintf("弹簧外径    D  = %.2f", s.m_D),
-                                  strprintf("工作圈数    n  = %.1f", s.m_n),
-                                  strprintf("节距            p  = %.2f", s.m_p),
-                                  strprintf("自由高度    Ho = %.2f", s.m_Ho),
-                                  strprintf("钢丝长度    L  = %.2f", s.m_L),
-                                  strprintf("螺旋升角    νr = %.2f°", s.m_alpha * kDegrees),
-                                  "",
-                                  "设计参数",
-                                  strprintf("最大工作载荷     F2=%.2f (N)", s.m_F2)};
+    std::vector<std::string> l = {
+        translate("mecora::spring", "拉伸弹簧"),
+        "",
+        translate("mecora::spring", "弹簧尺寸  (mm)"),
+        strprintf(translate("mecora::spring", "簧丝直径    d  = %.2f").c_str(), s.m_d),
+        strprintf(translate("mecora::spring", "旋绕比        C  = %.2f").c_str(), s.m_C),
+        strprintf(translate("mecora::spring", "弹簧中径    D2 = %.2f").c_str(), s.m_D2),
+        strprintf(translate("mecora::spring", "弹簧内径    D1 = %.2f").c_str(), s.m_D1),
+        strprintf(translate("mecora::spring", "弹簧外径    D  = %.2f").c_str(), s.m_D),
+        strprintf(translate("mecora::spring", "工作圈数    n  = %.1f").c_str(), s.m_n),
+        strprintf(translate("mecora::spring", "节距            p  = %.2f").c_str(), s.m_p),
+        strprintf(translate("mecora::spring", "自由高度    Ho = %.2f").c_str(), s.m_Ho),
+        strprintf(translate("mecora::spring", "钢丝长度    L  = %.2f").c_str(), s.m_L),
+        strprintf(translate("mecora::spring", "螺旋升角    νr = %.2f°").c_str(), s.m_alpha * kDegrees),
+        "",
+        translate("mecora::spring", "设计参数"),
+        strprintf(translate("mecora::spring", "最大工作载荷     F2=%.2f (N)").c_str(), s.m_F2)};
     if (s.m_lambda2 != 0)
-        l.push_back(strprintf(kLambda2Line, s.m_lambda2));
+        l.push_back(strprintf(translate("mecora::spring", kLambda2Line).c_str(), s.m_lambda2));
     if (s.m_F1 != 0)
-        l.push_back(strprintf("最小工作载荷     F1=%.2f (N)", s.m_F1));
+        l.push_back(strprintf(translate("mecora::spring", "最小工作载荷     F1=%.2f (N)").c_str(), s.m_F1));
     if (s.m_lambda1 != 0)
-        l.push_back(strprintf(kLambda1Line, s.m_lambda1));
+        l.push_back(strprintf(translate("mecora::spring", kLambda1Line).c_str(), s.m_lambda1));
     if (s.m_Fo != 0)
-        l.push_back(strprintf(kTensionLine, s.m_Fo));
-    static const char* const kClasses[3] = {"Ⅰ类弹簧", "Ⅱ类弹簧", "Ⅲ类弹簧"};
+        l.push_back(strprintf(translate("mecora::spring", kTensionLine).c_str(), s.m_Fo));
+    static const char* const kClasses[3] = {QT_TRANSLATE_NOOP("mecora::spring", "Ⅰ类弹簧"),
+                                            QT_TRANSLATE_NOOP("mecora::spring", "Ⅱ类弹簧"),
+                                            QT_TRANSLATE_NOOP("mecora::spring", "Ⅲ类弹簧")};
     l.push_back(" ");
     if (s.m_nClass >= 1 && s.m_nClass <= 3)
-        l.push_back(kClasses[s.m_nClass - 1]);
-    l.insert(l.end(), {" ", "弹簧材料"});
+        l.push_back(translate("mecora::spring", kClasses[s.m_nClass - 1]));
+    l.insert(l.end(), {" ", translate("mecora::spring", "弹簧材料")});
     // The coils of an extension spring are allowed four fifths of the material's stresses.
     CSpring allowed = s;
     allowed.m_tauP *= 0.8;
@@ -85,16 +96,17 @@ std::vector<std::string> extensionParameterList(const CSpring& s)
 void refreshExtensionParameters(std::vector<std::string>& lines, const CSpring& s)
 {
     using common::strprintf;
-    const std::string dims[] = {strprintf("簧丝直径    d  = %.2f (mm)", s.m_d),
-                                strprintf("旋绕比        C  = %.2f", s.m_C),
-                                strprintf("弹簧中径    D2 = %.2f (mm)", s.m_D2),
-                                strprintf("弹簧内径    D1 = %.2f (mm)", s.m_D1),
-                                strprintf("弹簧外径    D  = %.2f (mm)", s.m_D),
-                                strprintf("工作圈数    n  = %.1f", s.m_n),
-                                strprintf("节距            p  = %.2f (mm)", s.m_p),
-                                freeLengthLine(s),
-                                strprintf("钢丝长度    L  = %.2f (mm) + 钩环部分的长度", s.m_L),
-                                strprintf("螺旋升角    νr = %.2f°", s.m_alpha * kDegrees)};
+    const std::string dims[] = {
+        strprintf(translate("mecora::spring", "簧丝直径    d  = %.2f (mm)").c_str(), s.m_d),
+        strprintf(translate("mecora::spring", "旋绕比        C  = %.2f").c_str(), s.m_C),
+        strprintf(translate("mecora::spring", "弹簧中径    D2 = %.2f (mm)").c_str(), s.m_D2),
+        strprintf(translate("mecora::spring", "弹簧内径    D1 = %.2f (mm)").c_str(), s.m_D1),
+        strprintf(translate("mecora::spring", "弹簧外径    D  = %.2f (mm)").c_str(), s.m_D),
+        strprintf(translate("mecora::spring", "工作圈数    n  = %.1f").c_str(), s.m_n),
+        strprintf(translate("mecora::spring", "节距            p  = %.2f (mm)").c_str(), s.m_p),
+        freeLengthLine(s),
+        strprintf(translate("mecora::spring", "钢丝长度    L  = %.2f (mm) + 钩环部分的长度").c_str(), s.m_L),
+        strprintf(translate("mecora::spring", "螺旋升角    νr = %.2f°").c_str(), s.m_alpha * kDegrees)};
     if (lines.size() < kFirstDimensionLine + std::size(dims))
         lines = extensionParameterList(s);
     std::copy(std::begin(dims), std::end(dims), lines.begin() + kFirstDimensionLine);
@@ -103,9 +115,10 @@ void refreshExtensionParameters(std::vector<std::string>& lines, const CSpring& 
     const std::pair<const char*, double> rewritten[] = {
         {kLambda2Line, s.m_lambda2}, {kLambda1Line, s.m_F1 != 0 ? s.m_lambda1 : 0}, {kTensionLine, s.m_Fo}};
     for (const auto& [format, value] : rewritten) {
-        const auto at = lineOf(lines, format);
+        const std::string shown = translate("mecora::spring", format);
+        const auto at = lineOf(lines, shown.c_str());
         if (value != 0 && at != lines.end())
-            *at = strprintf(format, value);
+            *at = strprintf(shown.c_str(), value);
     }
 }
 
@@ -122,16 +135,22 @@ bool initialStressInBand(double C, double tauO)
 
 std::string stressReadout(double tauO) { return common::strprintf("★  τ0=%.2f ( MPa )", tauO); }
 
-std::string tensionReadout(double Fo) { return common::strprintf("★  初拉力F0=%.2f ( N )", Fo); }
+std::string tensionReadout(double Fo)
+{
+    return common::strprintf(translate("mecora::spring", "★  初拉力F0=%.2f ( N )").c_str(), Fo);
+}
 
 namespace {
 
-std::vector<std::string> tensionWarning(const char* advice)
+std::vector<std::string> tensionWarning(const std::string& advice)
 {
-    return {"警告：初拉力太大, 已超过工作荷载!", advice, ""};
+    return {translate("mecora::spring", "警告：初拉力太大, 已超过工作荷载!"), advice, ""};
 }
 
-std::vector<std::string> bandWarning() { return {"警告：τ0超出选择范围!", "请改变τ0.", ""}; }
+std::vector<std::string> bandWarning()
+{
+    return {translate("mecora::spring", "警告：τ0超出选择范围!"), translate("mecora::spring", "请改变τ0."), ""};
+}
 
 // The read-outs and the chart's lines for the record as it is now.
 void showRecord(const CSpring& s, ExtensionDesignState& st)
@@ -184,7 +203,7 @@ ExtensionChange changeIndex(CSpring& s, ExtensionDesignState& st, double C, bool
         return change;
     };
     if (initialTensionTooLarge(s, candidateTension(s, st, s.m_d, C)))
-        return refuse(tensionWarning("请增大C或减小τ0."));
+        return refuse(tensionWarning(translate("mecora::spring", "请增大C或减小τ0.")));
     st.finishEnabled = true;
     const double tau = followingStress(s, st, s.m_d, C);
     if (s.m_Fo != 0 && !initialStressInBand(C, tau))
@@ -284,11 +303,13 @@ ExtensionChange chooseWireDiameter(CSpring& s, ExtensionDesignState& st, double 
         return change;
     const double Fo = candidateTension(s, st, d, s.m_C);
     if (!(Fo <= s.m_F2)) {
-        change.refusal = StepMessage{"簧丝直径太大!\n该弹簧初拉力已超过F2\n    请重选.", ""};
+        change.refusal =
+            StepMessage{translate("mecora::spring", "簧丝直径太大!\n该弹簧初拉力已超过F2\n    请重选."), ""};
         return change;
     }
     if (s.m_F1 != 0 && Fo > s.m_F1) {
-        change.refusal = StepMessage{"簧丝直径太大!\n该弹簧初拉力已超过F1\n    请重选.", ""};
+        change.refusal =
+            StepMessage{translate("mecora::spring", "簧丝直径太大!\n该弹簧初拉力已超过F1\n    请重选."), ""};
         return change;
     }
     CSpring trial = s;
@@ -341,7 +362,7 @@ ExtensionChange chartStressChanged(CSpring& s, ExtensionDesignState& st, double 
         return change;
     const double Fo = initialTensionFromStress(s.m_d, s.m_C, tauO);
     if (initialTensionTooLarge(s, Fo)) {
-        change.appended = tensionWarning("请减小τ0.");
+        change.appended = tensionWarning(translate("mecora::spring", "请减小τ0."));
         st.finishEnabled = false;
         // The line goes back to the τo the spring keeps.
         st.chart.tauO = s.m_tauO;
@@ -373,7 +394,7 @@ ExtensionChange followRoundedIndex(CSpring& s, ExtensionDesignState& st)
     // The record took the new index; a tension or τo it leaves outside the tests is reported
     // as the slider would, and holds "完  成" back.
     if (s.m_Fo != 0 && initialTensionTooLarge(s, s.m_Fo))
-        change.appended = tensionWarning("请增大C或减小τ0.");
+        change.appended = tensionWarning(translate("mecora::spring", "请增大C或减小τ0."));
     else if (s.m_Fo != 0 && !initialStressInBand(s.m_C, s.m_tauO))
         change.appended = bandWarning();
     st.finishEnabled = change.appended.empty();

@@ -38,10 +38,13 @@ MaterialLines materialLines(int row, const MaterialNoteTexts& notes)
     lines.hardnessKnown = m.hardnessMax != 0;
     if (lines.hardnessKnown) {
         lines.hardnessUnit = common::strprintf("( %s )", m.hardnessUnit);
-        lines.hardness = common::strprintf("%d～%d", m.hardnessMin, m.hardnessMax);
+        lines.hardness = common::strprintf(springText(QT_TRANSLATE_NOOP("mecora::spring", "%d～%d")).c_str(),
+                                           m.hardnessMin, m.hardnessMax);
     }
-    lines.temperature = m.tempMin == m.tempMax ? common::strprintf("  %d", m.tempMin)
-                                               : common::strprintf("%d～%d", m.tempMin, m.tempMax);
+    lines.temperature = m.tempMin == m.tempMax
+                            ? common::strprintf("  %d", m.tempMin)
+                            : common::strprintf(springText(QT_TRANSLATE_NOOP("mecora::spring", "%d～%d")).c_str(),
+                                                m.tempMin, m.tempMax);
     // A text number outside the table shows no features rather than someone else's.
     if (m.text >= 1 && m.text <= static_cast<int>(notes.size()))
         std::ranges::copy(notes[static_cast<std::size_t>(m.text - 1)], lines.features.begin());

@@ -10,6 +10,7 @@
 
 #include "materials.h"
 #include "spring.h"
+#include "springtexts.h"
 
 namespace mecora::spring {
 
@@ -42,8 +43,11 @@ struct MaterialLines {
 MaterialLines materialLines(int row, const MaterialNoteTexts& notes = kMaterialNotes);
 
 // The drop-down lists of the dialog, in their order.
-inline constexpr std::array<const char*, 3> kGradeItems = {"1级精度", "2级精度", "3级精度"};
-inline constexpr std::array<const char*, 2> kUseItems = {"减振弹簧", "气门弹簧"};
+inline constexpr std::array<const char*, 3> kGradeItems = {QT_TRANSLATE_NOOP("mecora::spring", "1级精度"),
+                                                           QT_TRANSLATE_NOOP("mecora::spring", "2级精度"),
+                                                           QT_TRANSLATE_NOOP("mecora::spring", "3级精度")};
+inline constexpr std::array<const char*, 2> kUseItems = {QT_TRANSLATE_NOOP("mecora::spring", "减振弹簧"),
+                                                         QT_TRANSLATE_NOOP("mecora::spring", "气门弹簧")};
 
 // The choices besides the material, as the radios and lists give them. The defaults are
 // those the dialog opens with: compression, right-hand, cold coiled, "3级精度", "减振弹簧".

@@ -1,19 +1,20 @@
 #include "materials.h"
 
 #include "spring.h"
+#include "springtexts.h"
 
 namespace mecora::spring {
 
 // clang-format off
 const std::array<SpringMaterial, kMaterialCount> kSpringMaterials = {{
-    {"碳素弹簧钢丝Ⅰ组",       {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
-    {"碳素弹簧钢丝Ⅱ组",       {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
-    {"碳素弹簧钢丝Ⅱa组",      {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
-    {"碳素弹簧钢丝Ⅲ组",       {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
-    {"特殊用途弹簧钢丝甲组",  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
-    {"特殊用途弹簧钢丝乙组",  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
-    {"特殊用途弹簧钢丝丙组",  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
-    {"重要用途弹簧钢丝65Mn",  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "碳素弹簧钢丝Ⅰ组"),       {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "碳素弹簧钢丝Ⅱ组"),       {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "碳素弹簧钢丝Ⅱa组"),      {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "碳素弹簧钢丝Ⅲ组"),       {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "特殊用途弹簧钢丝甲组"),  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "特殊用途弹簧钢丝乙组"),  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "特殊用途弹簧钢丝丙组"),  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "重要用途弹簧钢丝65Mn"),  {0.3, 0.4, 0.5}, {0.5, 0.625}, 78.5, 196, "HRC", 0, 0, -40, 120, 1},
     {"60Si2Mn",     {471, 628, 785}, {785, 981},   78.5, 196,   "HRC", 45, 50, -40, 200, 2},
     {"60Si2MnA",    {471, 628, 785}, {785, 981},   78.5, 196,   "HRC", 45, 50, -40, 200, 2},
     {"60Si2CrA",    {471, 628, 785}, {785, 981},   78.5, 196,   "HRC", 47, 52, -40, 250, 3},
@@ -50,34 +51,34 @@ const std::array<SpringMaterial, kMaterialCount> kSpringMaterials = {{
 }};
 
 const std::array<MaterialFamily, 4> kMaterialFamilies = {{
-    {"钢丝", kRowCarbonWireI, kRow30W4Cr2VA},
-    {"不锈钢丝", kRowFirstStainless, kRowLastStainless},
-    {"青铜丝", kRowQSi3_1, kRowQBe2},
-    {"轧材", kRowFirstRolled, kMaterialCount - 1},
+    {QT_TRANSLATE_NOOP("mecora::spring", "钢丝"), kRowCarbonWireI, kRow30W4Cr2VA},
+    {QT_TRANSLATE_NOOP("mecora::spring", "不锈钢丝"), kRowFirstStainless, kRowLastStainless},
+    {QT_TRANSLATE_NOOP("mecora::spring", "青铜丝"), kRowQSi3_1, kRowQBe2},
+    {QT_TRANSLATE_NOOP("mecora::spring", "轧材"), kRowFirstRolled, kMaterialCount - 1},
 }};
 
 const std::array<MaterialNote, 21> kMaterialNotes = {{
-    {"强度高", "性能好", "适合于做小弹簧", "", ""},
-    {"弹性好", "回火稳定性好", "易脱碳", "用于受高载荷的弹簧", ""},
-    {"有较好的弹性,", "淬透性和回火稳定性", "", "", ""},
-    {"强度高", "易脱碳", "有较好的弹性", "和回火稳定性", ""},
-    {"强度高", "耐高温", "弹性好", "", ""},
-    {"有高的疲劳性能", "淬透性和回火稳定性好", "", "", ""},
-    {"高温时强度高", "淬透性好", "", "", ""},
-    {"耐腐蚀", "耐高温", "适合于做小弹簧", "", ""},
-    {"耐腐蚀", "耐高温", "适合于做较大弹簧", "", ""},
-    {"耐腐蚀", "加工性能好", "", "", ""},
-    {"耐腐蚀", "弱磁性", "高弹性", "", ""},
-    {"耐腐蚀", "加工性能好", "恒弹性", "", ""},
-    {"耐腐蚀", "高强度", "无磁", "低后效", "高弹性"},
-    {"耐腐蚀", "防磁好", "", "", ""},
-    {"耐腐蚀", "无磁性", "导电性和弹性好", "", ""},
-    {"弹性和回火稳定性", "均较高, 易脱碳, ", "用于车辆上的板簧", "和螺旋弹簧", ""},
-    {"有较好的弹性,", "淬透性和", "回火稳定性", "", ""},
-    {"弹性高", "易脱碳", "有较好的弹性", "和回火稳定性", ""},
-    {"强度高", "耐高温", "弹性好", "", ""},
-    {"有高的疲劳性能", "弹性, 淬透性", "和回火稳定性好", "", ""},
-    {"有高的疲劳性能,", "淬透性和回火稳定性好", "高温时强度高", "淬透性好", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "强度高"), QT_TRANSLATE_NOOP("mecora::spring", "性能好"), QT_TRANSLATE_NOOP("mecora::spring", "适合于做小弹簧"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "弹性好"), QT_TRANSLATE_NOOP("mecora::spring", "回火稳定性好"), QT_TRANSLATE_NOOP("mecora::spring", "易脱碳"), QT_TRANSLATE_NOOP("mecora::spring", "用于受高载荷的弹簧"), ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "有较好的弹性,"), QT_TRANSLATE_NOOP("mecora::spring", "淬透性和回火稳定性"), "", "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "强度高"), QT_TRANSLATE_NOOP("mecora::spring", "易脱碳"), QT_TRANSLATE_NOOP("mecora::spring", "有较好的弹性"), QT_TRANSLATE_NOOP("mecora::spring", "和回火稳定性"), ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "强度高"), QT_TRANSLATE_NOOP("mecora::spring", "耐高温"), QT_TRANSLATE_NOOP("mecora::spring", "弹性好"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "有高的疲劳性能"), QT_TRANSLATE_NOOP("mecora::spring", "淬透性和回火稳定性好"), "", "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "高温时强度高"), QT_TRANSLATE_NOOP("mecora::spring", "淬透性好"), "", "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "耐高温"), QT_TRANSLATE_NOOP("mecora::spring", "适合于做小弹簧"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "耐高温"), QT_TRANSLATE_NOOP("mecora::spring", "适合于做较大弹簧"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "加工性能好"), "", "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "弱磁性"), QT_TRANSLATE_NOOP("mecora::spring", "高弹性"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "加工性能好"), QT_TRANSLATE_NOOP("mecora::spring", "恒弹性"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "高强度"), QT_TRANSLATE_NOOP("mecora::spring", "无磁"), QT_TRANSLATE_NOOP("mecora::spring", "低后效"), QT_TRANSLATE_NOOP("mecora::spring", "高弹性")},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "防磁好"), "", "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "耐腐蚀"), QT_TRANSLATE_NOOP("mecora::spring", "无磁性"), QT_TRANSLATE_NOOP("mecora::spring", "导电性和弹性好"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "弹性和回火稳定性"), QT_TRANSLATE_NOOP("mecora::spring", "均较高, 易脱碳, "), QT_TRANSLATE_NOOP("mecora::spring", "用于车辆上的板簧"), QT_TRANSLATE_NOOP("mecora::spring", "和螺旋弹簧"), ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "有较好的弹性,"), QT_TRANSLATE_NOOP("mecora::spring", "淬透性和"), QT_TRANSLATE_NOOP("mecora::spring", "回火稳定性"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "弹性高"), QT_TRANSLATE_NOOP("mecora::spring", "易脱碳"), QT_TRANSLATE_NOOP("mecora::spring", "有较好的弹性"), QT_TRANSLATE_NOOP("mecora::spring", "和回火稳定性"), ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "强度高"), QT_TRANSLATE_NOOP("mecora::spring", "耐高温"), QT_TRANSLATE_NOOP("mecora::spring", "弹性好"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "有高的疲劳性能"), QT_TRANSLATE_NOOP("mecora::spring", "弹性, 淬透性"), QT_TRANSLATE_NOOP("mecora::spring", "和回火稳定性好"), "", ""},
+    {QT_TRANSLATE_NOOP("mecora::spring", "有高的疲劳性能,"), QT_TRANSLATE_NOOP("mecora::spring", "淬透性和回火稳定性好"), QT_TRANSLATE_NOOP("mecora::spring", "高温时强度高"), QT_TRANSLATE_NOOP("mecora::spring", "淬透性好"), ""},
 }};
 // clang-format on
 
@@ -88,6 +89,15 @@ int materialRow(const std::string& name)
             return row;
     return -1;
 }
+
+// An empty text (a feature text's unused line) stays empty: Qt's lookup of "" could find
+// the translation file's header instead.
+std::string materialName(const std::string& name)
+{
+    return name.empty() ? std::string() : common::translate("mecora::spring", name.c_str());
+}
+
+std::string materialText(const char* text) { return *text ? common::translate("mecora::spring", text) : std::string(); }
 
 void applyMaterial(CSpring& spring, int row)
 {

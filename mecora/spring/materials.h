@@ -79,6 +79,14 @@ extern const std::array<MaterialNote, 21> kMaterialNotes;
 // Row of a catalogue name (exact byte comparison), or -1 for a family or unknown label.
 int materialRow(const std::string& name);
 
+// A catalogue name as the program's language shows it. The record keeps the catalogue's own
+// (Chinese) name whatever the language, so that documents stay the same; only the display
+// and the report translate it.
+std::string materialName(const std::string& name);
+
+// A family name or a line of a feature text, in the program's language.
+std::string materialText(const char* text);
+
 // Gives a record the catalogue values of a row, as the material choice does: name, G, E,
 // hardness, temperatures, feature text and row number.
 void applyMaterial(CSpring& spring, int row);

@@ -9,20 +9,23 @@
 #include "materials.h"
 #include "mecora/base/batchargs.h"
 #include "springsearchbatch.h"
+#include "springtexts.h"
 
 namespace mecora::spring {
 
 std::string springBatchKeys()
 {
-    return std::string("  弹簧设计的键 (未给出的键取对话框的缺省值):\n"
-                       "      material=0..40 (材料表行号, 必需)  kind=compression|extension  hand=right|left\n"
-                       "      coiling=cold|hot  grade=1|2|3 (缺省3)  use=damping|valve\n"
-                       "      condition=0..4 (设计条件分类)  class=1|2|3 (缺省3)  temp=0..3\n"
-                       "      F2= lambda2= F1= lambda1= stroke= (N, mm)  raised=1 或 taup=MPa (强压或喷丸处理后的τp)\n"
-                       "      D2= Dmax= D1min= Homin= Homax= (mm, 未给出即无约束条件)\n"
-                       "      fatigue=N (疲劳强度验算, 变载荷作用次数)  tau0=MPa  Sp=  static=1  group=A|B|C\n"
-                       "      nur=HZ W=N (Ⅰ类弹簧共振验算)  hook=1 (拉伸弹簧钓钩强度验算)\n"
-                       "      d=mm (与 D2= 一起: 设计弹簧选型列出的该方案)  end=0..4|0..7 (端部结构或钩环型式)\n") +
+    return common::translate(
+               "mecora::spring",
+               "  弹簧设计的键 (未给出的键取对话框的缺省值):\n"
+               "      material=0..40 (材料表行号, 必需)  kind=compression|extension  hand=right|left\n"
+               "      coiling=cold|hot  grade=1|2|3 (缺省3)  use=damping|valve\n"
+               "      condition=0..4 (设计条件分类)  class=1|2|3 (缺省3)  temp=0..3\n"
+               "      F2= lambda2= F1= lambda1= stroke= (N, mm)  raised=1 或 taup=MPa (强压或喷丸处理后的τp)\n"
+               "      D2= Dmax= D1min= Homin= Homax= (mm, 未给出即无约束条件)\n"
+               "      fatigue=N (疲劳强度验算, 变载荷作用次数)  tau0=MPa  Sp=  static=1  group=A|B|C\n"
+               "      nur=HZ W=N (Ⅰ类弹簧共振验算)  hook=1 (拉伸弹簧钓钩强度验算)\n"
+               "      d=mm (与 D2= 一起: 设计弹簧选型列出的该方案)  end=0..4|0..7 (端部结构或钩环型式)\n") +
            conditionClassUsage();
 }
 
@@ -30,16 +33,19 @@ std::string conditionClassUsage()
 {
     // What each class's dialog says is known; the keys come from the fields the class shows.
     static const char* const kCompression[] = {
-        "已知最大工作荷载F2, 相应压缩变形量λ2",
-        "已知F2, 最小工作荷载F1, 作用行程λ2--λ1",
-        "已知F2, F1, 相应压缩变形量λ2, λ1",
+        QT_TRANSLATE_NOOP("mecora::spring", "已知最大工作荷载F2, 相应压缩变形量λ2"),
+        QT_TRANSLATE_NOOP("mecora::spring", "已知F2, 最小工作荷载F1, 作用行程λ2--λ1"),
+        QT_TRANSLATE_NOOP("mecora::spring", "已知F2, F1, 相应压缩变形量λ2, λ1"),
     };
     static const char* const kExtension[] = {
-        "已知F2, 相应拉伸变形量λ2, 有初拉力",   "已知F2, 相应拉伸变形量λ2, 无初拉力",
-        "已知F2, F1, 相应拉伸变形λ2, λ1",       "已知F2, F1, 作用行程λ2--λ1, 有初拉力",
-        "已知F2, F1, 作用行程λ2--λ1, 无初拉力",
+        QT_TRANSLATE_NOOP("mecora::spring", "已知F2, 相应拉伸变形量λ2, 有初拉力"),
+        QT_TRANSLATE_NOOP("mecora::spring", "已知F2, 相应拉伸变形量λ2, 无初拉力"),
+        QT_TRANSLATE_NOOP("mecora::spring", "已知F2, F1, 相应拉伸变形λ2, λ1"),
+        QT_TRANSLATE_NOOP("mecora::spring", "已知F2, F1, 作用行程λ2--λ1, 有初拉力"),
+        QT_TRANSLATE_NOOP("mecora::spring", "已知F2, F1, 作用行程λ2--λ1, 无初拉力"),
     };
-    std::string text = "  设计条件分类 condition= 与该分类所用的荷载和变形的键 (其余荷载和变形的键不可给出):\n";
+    std::string text = common::translate(
+        "mecora::spring", "  设计条件分类 condition= 与该分类所用的荷载和变形的键 (其余荷载和变形的键不可给出):\n");
     const auto list = [&](const char* kindName, int kind, std::span<const char* const> known) {
         for (std::size_t i = 0; i < known.size(); ++i) {
             const ConditionFields f = conditionFields(kind, static_cast<int>(i));
@@ -49,12 +55,13 @@ std::string conditionClassUsage()
                 if (shown)
                     keys += key;
             keys.resize(std::max<std::size_t>(keys.size() + 1, 27), ' ');
-            text +=
-                std::string("      ") + kindName + " condition=" + std::to_string(i) + "  " + keys + known[i] + '\n';
+            text += std::string("      ") + common::translate("mecora::spring", kindName) +
+                    " condition=" + std::to_string(i) + "  " + keys + common::translate("mecora::spring", known[i]) +
+                    '\n';
         }
     };
-    list("压缩弹簧", CSpring::kCompression, kCompression);
-    list("拉伸弹簧", CSpring::kExtension, kExtension);
+    list(QT_TRANSLATE_NOOP("mecora::spring", "压缩弹簧"), CSpring::kCompression, kCompression);
+    list(QT_TRANSLATE_NOOP("mecora::spring", "拉伸弹簧"), CSpring::kExtension, kExtension);
     return text;
 }
 
@@ -74,7 +81,7 @@ struct Parsed {
         const auto v = readBatchNumber(it->second, BatchNumberForm::Real);
         if (!v) {
             if (error.empty())
-                error = key + " 的值不是数: " + it->second;
+                error = common::format(common::translate("mecora::spring", "%1 的值不是数: %2"), {key, it->second});
             return fallback;
         }
         return *v;
@@ -85,8 +92,8 @@ struct Parsed {
         const double v = number(key, fallback);
         if (v != std::trunc(v) || v < low || v > high) {
             if (error.empty())
-                error =
-                    key + " 的值应为 " + std::to_string(low) + ".." + std::to_string(high) + " 的整数: " + values[key];
+                error = common::format(common::translate("mecora::spring", "%1 的值应为 %2..%3 的整数: %4"),
+                                       {key, std::to_string(low), std::to_string(high), values[key]});
             return fallback;  // never converted: it may lie beyond any whole number
         }
         return static_cast<int>(v);
@@ -100,7 +107,7 @@ struct Parsed {
         if (const auto position = readBatchChoice(it->second, words))
             return *position;
         if (error.empty()) {
-            error = key + " 的值应为";
+            error = key + common::translate("mecora::spring", " 的值应为");
             for (const char* w : words)
                 error += std::string(" ") + w;
             error += ": " + it->second;
@@ -129,13 +136,13 @@ SpringTaskArguments readSpringTask(const std::vector<std::string>& keyValues)
         const auto eq = item.find('=');
         const std::string key = item.substr(0, eq);
         if (eq == std::string::npos || std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
-            return refuse(1, "不认识的设计条件: " + item);
+            return refuse(1, common::translate("mecora::spring", "不认识的设计条件: ") + item);
         if (p.has(key))
-            return refuse(1, "设计条件给出了两次: " + key);
+            return refuse(1, common::translate("mecora::spring", "设计条件给出了两次: ") + key);
         p.values[key] = item.substr(eq + 1);
     }
     if (!p.has("material"))
-        return refuse(1, "缺少弹簧材料: material=0..40");
+        return refuse(1, common::translate("mecora::spring", "缺少弹簧材料: material=0..40"));
 
     // The material step.
     const int row = p.whole("material", 0, 0, kMaterialCount - 1);
@@ -163,7 +170,8 @@ SpringTaskArguments readSpringTask(const std::vector<std::string>& keyValues)
     const ConditionFields shown = conditionFields(kind, conditionClass);
     const auto field = [&](const char* key, bool isShown, double& value) {
         if (!isShown && p.has(key) && p.error.empty())
-            p.error = std::string("设计条件分类 ") + std::to_string(conditionClass) + " 不用 " + key;
+            p.error = common::format(common::translate("mecora::spring", "设计条件分类 %1 不用 %2"),
+                                     {std::to_string(conditionClass), key});
         if (isShown)
             value = p.number(key, value);
     };
@@ -175,7 +183,7 @@ SpringTaskArguments readSpringTask(const std::vector<std::string>& keyValues)
     field("stroke", shown.stroke, c.stroke);
     c.workTemp = p.whole("temp", 0, 0, 3);
     if (p.has("raised") && p.has("taup") && p.error.empty())
-        p.error = "raised=1 与 taup= 只能选一个";
+        p.error = common::translate("mecora::spring", "raised=1 与 taup= 只能选一个");
     c.raisedTauP = p.whole("raised", 0, 0, 1) == 1 || p.has("taup");
     c.userTauPChosen = p.has("taup");
     c.userTauP = p.number("taup", 0);
@@ -207,7 +215,7 @@ SpringTaskArguments readSpringTask(const std::vector<std::string>& keyValues)
     result.d = p.number("d", 0);
     result.endType = p.has("end") ? p.whole("end", 0, 0, extension ? 7 : 4) : -1;
     if (p.error.empty() && p.has("d") && (!(result.d > 0) || !k.D2Given))
-        p.error = "d= 应大于 0, 并与 D2= 一起给出: " + p.values["d"];
+        p.error = common::translate("mecora::spring", "d= 应大于 0, 并与 D2= 一起给出: ") + p.values["d"];
     if (!p.error.empty())
         return refuse(1, p.error);
 

@@ -9,8 +9,11 @@
 #include "common/strformat.h"
 #include "materials.h"
 #include "mecora/base/report.h"
+#include "springtexts.h"
 
 namespace mecora::spring {
+
+using common::translate;
 
 ConditionFields conditionFields(int kind, int conditionClass)
 {
@@ -53,17 +56,18 @@ std::string initialTensionNote(int kind, int conditionClass)
     if (kind != CSpring::kExtension)
         return "※※※※※※※※※※※※※※※※※";
     switch (conditionClass) {
-    case 0: return "☆ 初拉力暂定为 F2*0.3125";
-    case 2: return "☆ 初拉力由F2,λ2,F1,λ1决定";
-    case 3: return "☆ 初拉力暂定为 F1*0.6";
+    case 0: return translate("mecora::spring", "☆ 初拉力暂定为 F2*0.3125");
+    case 2: return translate("mecora::spring", "☆ 初拉力由F2,λ2,F1,λ1决定");
+    case 3: return translate("mecora::spring", "☆ 初拉力暂定为 F1*0.6");
     default: return "";
     }
 }
 
 namespace {
 
-const char* const kNoSuchSpring = "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!";
-const char* const kTooLarge = "输入的数值太大, 无法计算!";
+const char* const kNoSuchSpring =
+    QT_TRANSLATE_NOOP("mecora::spring", "用该弹簧材料不可能设计出满足\n受力条件和尺寸条件的弹簧!");
+const char* const kTooLarge = QT_TRANSLATE_NOOP("mecora::spring", "输入的数值太大, 无法计算!");
 
 // The entries' own checks, in the order the step has always asked them. Loads, deflections
 // and the stroke must be positive, and the two load points distinct: otherwise the
@@ -71,34 +75,36 @@ const char* const kTooLarge = "输入的数值太大, 无法计算!";
 StepResult validateConditions(const DesignConditions& e, const ConditionFields& shown)
 {
     namespace entry = conditions_entry;
-    const auto message = [](const char* text, int focus) { return StepResult(StepMessage{text, "", false, focus}); };
+    const auto message = [](std::string text, int focus) {
+        return StepResult(StepMessage{std::move(text), "", false, focus});
+    };
     if (e.F2 <= 0)
-        return message("请输入F2!", entry::kF2);
+        return message(translate("mecora::spring", "请输入F2!"), entry::kF2);
     if (shown.lambda2 && e.lambda2 <= 0)
-        return message("请输入λ2!", entry::kLambda2);
+        return message(translate("mecora::spring", "请输入λ2!"), entry::kLambda2);
     if (e.raisedTauP && e.userTauPChosen && e.userTauP == 0)
-        return message("请输入τp!", entry::kUserTauP);
+        return message(translate("mecora::spring", "请输入τp!"), entry::kUserTauP);
     if (shown.F1 && e.F1 <= 0)
-        return message("请输入F1!", entry::kF1);
+        return message(translate("mecora::spring", "请输入F1!"), entry::kF1);
     if (shown.lambda1 && e.lambda1 <= 0)
-        return message("请输入λ1!", entry::kLambda1);
+        return message(translate("mecora::spring", "请输入λ1!"), entry::kLambda1);
     if (e.F1 > e.F2)
-        return message("F1不能大于F2!", entry::kF1);
+        return message(translate("mecora::spring", "F1不能大于F2!"), entry::kF1);
     if (e.lambda1 > e.lambda2)
-        return message("λ1不能大于λ2!", entry::kLambda1);
+        return message(translate("mecora::spring", "λ1不能大于λ2!"), entry::kLambda1);
     if (shown.stroke && e.stroke <= 0)
-        return message("请输入λ2-λ1!", entry::kStroke);
+        return message(translate("mecora::spring", "请输入λ2-λ1!"), entry::kStroke);
     if (shown.F1 && e.F1 == e.F2)
-        return message("F1不能等于F2!", entry::kF1);
+        return message(translate("mecora::spring", "F1不能等于F2!"), entry::kF1);
     if (shown.lambda1 && shown.lambda2 && e.lambda1 == e.lambda2)
-        return message("λ1不能等于λ2!", entry::kLambda1);
+        return message(translate("mecora::spring", "λ1不能等于λ2!"), entry::kLambda1);
     // A load or deflection the report could not show.
     const std::pair<double, int> typed[] = {{e.F2, entry::kF2},         {e.lambda2, entry::kLambda2},
                                             {e.F1, entry::kF1},         {e.lambda1, entry::kLambda1},
                                             {e.stroke, entry::kStroke}, {e.userTauP, entry::kUserTauP}};
     for (const auto& [value, focus] : typed)
         if (!isShownInReport(value))
-            return message(kTooLarge, focus);
+            return message(translate("mecora::spring", kTooLarge), focus);
     return std::nullopt;
 }
 
@@ -153,14 +159,14 @@ StepResult applyConditions(CSpring& s, SpringWizardState& state, int conditionCl
         // Equal deflections give no initial tension at all; the checks below refuse them.
         if (std::isfinite(Fo) && Fo != 0) {
             if (Fo < 0) {
-                note = "初拉力不能小于0!";
+                note = translate("mecora::spring", "初拉力不能小于0!");
                 return StepMessage{note, "", true};
             }
             if (s.m_bHotCoiled != 0) {
-                note = "热卷加工的弹簧不能有初拉力!";
+                note = translate("mecora::spring", "热卷加工的弹簧不能有初拉力!");
                 return StepMessage{note, "", true};
             }
-            note = common::strprintf("★  初拉力=%.2f ( N )", Fo);
+            note = common::strprintf(translate("mecora::spring", "★  初拉力=%.2f ( N )").c_str(), Fo);
             s.m_Fo = Fo;
         }
     }
@@ -176,29 +182,29 @@ StepResult applyConditions(CSpring& s, SpringWizardState& state, int conditionCl
 
 std::string sizingFailureMessage(const CSpring& s)
 {
-    const char* const kBelow2 = "用该弹簧材料不能设计出\n簧丝直径小于2mm的弹簧!";
-    const char* const kAbove12 = "用该弹簧材料不能设计出\n簧丝直径大于12mm的弹簧!";
+    const char* const kBelow2 = QT_TRANSLATE_NOOP("mecora::spring", "用该弹簧材料不能设计出\n簧丝直径小于2mm的弹簧!");
+    const char* const kAbove12 = QT_TRANSLATE_NOOP("mecora::spring", "用该弹簧材料不能设计出\n簧丝直径大于12mm的弹簧!");
     // The carbon wires name the thickest wire their tables give.
     static const char* const kCarbonWireLimits[kCarbonWireRows] = {
-        "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!",
-        "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
-        "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
-        "用碳素弹簧Ⅲ组钢丝不能设计出\n簧丝直径大于8mm的弹簧!",
-        "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!",
-        "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!",
-        "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!",
-        "用重要用途弹簧钢丝不能设计出\n簧丝直径大于6mm的弹簧!",
+        QT_TRANSLATE_NOOP("mecora::spring", "用碳素弹簧Ⅰ组钢丝不能设计出\n簧丝直径大于6mm的弹簧!"),
+        QT_TRANSLATE_NOOP("mecora::spring", "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!"),
+        QT_TRANSLATE_NOOP("mecora::spring", "用碳素弹簧Ⅱ,Ⅱa组钢丝不能设计出\n簧丝直径大于8mm的弹簧!"),
+        QT_TRANSLATE_NOOP("mecora::spring", "用碳素弹簧Ⅲ组钢丝不能设计出\n簧丝直径大于8mm的弹簧!"),
+        QT_TRANSLATE_NOOP("mecora::spring", "用特殊用途碳素弹簧甲组钢丝不能\n设计出簧丝直径大于1mm的弹簧!"),
+        QT_TRANSLATE_NOOP("mecora::spring", "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!"),
+        QT_TRANSLATE_NOOP("mecora::spring", "用特殊用途碳素弹簧乙,丙组钢丝不能\n设计出簧丝直径大于1.5mm的弹簧!"),
+        QT_TRANSLATE_NOOP("mecora::spring", "用重要用途弹簧钢丝不能设计出\n簧丝直径大于6mm的弹簧!"),
     };
     if (isCarbonWire(s.m_nMaterial))
-        return kCarbonWireLimits[s.m_nMaterial];
+        return translate("mecora::spring", kCarbonWireLimits[s.m_nMaterial]);
     // The alloy and stainless wires name the wire size they stopped at; a failure for any
     // other reason (an index outside the recommended range, no wire thick enough) gets the
     // general text rather than no message at all.
     if (isSiliconWire(s.m_nMaterial) && s.m_d != 0 && s.m_d < 2)
-        return kBelow2;
+        return translate("mecora::spring", kBelow2);
     if ((isSiliconWire(s.m_nMaterial) || isStainless(s.m_nMaterial)) && s.m_d > 12)
-        return kAbove12;
-    return kNoSuchSpring;
+        return translate("mecora::spring", kAbove12);
+    return translate("mecora::spring", kNoSuchSpring);
 }
 
 void runChecks(CSpring& s)
@@ -215,7 +221,7 @@ void runChecks(CSpring& s)
 
 namespace {
 
-StepResult constraintMessage(const char* text, const char* caption, int focus = 0)
+StepResult constraintMessage(std::string text, std::string caption, int focus = 0)
 {
     return StepMessage{text, caption, false, focus};
 }
@@ -239,19 +245,26 @@ StepResult checkDataRefusal(const CSpring& s)
     const int row = s.m_nMaterial;
     const bool cold = s.m_bHotCoiled == 0;
     if (s.m_bFatigueCheck && row >= kRowQSi3_1)
-        return constraintMessage("青铜丝及轧材因缺少资料不能进行疲劳强度验算!", "抱歉!");
+        return constraintMessage(translate("mecora::spring", "青铜丝及轧材因缺少资料不能进行疲劳强度验算!"),
+                                 translate("mecora::spring", "抱歉!"));
     if (s.m_bStaticCheck) {
         // The carbon wires have no yield data up to and including 1 mm (the check itself
         // fails there with no strength), so d = 1 is refused here too.
         if (cold && s.m_d <= 1 && row <= kRowImportantWire)
             return s.m_nKind == CSpring::kExtension
-                       ? constraintMessage("簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!", "抱歉!")
-                       : constraintMessage("碳素弹簧钢丝因缺少资料不能进行静强度验算!", "抱歉!");
+                       ? constraintMessage(
+                             translate("mecora::spring", "簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!"),
+                             translate("mecora::spring", "抱歉!"))
+                       : constraintMessage(translate("mecora::spring", "碳素弹簧钢丝因缺少资料不能进行静强度验算!"),
+                                           translate("mecora::spring", "抱歉!"));
         if (cold && row >= kRowQSi3_1)
-            return constraintMessage("青铜丝及轧材因缺少资料不能进行静强度验算!", "抱歉!");
+            return constraintMessage(translate("mecora::spring", "青铜丝及轧材因缺少资料不能进行静强度验算!"),
+                                     translate("mecora::spring", "抱歉!"));
         if (!cold && !hasHotCoiledYield(row))
             return constraintMessage(
-                "热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!", "抱歉!");
+                translate("mecora::spring",
+                          "热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!"),
+                translate("mecora::spring", "抱歉!"));
     }
     return std::nullopt;
 }
@@ -262,32 +275,41 @@ StepResult checkConstraints(const CSpring& s, const DesignConstraints& e)
 {
     namespace entry = constraints_entry;
     if (e.HoMinGiven && e.HoMaxGiven && e.HoMin > e.HoMax)
-        return constraintMessage("弹簧高度条件矛盾!\n请重新输入数据.", "错误!", entry::kHoMin);
+        return constraintMessage(translate("mecora::spring", "弹簧高度条件矛盾!\n请重新输入数据."),
+                                 translate("mecora::spring", "错误!"), entry::kHoMin);
     if (e.D2Given) {
         if (e.D1MinGiven && e.D1Min > e.D2)
-            return constraintMessage("弹簧中径小于内径!\n请重新输入数据.", "错误!", entry::kD2);
+            return constraintMessage(translate("mecora::spring", "弹簧中径小于内径!\n请重新输入数据."),
+                                     translate("mecora::spring", "错误!"), entry::kD2);
         if (e.DMaxGiven && e.D2 > e.DMax)
-            return constraintMessage("弹簧外径小于中径!\n请重新输入数据.", "错误!", entry::kDMax);
+            return constraintMessage(translate("mecora::spring", "弹簧外径小于中径!\n请重新输入数据."),
+                                     translate("mecora::spring", "错误!"), entry::kDMax);
     }
     if (e.D1MinGiven) {
         if (e.DMaxGiven && e.D1Min > e.DMax)
-            return constraintMessage("弹簧外径小于内径!\n请重新输入数据.", "错误!", entry::kDMax);
+            return constraintMessage(translate("mecora::spring", "弹簧外径小于内径!\n请重新输入数据."),
+                                     translate("mecora::spring", "错误!"), entry::kDMax);
         if (e.D1Min == 0)
-            return constraintMessage("请输入弹簧内径!", "警告!", entry::kD1Min);
+            return constraintMessage(translate("mecora::spring", "请输入弹簧内径!"),
+                                     translate("mecora::spring", "警告!"), entry::kD1Min);
         if (e.DMaxGiven && e.D2Given) {
             const double sum = e.DMax + e.D1Min, twice = 2 * e.D2;
             if (sum / twice >= 1.3 || twice / sum >= 1.3)
-                return constraintMessage("弹簧外径, 内径, 中径不匹配!\n请重新输入数据.", "警告!", entry::kD2);
+                return constraintMessage(translate("mecora::spring", "弹簧外径, 内径, 中径不匹配!\n请重新输入数据."),
+                                         translate("mecora::spring", "警告!"), entry::kD2);
         }
     }
     // A diameter below zero is no requirement a spring can meet: the sizing would snap it to
     // the smallest series value and design a spring nobody asked for.
     if (e.D2Given && e.D2 < 0)
-        return constraintMessage("请输入弹簧中径!", "警告!", entry::kD2);
+        return constraintMessage(translate("mecora::spring", "请输入弹簧中径!"), translate("mecora::spring", "警告!"),
+                                 entry::kD2);
     if (e.DMaxGiven && e.DMax < 0)
-        return constraintMessage("请输入弹簧外径!", "警告!", entry::kDMax);
+        return constraintMessage(translate("mecora::spring", "请输入弹簧外径!"), translate("mecora::spring", "警告!"),
+                                 entry::kDMax);
     if (e.D1MinGiven && e.D1Min < 0)
-        return constraintMessage("请输入弹簧内径!", "警告!", entry::kD1Min);
+        return constraintMessage(translate("mecora::spring", "请输入弹簧内径!"), translate("mecora::spring", "警告!"),
+                                 entry::kD1Min);
     // As with the loads: a limit or check value the report would print as hundreds of digits.
     const struct {
         bool given;
@@ -300,25 +322,33 @@ StepResult checkConstraints(const CSpring& s, const DesignConstraints& e)
                 {s.m_nClass == 1, e.W, entry::kW}};
     for (const auto& [given, typed, focus] : used)
         if (given && !isShownInReport(typed))
-            return constraintMessage(kTooLarge, "警告!", focus);
+            return constraintMessage(translate("mecora::spring", kTooLarge), translate("mecora::spring", "警告!"),
+                                     focus);
     if (e.ownSp) {
         if (e.Sp == 0)
-            return constraintMessage("安全系数Sp不能等于0!", "警告!", entry::kSp);
+            return constraintMessage(translate("mecora::spring", "安全系数Sp不能等于0!"),
+                                     translate("mecora::spring", "警告!"), entry::kSp);
         if (e.Sp < 1.3)
-            return constraintMessage("安全系数Sp不宜小于1.3!", "警告!", entry::kSp);
+            return constraintMessage(translate("mecora::spring", "安全系数Sp不宜小于1.3!"),
+                                     translate("mecora::spring", "警告!"), entry::kSp);
     }
     // Below zero there is nothing to compare either: the damping formula would take the
     // root of a negative number, and a negative machine frequency passes any valve spring.
     if (s.m_nClass == 1) {
         if (e.nuR <= 0)
-            return constraintMessage("νr不能等于0!", "警告!", entry::kNuR);
+            return constraintMessage(translate("mecora::spring", "νr不能等于0!"), translate("mecora::spring", "警告!"),
+                                     entry::kNuR);
         if (s.m_nUse == CSpring::kUseDamping && e.W <= 0)
-            return constraintMessage("载荷W不能等于0!", "警告!", entry::kW);
+            return constraintMessage(translate("mecora::spring", "载荷W不能等于0!"),
+                                     translate("mecora::spring", "警告!"), entry::kW);
     }
     if (e.fatigue && s.m_F1 == 0)
-        return constraintMessage("疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据.", "");
+        return constraintMessage(
+            translate("mecora::spring", "疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据."), "");
     if (requiredMeanDiameter(e) > 400)
-        return constraintMessage("抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧.", "错误!");
+        return constraintMessage(
+            translate("mecora::spring", "抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧."),
+            translate("mecora::spring", "错误!"));
     return std::nullopt;
 }
 
@@ -354,14 +384,14 @@ ConstrainedSpring sizeToConstraints(const CSpring& record, const DesignConstrain
     const double D2r = requiredMeanDiameter(e);
     const bool sized = D2r == 0 ? s.DesignByLoad() : s.DesignByMeanDiameter(D2r);
     if (!sized) {
-        result.refusal = StepMessage{sizingFailureMessage(s), "抱歉"};
+        result.refusal = StepMessage{sizingFailureMessage(s), translate("mecora::spring", "抱歉")};
         return result;
     }
     // Loads and deflections far from any real spring size one the report cannot show: a
     // deflection of 1e-300 mm gives 1e-296 working coils, shown as 0.0, and one of 1e12 mm
     // a free length beyond 1e13 mm.
     if (!s.IsShownInReport()) {
-        result.refusal = StepMessage{kNoSuchSpring, "抱歉"};
+        result.refusal = StepMessage{translate("mecora::spring", kNoSuchSpring), translate("mecora::spring", "抱歉")};
         return result;
     }
 

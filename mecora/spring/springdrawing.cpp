@@ -7,11 +7,13 @@
 #include "common/strformat.h"
 #include "materials.h"
 #include "spring.h"
+#include "springtexts.h"
 
 namespace mecora {
 namespace {
 
 using common::strprintf;
+using common::translate;
 using drawing::Align;
 using drawing::Dimension;
 using drawing::Drawing;
@@ -245,7 +247,7 @@ void fatigueDiagram(Drawing& dw, const CSpring& s, const Region& box)
     const auto at = [&](double tmin, double tmax) { return Point{o.x + tmin / top * size, o.y + tmax / top * size}; };
     axis(dw, o, {o.x + size + 4, o.y}, "τmin", false);
     axis(dw, o, {o.x, o.y + size + 4}, "τmax", true);
-    dw.text({box.left, box.top - 2}, 3.5, "疲劳强度图 (MPa)");
+    dw.text({box.left, box.top - 2}, 3.5, translate("mecora::spring", "疲劳强度图 (MPa)"));
     // Limit line up to the yield limit, where it turns horizontal; the line τmax = τmin.
     const double cap = tauS > tau0 ? tauS : top;
     const double turn = std::min(top, (cap - tau0) / 0.75);
@@ -272,10 +274,15 @@ void fatigueDiagram(Drawing& dw, const CSpring& s, const Region& box)
             strprintf("τ1=%s  τ2=%s  [S]=%s", two(tau1).c_str(), two(tau2).c_str(), two(Sp).c_str()));
 }
 
-const char* const kCompressionEnds[] = {"两端圈并紧磨平 YⅠ", "两端圈并紧磨平 YⅡ", "两端圈并紧不磨平 YⅡ",
-                                        "两端圈并紧不磨 YⅢ", "两端圈不并紧 YⅣ"};
-const char* const kExtensionEnds[] = {"半圆钩环 LⅠ",     "圆钩环 LⅡ",       "圆钩环压中心 LⅢ", "偏心圆钩环 LⅣ",
-                                      "长臂半圆钩环 LⅤ", "长臂小圆钩环 LⅥ", "可调式拉簧 LⅦ",   "两端有可转钩环 LⅧ"};
+const char* const kCompressionEnds[] = {
+    QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧磨平 YⅠ"), QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧磨平 YⅡ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧不磨平 YⅡ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "两端圈并紧不磨 YⅢ"), QT_TRANSLATE_NOOP("mecora::spring", "两端圈不并紧 YⅣ")};
+const char* const kExtensionEnds[] = {
+    QT_TRANSLATE_NOOP("mecora::spring", "半圆钩环 LⅠ"),     QT_TRANSLATE_NOOP("mecora::spring", "圆钩环 LⅡ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "圆钩环压中心 LⅢ"), QT_TRANSLATE_NOOP("mecora::spring", "偏心圆钩环 LⅣ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "长臂半圆钩环 LⅤ"), QT_TRANSLATE_NOOP("mecora::spring", "长臂小圆钩环 LⅥ"),
+    QT_TRANSLATE_NOOP("mecora::spring", "可调式拉簧 LⅦ"),   QT_TRANSLATE_NOOP("mecora::spring", "两端有可转钩环 LⅧ")};
 
 // The standard of the material's delivery, for the families whose standard is certain.
 const char* materialStandard(int row)
@@ -300,30 +307,36 @@ std::vector<std::string> springRequirements(const CSpring& s)
 {
     const bool compression = s.m_nKind == CSpring::kCompression;
     std::vector<std::string> lines;
-    lines.push_back(s.m_nHand == CSpring::kLeftHand ? "旋向：左旋" : "旋向：右旋");
+    lines.push_back(s.m_nHand == CSpring::kLeftHand ? translate("mecora::spring", "旋向：左旋")
+                                                    : translate("mecora::spring", "旋向：右旋"));
     if (compression)
-        lines.push_back(strprintf("有效圈数 n = %.1f，总圈数 n1 = %.1f", s.m_n, s.m_n + s.m_n2));
+        lines.push_back(strprintf(translate("mecora::spring", "有效圈数 n = %.1f，总圈数 n1 = %.1f").c_str(), s.m_n,
+                                  s.m_n + s.m_n2));
     else
-        lines.push_back(strprintf("有效圈数 n = %.1f", s.m_n));
+        lines.push_back(strprintf(translate("mecora::spring", "有效圈数 n = %.1f").c_str(), s.m_n));
     lines.push_back(
-        strprintf("展开长度 L = %s mm%s", two(s.m_L).c_str(), !compression && s.m_nEndType > 2 ? " (不含钩环)" : ""));
+        strprintf(translate("mecora::spring", "展开长度 L = %s mm%s").c_str(), two(s.m_L).c_str(),
+                  !compression && s.m_nEndType > 2 ? translate("mecora::spring", " (不含钩环)").c_str() : ""));
     const int end = s.m_nEndType;
     if (compression && end >= 0 && end < 5)
-        lines.push_back(std::string("端部结构：") + kCompressionEnds[end]);
+        lines.push_back(translate("mecora::spring", "端部结构：") + translate("mecora::spring", kCompressionEnds[end]));
     else if (!compression && end >= 0 && end < 8)
-        lines.push_back(std::string("端部结构：") + kExtensionEnds[end]);
-    std::string heat = s.m_bHotCoiled != 0 ? "热处理：热卷成形后淬火并回火" : "热处理：冷卷成形后去应力退火";
+        lines.push_back(translate("mecora::spring", "端部结构：") + translate("mecora::spring", kExtensionEnds[end]));
+    std::string heat = s.m_bHotCoiled != 0 ? translate("mecora::spring", "热处理：热卷成形后淬火并回火")
+                                           : translate("mecora::spring", "热处理：冷卷成形后去应力退火");
     if (s.m_nHardnessMax != 0)
-        heat += strprintf("，硬度 %d～%d %s", s.m_nHardnessMin, s.m_nHardnessMax, s.m_strHardnessUnit.c_str());
+        heat += strprintf(translate("mecora::spring", "，硬度 %d～%d %s").c_str(), s.m_nHardnessMin, s.m_nHardnessMax,
+                          s.m_strHardnessUnit.c_str());
     lines.push_back(heat);
-    std::string material = "材料：" + trimmed(s.m_strMaterial);
+    std::string material = translate("mecora::spring", "材料：") + trimmed(spring::materialName(s.m_strMaterial));
     if (const char* standard = materialStandard(s.m_nMaterial))
         material += std::string(" ") + standard;
     lines.push_back(material);
-    lines.push_back(strprintf("精度等级：%d 级 (%s)", s.m_nGrade, compression ? "GB/T 1239.2" : "GB/T 1239.1"));
+    lines.push_back(strprintf(translate("mecora::spring", "精度等级：%d 级 (%s)").c_str(), s.m_nGrade,
+                              compression ? "GB/T 1239.2" : "GB/T 1239.1"));
     if (s.m_bFatigueCheck != 0)
-        lines.push_back(
-            strprintf("疲劳强度安全系数 S = %s (变荷载作用次数 %d)", two(s.m_SFatigue).c_str(), s.m_nCycles));
+        lines.push_back(strprintf(translate("mecora::spring", "疲劳强度安全系数 S = %s (变荷载作用次数 %d)").c_str(),
+                                  two(s.m_SFatigue).c_str(), s.m_nCycles));
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i] = strprintf("%zu. ", i + 1) + lines[i];
     return lines;
@@ -354,8 +367,9 @@ drawing::Drawing springDrawing(const CSpring& s, const std::string& documentName
     const Region viewBox{40, 58, 160, 118};
     const drawing::Scale scale =
         drawing::fitScale(length, across, viewBox.right - viewBox.left, viewBox.top - viewBox.bottom);
-    drawing::addFrame(
-        dw, {compression ? "压缩弹簧" : "拉伸弹簧", documentName, trimmed(s.m_strMaterial), scale.text, "Mecora"});
+    drawing::addFrame(dw,
+                      {compression ? translate("mecora::spring", "压缩弹簧") : translate("mecora::spring", "拉伸弹簧"),
+                       documentName, trimmed(spring::materialName(s.m_strMaterial)), scale.text, "Mecora"});
     if (!drawable(s))
         return dw;
     double below = 0;
@@ -363,7 +377,7 @@ drawing::Drawing springDrawing(const CSpring& s, const std::string& documentName
     characteristic(dw, s, {30, 130, 170, 195});
     const std::vector<std::string> requirements = springRequirements(s);
     double y = 192;
-    dw.text({180, y}, 5, "技术要求");
+    dw.text({180, y}, 5, translate("mecora::spring", "技术要求"));
     y -= 8;
     for (const std::string& line : requirements) {
         dw.text({184, y}, 3, line);

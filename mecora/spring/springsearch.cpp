@@ -13,6 +13,7 @@
 #include "extensiondesign.h"
 #include "materials.h"
 #include "springtables.h"
+#include "springtexts.h"
 #include "tauochart.h"
 
 namespace mecora::spring {
@@ -127,7 +128,8 @@ StepOutcome throughStep(const Opened& o, const SpringWizardState& limits, int wi
     const ExtensionChange index = chartIndexChanged(s, st, C);
     showChange(lists, index, s, limits);
     if (!index.appended.empty()) {
-        const bool tension = index.appended.front().starts_with("警告：初拉力");
+        const bool tension = index.appended.front().starts_with(
+            common::translate("mecora::spring", "警告：初拉力太大, 已超过工作荷载!"));
         out.tension = tension;
         out.band = !tension;
     }
@@ -344,23 +346,27 @@ std::optional<CSpring> reachCandidate(const SearchTask& task, int row, int endTy
         std::find_if(task.seeds.begin(), task.seeds.end(), [row](const CSpring& s) { return s.m_nMaterial == row; });
     const int position = wireListPosition(d);
     if (seed == task.seeds.end() || position < 0 || !(D2 > 0)) {
-        refusal = position < 0 ? common::strprintf("簧丝直径 d=%g 不在簧丝直径列表中.", d)
-                               : std::string("该材料无法按设计条件设计弹簧.");
+        refusal =
+            position < 0
+                ? common::strprintf(common::translate("mecora::spring", "簧丝直径 d=%g 不在簧丝直径列表中.").c_str(), d)
+                : common::translate("mecora::spring", "该材料无法按设计条件设计弹簧.");
         return std::nullopt;
     }
     const Opened o = openStep(*seed, task.limits, endType < 0 ? seed->m_nEndType : endType);
     CSpring s;
     const StepOutcome out = throughStep(o, task.limits, position, D2, s);
     if (out.wireRefused) {
-        refusal = wireLimitRefusal(row, d) ? wireLimitRefusal(row, d)->text : "该材料不能选用此簧丝直径.";
+        refusal = wireLimitRefusal(row, d) ? wireLimitRefusal(row, d)->text
+                                           : common::translate("mecora::spring", "该材料不能选用此簧丝直径.");
         return std::nullopt;
     }
     if (out.tension || out.band) {
-        refusal = out.tension ? "初拉力太大, 已超过工作荷载!" : "τ0超出选择范围!";
+        refusal = out.tension ? common::translate("mecora::spring", "初拉力太大, 已超过工作荷载!")
+                              : common::translate("mecora::spring", "τ0超出选择范围!");
         return std::nullopt;
     }
     if (s.m_d != d || s.m_C != D2 / d) {
-        refusal = "输入的数值太大, 无法计算!";
+        refusal = common::translate("mecora::spring", "输入的数值太大, 无法计算!");
         return std::nullopt;
     }
     return s;
@@ -411,29 +417,60 @@ SearchResult searchThroughStep(const SearchTask& task)
 
 // ---- ranking ----
 
-std::string endTypeName(int kind, int endType)
+namespace {
+
+std::string endTypeName(int kind, int endType, bool translated)
 {
     const bool extension = kind == CSpring::kExtension;
     if (endType < 0 || endType >= (extension ? 8 : 5))
         return "";
-    std::string name =
+    const char* listed =
         extension ? kHookTypes[static_cast<std::size_t>(endType)] : kEndTypes[static_cast<std::size_t>(endType)];
+    std::string name = translated ? common::translate("mecora::spring", listed) : std::string(listed);
     const std::size_t gap = name.find("  ");
     if (gap != std::string::npos)
         name.erase(gap + 1, name.find_first_not_of(' ', gap) - gap - 1);
     return name;
 }
 
+}  // namespace
+
+std::string endTypeName(int kind, int endType) { return endTypeName(kind, endType, false); }
+
+std::string shownEndTypeName(int kind, int endType) { return endTypeName(kind, endType, true); }
+
 std::string columnHeading(SearchColumn column, int kind)
 {
     if (column == SearchColumn::End)
-        return kind == CSpring::kExtension ? "钩环型式" : "端部结构";
-    static const char* const kHeadings[kSearchColumnCount] = {
-        "材料",     "",         "d (mm)",   "D2 (mm)", "D (mm)", "D1 (mm)",  "n",       "n1",     "Ho (mm)", "Hb (mm)",
-        "k (N/mm)", "τ2 (MPa)", "τp (MPa)", "裕度 %",  "S 疲劳", "S 静强度", "νn (Hz)", "L (mm)", "m (g)"};
+        return kind == CSpring::kExtension ? QT_TRANSLATE_NOOP("mecora::spring", "钩环型式")
+                                           : QT_TRANSLATE_NOOP("mecora::spring", "端部结构");
+    static const char* const kHeadings[kSearchColumnCount] = {QT_TRANSLATE_NOOP("mecora::spring", "材料"),
+                                                              "",
+                                                              "d (mm)",
+                                                              "D2 (mm)",
+                                                              "D (mm)",
+                                                              "D1 (mm)",
+                                                              "n",
+                                                              "n1",
+                                                              "Ho (mm)",
+                                                              "Hb (mm)",
+                                                              "k (N/mm)",
+                                                              "τ2 (MPa)",
+                                                              "τp (MPa)",
+                                                              QT_TRANSLATE_NOOP("mecora::spring", "裕度 %"),
+                                                              QT_TRANSLATE_NOOP("mecora::spring", "S 疲劳"),
+                                                              QT_TRANSLATE_NOOP("mecora::spring", "S 静强度"),
+                                                              "νn (Hz)",
+                                                              "L (mm)",
+                                                              "m (g)"};
     if (column == SearchColumn::HbOrFo && kind == CSpring::kExtension)
         return "Fo (N)";
     return kHeadings[static_cast<int>(column)];
+}
+
+std::string shownColumnHeading(SearchColumn column, int kind)
+{
+    return common::translate("mecora::spring", columnHeading(column, kind).c_str());
 }
 
 double columnValue(const SearchHit& h, SearchColumn column)
@@ -474,7 +511,7 @@ std::string columnText(const SearchHit& h, SearchColumn column)
         std::string name = s.m_strMaterial;
         name.erase(name.find_last_not_of(' ') + 1);
         // Rolled stock shares its grades' names with the wires.
-        return s.m_nMaterial >= kRowFirstRolled ? name + " (轧材)" : name;
+        return s.m_nMaterial >= kRowFirstRolled ? name + QT_TRANSLATE_NOOP("mecora::spring", " (轧材)") : name;
     }
     case SearchColumn::End: return endTypeName(s.m_nKind, s.m_nEndType);
     case SearchColumn::n:
@@ -488,6 +525,19 @@ std::string columnText(const SearchHit& h, SearchColumn column)
     case SearchColumn::length: return strprintf("%.1f", v);
     default: return strprintf("%.2f", v);
     }
+}
+
+std::string shownColumnText(const SearchHit& h, SearchColumn column)
+{
+    const CSpring& s = h.spring;
+    if (column == SearchColumn::Material) {
+        std::string name = materialName(s.m_strMaterial);
+        name.erase(name.find_last_not_of(' ') + 1);
+        return s.m_nMaterial >= kRowFirstRolled ? name + common::translate("mecora::spring", " (轧材)") : name;
+    }
+    if (column == SearchColumn::End)
+        return shownEndTypeName(s.m_nKind, s.m_nEndType);
+    return columnText(h, column);
 }
 
 void sortHits(std::vector<SearchHit>& hits, SearchColumn column, bool ascending)
@@ -551,23 +601,23 @@ std::string rejectionText(Rejection r, const SearchTask& task)
     const SpringWizardState& l = task.limits;
     const double Sp = task.seeds.empty() ? 0 : task.seeds.front().m_Sp;
     switch (r) {
-    case Rejection::Wire: return "该材料允许的簧丝直径";
-    case Rejection::Index: return "旋绕比在推荐范围内";
-    case Rejection::MeanDiameter: return strprintf("D2 ≈ %g", task.D2);
-    case Rejection::Tension: return "初拉力不超过工作载荷";
-    case Rejection::StressBand: return "初切应力τ0在推荐范围内";
-    case Rejection::NotFinite: return "尺寸可以计算";
-    case Rejection::D: return strprintf("D ≤ %g", l.dMaxD);
-    case Rejection::D1: return strprintf("D1 ≥ %g", l.dMinD1);
-    case Rejection::HoMin: return strprintf("Ho ≥ %g", l.dMinHo);
-    case Rejection::HoMax: return strprintf("Ho ≤ %g", l.dMaxHo);
-    case Rejection::Fatigue: return strprintf("疲劳强度安全系数 ≥ %g", Sp);
-    case Rejection::Static: return strprintf("静强度安全系数 ≥ %g", Sp);
-    case Rejection::Resonance: return "共振验算";
-    case Rejection::HookBending: return "钓钩弯曲应力";
-    case Rejection::HookShear: return "钓钩切应力";
-    case Rejection::Buckling: return "稳定性验算";
-    case Rejection::WireStrength: return "簧丝强度 (τ2 ≤ τp)";
+    case Rejection::Wire: return common::translate("mecora::spring", "该材料允许的簧丝直径");
+    case Rejection::Index: return common::translate("mecora::spring", "旋绕比在推荐范围内");
+    case Rejection::MeanDiameter: return strprintf(common::translate("mecora::spring", "D2 ≈ %g").c_str(), task.D2);
+    case Rejection::Tension: return common::translate("mecora::spring", "初拉力不超过工作载荷");
+    case Rejection::StressBand: return common::translate("mecora::spring", "初切应力τ0在推荐范围内");
+    case Rejection::NotFinite: return common::translate("mecora::spring", "尺寸可以计算");
+    case Rejection::D: return strprintf(common::translate("mecora::spring", "D ≤ %g").c_str(), l.dMaxD);
+    case Rejection::D1: return strprintf(common::translate("mecora::spring", "D1 ≥ %g").c_str(), l.dMinD1);
+    case Rejection::HoMin: return strprintf(common::translate("mecora::spring", "Ho ≥ %g").c_str(), l.dMinHo);
+    case Rejection::HoMax: return strprintf(common::translate("mecora::spring", "Ho ≤ %g").c_str(), l.dMaxHo);
+    case Rejection::Fatigue: return strprintf(common::translate("mecora::spring", "疲劳强度安全系数 ≥ %g").c_str(), Sp);
+    case Rejection::Static: return strprintf(common::translate("mecora::spring", "静强度安全系数 ≥ %g").c_str(), Sp);
+    case Rejection::Resonance: return common::translate("mecora::spring", "共振验算");
+    case Rejection::HookBending: return common::translate("mecora::spring", "钓钩弯曲应力");
+    case Rejection::HookShear: return common::translate("mecora::spring", "钓钩切应力");
+    case Rejection::Buckling: return common::translate("mecora::spring", "稳定性验算");
+    case Rejection::WireStrength: return common::translate("mecora::spring", "簧丝强度 (τ2 ≤ τp)");
     default: return "";
     }
 }
@@ -586,12 +636,12 @@ std::string emptyResultExplanation(const SearchResult& result, const SearchTask&
             result.rejected[static_cast<std::size_t>(i)] > result.rejected[static_cast<std::size_t>(worst)])
             worst = i;
     if (through <= 0 || worst < 0 || result.rejected[static_cast<std::size_t>(worst)] == 0)
-        return "所选材料的簧丝直径与旋绕比范围内没有候选方案。";
+        return common::translate("mecora::spring", "所选材料的簧丝直径与旋绕比范围内没有候选方案。");
     const double share =
         100.0 * static_cast<double>(result.rejected[static_cast<std::size_t>(worst)]) / static_cast<double>(through);
-    return strprintf("%s 否决了 %.0f %% 的候选方案 (共 %lld 个), 请放宽该条件。",
-                     rejectionText(static_cast<Rejection>(worst), task).c_str(), std::floor(share),
-                     static_cast<long long>(through));
+    return strprintf(
+        common::translate("mecora::spring", "%s 否决了 %.0f %% 的候选方案 (共 %lld 个), 请放宽该条件。").c_str(),
+        rejectionText(static_cast<Rejection>(worst), task).c_str(), std::floor(share), static_cast<long long>(through));
 }
 
 namespace {

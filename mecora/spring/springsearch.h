@@ -156,8 +156,15 @@ std::string endTypeName(int kind, int endType);
 // The column's heading (with its unit), and its value of a hit for sorting.
 std::string columnHeading(SearchColumn column, int kind);
 double columnValue(const SearchHit& hit, SearchColumn column);
-// The cell's text as the table and the CSV show it.
+// The cell's text as the CSV and the JSON write it.
 std::string columnText(const SearchHit& hit, SearchColumn column);
+
+// The name, heading and cell in the program's language, as the search window shows them.
+// The CSV and JSON files keep the Chinese texts above whatever the language: a script that
+// reads them finds the same header row and the same names from either.
+std::string shownEndTypeName(int kind, int endType);
+std::string shownColumnHeading(SearchColumn column, int kind);
+std::string shownColumnText(const SearchHit& hit, SearchColumn column);
 
 // Sorts by a column (the material by its catalogue row), ties by mass then by d and D2, so
 // that the order never depends on the order found.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/translate.h"
 #include "materials.h"
 #include "mecora/base/batchargs.h"
 
@@ -38,10 +39,12 @@ bool readWholeList(const std::string& list, int low, int high, std::vector<int>&
 
 std::string searchBatchUsage()
 {
-    return "  弹簧选型 --search-spring 用弹簧设计的键 (D2= 为 \"D2 ≈\": 只取其两侧的中径系列值), 另有:\n"
-           "      material=行号,行号,...|all (缺省 all)  family=钢丝,不锈钢丝,青铜丝,轧材  end=端部结构,...\n"
-           "      --sort mass|D|Ho|margin (缺省 mass)  --limit N  --csv 文件 (UTF-8)  --json 文件\n"
-           "      列出的方案可用 --design-spring material=行号 d= D2= [end=] 与同样的其余键设计并保存\n";
+    return common::translate(
+        "mecora::spring",
+        "  弹簧选型 --search-spring 用弹簧设计的键 (D2= 为 \"D2 ≈\": 只取其两侧的中径系列值), 另有:\n"
+        "      material=行号,行号,...|all (缺省 all)  family=钢丝,不锈钢丝,青铜丝,轧材  end=端部结构,...\n"
+        "      --sort mass|D|Ho|margin (缺省 mass)  --limit N  --csv 文件 (UTF-8)  --json 文件\n"
+        "      列出的方案可用 --design-spring material=行号 d= D2= [end=] 与同样的其余键设计并保存\n");
 }
 
 SpringSearchArguments readSearchArguments(const std::vector<std::string>& arguments)
@@ -59,19 +62,19 @@ SpringSearchArguments readSearchArguments(const std::vector<std::string>& argume
         const std::string& a = arguments[i];
         if (a == "--sort" || a == "--limit" || a == "--csv" || a == "--json") {
             if (i + 1 >= arguments.size())
-                return refuse(1, a + " 后面缺少值");
+                return refuse(1, common::format(common::translate("mecora::spring", "%1 后面缺少值"), {a}));
             const std::string& value = arguments[++i];
             if (a == "--sort") {
                 if (value != "mass" && value != "D" && value != "Ho" && value != "margin")
-                    return refuse(1, "--sort 的值应为 mass D Ho margin: " + value);
+                    return refuse(1, common::translate("mecora::spring", "--sort 的值应为 mass D Ho margin: ") + value);
                 r.sort = value;
             } else if (a == "--limit") {
                 if (!readBatchWhole(value, r.limit) || r.limit < 0)
-                    return refuse(1, "--limit 的值应为不小于 0 的整数: " + value);
+                    return refuse(1, common::translate("mecora::spring", "--limit 的值应为不小于 0 的整数: ") + value);
             } else {
                 (a == "--csv" ? r.csv : r.json) = value;
                 if (value.empty())
-                    return refuse(1, a + " 后面缺少文件名");
+                    return refuse(1, common::format(common::translate("mecora::spring", "%1 后面缺少文件名"), {a}));
             }
             continue;
         }
@@ -80,7 +83,7 @@ SpringSearchArguments readSearchArguments(const std::vector<std::string>& argume
         if (key == "material" || key == "family" || key == "end") {
             bool& given = key == "material" ? materialGiven : key == "family" ? familyGiven : endGiven;
             if (given)
-                return refuse(1, "设计条件给出了两次: " + key);
+                return refuse(1, common::translate("mecora::spring", "设计条件给出了两次: ") + key);
             given = true;
         }
         if (key == "material") {
@@ -89,14 +92,23 @@ SpringSearchArguments readSearchArguments(const std::vector<std::string>& argume
                     if (std::find(r.rows.begin(), r.rows.end(), row) == r.rows.end())
                         r.rows.push_back(row);
             } else if (!readWholeList(value, 0, kMaterialCount - 1, r.rows)) {
-                return refuse(1, "material 的值应为 0..40 的行号 (用逗号分开, 各一次) 或 all: " + value);
+                return refuse(1, common::translate("mecora::spring",
+                                                   "material 的值应为 0..40 的行号 (用逗号分开, 各一次) 或 all: ") +
+                                     value);
             }
         } else if (key == "family") {
             for (const std::string& name : items(value)) {
-                const auto f = std::find_if(kMaterialFamilies.begin(), kMaterialFamilies.end(),
-                                            [&](const MaterialFamily& m) { return name == m.name; });
+                // The families by their Chinese names, or by English words that a script in
+                // ASCII can write.
+                static const char* const kWords[] = {"wire", "stainless", "bronze", "rolled"};
+                const auto f =
+                    std::find_if(kMaterialFamilies.begin(), kMaterialFamilies.end(), [&](const MaterialFamily& m) {
+                        const auto at = static_cast<std::size_t>(&m - kMaterialFamilies.data());
+                        return name == m.name || name == kWords[at];
+                    });
                 if (f == kMaterialFamilies.end())
-                    return refuse(1, "family 的值应为 钢丝 不锈钢丝 青铜丝 轧材: " + name);
+                    return refuse(
+                        1, common::translate("mecora::spring", "family 的值应为 钢丝 不锈钢丝 青铜丝 轧材: ") + name);
                 for (int row = f->firstRow; row <= f->lastRow; ++row)
                     if (std::find(r.rows.begin(), r.rows.end(), row) == r.rows.end())
                         r.rows.push_back(row);
@@ -104,7 +116,7 @@ SpringSearchArguments readSearchArguments(const std::vector<std::string>& argume
         } else if (key == "end") {
             ends = value;
         } else if (key == "d") {
-            return refuse(1, "d= 只用于 --design-spring: " + a);
+            return refuse(1, common::translate("mecora::spring", "d= 只用于 --design-spring: ") + a);
         } else {
             keys.push_back(a);
         }
@@ -118,8 +130,8 @@ SpringSearchArguments readSearchArguments(const std::vector<std::string>& argume
         return refuse(r.task.status, r.task.message);
     const bool extension = r.task.record.m_nKind == CSpring::kExtension;
     if (endGiven && !readWholeList(ends, 0, extension ? 7 : 4, r.endTypes))
-        return refuse(1,
-                      std::string("end 的值应为 ") + (extension ? "0..7" : "0..4") + " (用逗号分开, 各一次): " + ends);
+        return refuse(1, common::format(common::translate("mecora::spring", "end 的值应为 %1 (用逗号分开, 各一次): %2"),
+                                        {extension ? "0..7" : "0..4", ends}));
     return r;
 }
 

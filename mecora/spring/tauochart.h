@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "springtexts.h"
+
 namespace mecora::spring {
 
 // ---- the initial stress ----
@@ -49,7 +51,8 @@ inline constexpr int kPixelsPerIndex = 20;
 inline constexpr int kHitDistance = 8;  // a press closer than this takes a line
 }  // namespace tauo_chart
 
-inline constexpr const char* kFixedTensionMessage = "当前的初拉力是固定的, \n请不要随意改变τ0";
+inline constexpr const char* kFixedTensionMessage =
+    QT_TRANSLATE_NOOP("mecora::spring", "当前的初拉力是固定的, \n请不要随意改变τ0");
 
 // The chart's state: where its two lines stand, the index range the slider allows, the
 // line being dragged, and the initial tension when the loads fix it.

@@ -52,7 +52,7 @@ CdChartWidget::CdChartWidget(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("C－d 图"));
+    setAccessibleName(tr("C－d 图"));
 }
 
 void CdChartWidget::setInputs(const spring::CdInputs& inputs)

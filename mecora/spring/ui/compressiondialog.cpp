@@ -20,6 +20,7 @@
 #include "mecora/document/mecoradoc.h"
 #include "mecora/document/springjobs.h"
 #include "mecora/spring/cdchart.h"
+#include "mecora/spring/springtexts.h"
 #include "mecora/spring/ui/cdchartwidget.h"
 #include "mecora/spring/ui/roundingmenus.h"
 #include "mecora/spring/ui/stepcontrols.h"
@@ -76,13 +77,13 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     : QDialog(parent), doc_(doc), spring_(spring)
 {
     setObjectName(QStringLiteral("Dialog148"));
-    setWindowTitle(QStringLiteral("                                            弹簧动态设计对话框"));
+    setWindowTitle(tr("                                            弹簧动态设计对话框"));
 
     // The spring index: its caption and value, the slider, the labels under its two ends.
     slider_ = withId(new QSlider(Qt::Horizontal, this), 1000);
     slider_->setSingleStep(1);
     slider_->setPageStep(10);
-    auto* indexCaption = withId(labelFor(QStringLiteral("旋绕比 C ："), slider_, this), 1081);
+    auto* indexCaption = withId(labelFor(tr("旋绕比 C ："), slider_, this), 1081);
     index_ = withId(new QLabel(this), 1058);
     lowLabel_ = withId(new QLabel(QStringLiteral("C1"), this), 1059);
     highLabel_ = withId(new QLabel(QStringLiteral("C2"), this), 1060);
@@ -100,15 +101,13 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     coils_ = dropDown(1071, {QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("2.5")}, this);
     QStringList ends;
     for (const char* item : spring::kEndTypes)
-        ends << QString::fromUtf8(item);
+        ends << QString::fromStdString(spring::springText(item));
     ends_ = dropDown(1070, ends, this);
-    support_ = dropDown(
-        1072, {QStringLiteral("两端固定"), QStringLiteral("一端固定, 一端自由转动"), QStringLiteral("两端自由转动")},
-        this);
+    support_ = dropDown(1072, {tr("两端固定"), tr("一端固定, 一端自由转动"), tr("两端自由转动")}, this);
 
-    auto* roundD2 = withId(new CDropMenuButton(QStringLiteral("圆整D2"), this), 1001);
-    auto* roundHo = withId(new CDropMenuButton(QStringLiteral("圆整Ho"), this), 1005);
-    auto* roundWire = withId(new CDropMenuButton(QStringLiteral("圆整 d"), this), 1006);
+    auto* roundD2 = withId(new CDropMenuButton(tr("圆整D2"), this), 1001);
+    auto* roundHo = withId(new CDropMenuButton(tr("圆整Ho"), this), 1005);
+    auto* roundWire = withId(new CDropMenuButton(tr("圆整 d"), this), 1006);
     roundD2->m_pMenu = loadPopupMenu(kMenuRoundD2, this);
     roundHo->m_pMenu = loadPopupMenu(kMenuRoundHo, this);
     roundWire->m_pMenu = loadPopupMenu(kMenuRoundWire, this);
@@ -118,14 +117,14 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     materials_ = withId(new QListWidget(this), 1090);
     chart_ = withId(new CdChartWidget(this), 1091);
 
-    auto* finish = withId(new QPushButton(QStringLiteral("完  成"), this), kIdOk);
+    auto* finish = withId(new QPushButton(tr("完  成"), this), kIdOk);
     finish->setDefault(true);
-    auto* back = backButton(QStringLiteral("上一步"), this);
+    auto* back = backButton(tr("上一步"), this);
 
     // The parameters on the left; the controls of the changes and the warnings in the
     // middle; the chart and the materials on the right, taking what the dialog grows by.
     auto* left = new QVBoxLayout;
-    left->addWidget(labelFor(QStringLiteral("弹簧设计参数 ："), parameters_, this));
+    left->addWidget(labelFor(tr("弹簧设计参数 ："), parameters_, this));
     left->addWidget(parameters_, 1);
 
     auto* middle = new QVBoxLayout;
@@ -142,10 +141,13 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     middle->addLayout(endsRow);
     auto* form = new QGridLayout;
     const std::pair<const char*, QComboBox*> rows[] = {
-        {"簧丝直径 d (mm)", wire_}, {"支撑圈数 n2", coils_}, {"端部结构及代号", ends_}, {"端部支撑方式", support_}};
+        {QT_TRANSLATE_NOOP("mecora::CompressionDesignDialog", "簧丝直径 d (mm)"), wire_},
+        {QT_TRANSLATE_NOOP("mecora::CompressionDesignDialog", "支撑圈数 n2"), coils_},
+        {QT_TRANSLATE_NOOP("mecora::CompressionDesignDialog", "端部结构及代号"), ends_},
+        {QT_TRANSLATE_NOOP("mecora::CompressionDesignDialog", "端部支撑方式"), support_}};
     int formRow = 0;
     for (const auto& [text, box] : rows) {
-        form->addWidget(labelFor(QString::fromUtf8(text), box, this), formRow, 0);
+        form->addWidget(labelFor(tr(text), box, this), formRow, 0);
         form->addWidget(box, formRow++, 1);
     }
     form->setColumnStretch(1, 1);
@@ -154,7 +156,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     for (QPushButton* button : {roundD2, roundHo, roundWire})
         rounding->addWidget(button);
     middle->addLayout(rounding);
-    middle->addWidget(labelFor(QStringLiteral("警告信息："), warnings_, this));
+    middle->addWidget(labelFor(tr("警告信息："), warnings_, this));
     middle->addWidget(warnings_, 1);
 
     auto* columns = new QHBoxLayout;
@@ -169,7 +171,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     chartGrid->setRowStretch(1, 1);
     chartGrid->setColumnStretch(0, 1);
     right->addLayout(chartGrid, 3);
-    right->addWidget(labelFor(QStringLiteral("弹簧材料列表"), materials_, this));
+    right->addWidget(labelFor(tr("弹簧材料列表"), materials_, this));
     right->addWidget(materials_, 2);
     layOutStep(this, columns, right, finish, back);
 
@@ -179,7 +181,7 @@ CompressionDesignDialog::CompressionDesignDialog(CMecoraDoc& doc, CSpring& sprin
     showState();
     fitWidth(parameters_);
     fitWidth(materials_);
-    warnings_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("警告5：疲劳强度安全系数太小")) +
+    warnings_->setMinimumWidth(fontMetrics().horizontalAdvance(tr("警告5：疲劳强度安全系数太小")) +
                                warnings_->verticalScrollBar()->sizeHint().width() + 12);
     resize(tk::DialogUnits::of(font()).size(480, 280).expandedTo(sizeHint()));
 

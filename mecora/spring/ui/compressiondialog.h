@@ -21,6 +21,8 @@ class CSpring;
 class CdChartWidget;
 
 class CompressionDesignDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 148;
 

@@ -29,9 +29,13 @@ struct ClassLine {
 const std::vector<ClassLine>& compressionLines()
 {
     static const std::vector<ClassLine> lines = {
-        {1114, {"相应压缩变形量λ2"}},
-        {1017, {"最小工作荷载F1,", "作用行程λ2--λ1"}},
-        {1010, {"最小工作荷载F1，", "相应压缩变形量λ2,  λ1"}},
+        {1114, {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "相应压缩变形量λ2")}},
+        {1017,
+         {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "最小工作荷载F1,"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "作用行程λ2--λ1")}},
+        {1010,
+         {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "最小工作荷载F1，"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "相应压缩变形量λ2,  λ1")}},
     };
     return lines;
 }
@@ -39,11 +43,23 @@ const std::vector<ClassLine>& compressionLines()
 const std::vector<ClassLine>& extensionLines()
 {
     static const std::vector<ClassLine> lines = {
-        {1114, {"相应拉伸变形量λ2，", "有初拉力"}},
-        {1017, {"相应拉伸变形量λ2，", "无初拉力"}},
-        {1010, {"最小工作荷载F1，", "相应拉伸变形λ2, λ1"}},
-        {1043, {"最小工作荷载F1,", "作用行程λ2--λ1,", "有初拉力"}},
-        {1064, {"最小工作荷载F1,", "作用行程λ2--λ1,", "无初拉力"}},
+        {1114,
+         {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "相应拉伸变形量λ2，"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "有初拉力")}},
+        {1017,
+         {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "相应拉伸变形量λ2，"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "无初拉力")}},
+        {1010,
+         {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "最小工作荷载F1，"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "相应拉伸变形λ2, λ1")}},
+        {1043,
+         {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "最小工作荷载F1,"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "作用行程λ2--λ1,"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "有初拉力")}},
+        {1064,
+         {QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "最小工作荷载F1,"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "作用行程λ2--λ1,"),
+          QT_TRANSLATE_NOOP("mecora::ConditionClassDialog", "无初拉力")}},
     };
     return lines;
 }
@@ -55,24 +71,24 @@ ConditionClassDialog::ConditionClassDialog(CMecoraDoc& doc, CSpring& spring, QWi
 {
     const bool extension = spring.m_nKind == CSpring::kExtension;
     setObjectName(QStringLiteral("Dialog%1").arg(extension ? kExtensionId : kCompressionId));
-    setWindowTitle(extension ? QStringLiteral("                      拉伸弹簧设计条件分类对话框")
-                             : QStringLiteral("                    压缩弹簧设计条件分类对话框"));
+    setWindowTitle(extension ? tr("                      拉伸弹簧设计条件分类对话框")
+                             : tr("                    压缩弹簧设计条件分类对话框"));
 
-    auto* group = new QGroupBox(QStringLiteral("设计条件一览"), this);
+    auto* group = new QGroupBox(tr("设计条件一览"), this);
     auto* grid = new QGridLayout(group);
     classes_ = new QButtonGroup(this);
     const std::vector<ClassLine>& lines = extension ? extensionLines() : compressionLines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(i);
-        auto* button = withId(new QRadioButton(QStringLiteral("已知最大工作荷载F2,"), group), lines[i].id);
+        auto* button = withId(new QRadioButton(tr("已知最大工作荷载F2,"), group), lines[i].id);
         classes_->addButton(button, row);
         grid->addWidget(button, row, 0);
         // A screen reader reads the whole sentence, not only the words every radio shares.
         QString sentence = button->text();
         int column = 1;
         for (const char* text : lines[i].rest) {
-            grid->addWidget(new QLabel(QString::fromUtf8(text), group), row, column++);
-            sentence += QString::fromUtf8(text);
+            grid->addWidget(new QLabel(tr(text), group), row, column++);
+            sentence += tr(text);
         }
         button->setAccessibleName(sentence);
     }
@@ -80,7 +96,7 @@ ConditionClassDialog::ConditionClassDialog(CMecoraDoc& doc, CSpring& spring, QWi
     classes_->button(0)->setChecked(true);
 
     auto* next = nextButton(kIdOk, this);
-    auto* back = backButton(QStringLiteral("上一步"), this);
+    auto* back = backButton(tr("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConditionClassDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     auto* body = new QVBoxLayout;

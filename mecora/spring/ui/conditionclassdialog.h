@@ -13,6 +13,8 @@ class CMecoraDoc;
 class CSpring;
 
 class ConditionClassDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kCompressionId = 154;
     static constexpr int kExtensionId = 153;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,10 @@ QGroupBox* radioBox(const QString& title, QButtonGroup*& group,
 {
     auto* box = new QGroupBox(title, parent);
     group = radioGroup(box, radios);
+    // The captions in the program's language; they are marked for lupdate where they stand.
+    int position = 0;
+    for (const auto& radio : radios)
+        group->button(position++)->setText(QCoreApplication::translate("mecora::ConditionsDialog", radio.second));
     if (auto* button = group->button(checked))
         button->setChecked(true);
     return box;
@@ -43,12 +48,14 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
 {
     namespace entry = spring::conditions_entry;
     setObjectName(QStringLiteral("Dialog137"));
-    setWindowTitle(QStringLiteral("                         弹簧设计条件对话框"));
+    setWindowTitle(tr("                         弹簧设计条件对话框"));
     const spring::DesignConditions opening = spring::initialConditions(spring, conditionClass);
     const spring::ConditionFields shown = spring::conditionFields(spring.m_nKind, conditionClass);
 
-    auto* classBox = radioBox(QStringLiteral("弹簧类别"), springClass_,
-                              {{1030, "      一类弹簧"}, {1017, "      二类弹簧"}, {1010, "      三类弹簧"}},
+    auto* classBox = radioBox(tr("弹簧类别"), springClass_,
+                              {{1030, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "      一类弹簧")},
+                               {1017, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "      二类弹簧")},
+                               {1010, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "      三类弹簧")}},
                               opening.classIndex, this);
 
     F2_ = numberEdit(entry::kF2, opening.F2, this);
@@ -62,14 +69,15 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
         int labelId;
         const char* label;
         bool shown;
-    } fields[] = {{F2_, 0, "最大工作荷载 F2 (  N  )", true},
-                  {lambda2_, 1116, "相应变形量   λ2 (mm)", shown.lambda2},
-                  {F1_, 1118, "最小工作荷载 F1 (  N  )", shown.F1},
-                  {lambda1_, 1115, "相应变形量   λ1 (mm)", shown.lambda1},
-                  {stroke_, 1117, "作用行程λ2--λ1(mm)", shown.stroke}};
+    } fields[] = {
+        {F2_, 0, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "最大工作荷载 F2 (  N  )"), true},
+        {lambda2_, 1116, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "相应变形量   λ2 (mm)"), shown.lambda2},
+        {F1_, 1118, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "最小工作荷载 F1 (  N  )"), shown.F1},
+        {lambda1_, 1115, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "相应变形量   λ1 (mm)"), shown.lambda1},
+        {stroke_, 1117, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "作用行程λ2--λ1(mm)"), shown.stroke}};
     int row = 0;
     for (const auto& field : fields) {
-        QLabel* label = labelFor(QString::fromUtf8(field.label), field.edit, this);
+        QLabel* label = labelFor(tr(field.label), field.edit, this);
         if (field.labelId != 0)
             withId(label, field.labelId);
         // A field the class does not need is hidden and holds -1, which passes its checks.
@@ -83,21 +91,23 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     note_->setVisible(!note_->text().isEmpty());
     loads->addWidget(note_, row, 0, 1, 2);
 
-    auto* temperatureBox =
-        radioBox(QStringLiteral("工作温度 ( ℃ )"), temperature_,
-                 {{1063, "         ≤ 60"}, {1064, "    60 ～ 150"}, {1045, "  150 ～ 200"}, {1065, "  200 ～ 250"}},
-                 opening.workTemp, this);
+    auto* temperatureBox = radioBox(tr("工作温度 ( ℃ )"), temperature_,
+                                    {{1063, "         ≤ 60"},
+                                     {1064, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "    60 ～ 150")},
+                                     {1045, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "  150 ～ 200")},
+                                     {1065, QT_TRANSLATE_NOOP("mecora::ConditionsDialog", "  200 ～ 250")}},
+                                    opening.workTemp, this);
 
-    raised_ = withId(new QCheckBox(QStringLiteral("强拉(压)或喷丸处理后的τp "), this), 1061);
+    raised_ = withId(new QCheckBox(tr("强拉(压)或喷丸处理后的τp "), this), 1061);
     raised_->setChecked(opening.raisedTauP);
     tauPSource_ = new QButtonGroup(this);
-    auto* system = withId(new QRadioButton(QStringLiteral("系统处理"), this), 1083);
-    auto* own = withId(new QRadioButton(QStringLiteral("用户定义"), this), 1084);
+    auto* system = withId(new QRadioButton(tr("系统处理"), this), 1083);
+    auto* own = withId(new QRadioButton(tr("用户定义"), this), 1084);
     tauPSource_->addButton(system, 0);
     tauPSource_->addButton(own, 1);
     (opening.userTauPChosen ? own : system)->setChecked(true);
     userTauP_ = numberEdit(entry::kUserTauP, opening.userTauP, this);
-    userTauP_->setAccessibleName(QStringLiteral("用户定义的τp (MPa)"));
+    userTauP_->setAccessibleName(tr("用户定义的τp (MPa)"));
     connect(raised_, &QCheckBox::toggled, this, &ConditionsDialog::updateEnabled);
     connect(tauPSource_, &QButtonGroup::idToggled, this, &ConditionsDialog::updateEnabled);
     updateEnabled();
@@ -108,7 +118,7 @@ ConditionsDialog::ConditionsDialog(CMecoraDoc& doc, CSpring& spring, int conditi
     tauP->addWidget(userTauP_, 1, 2);
 
     auto* next = nextButton(kIdOk, this);
-    auto* back = backButton(QStringLiteral("上一步"), this);
+    auto* back = backButton(tr("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConditionsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 

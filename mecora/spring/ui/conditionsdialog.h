@@ -21,6 +21,8 @@ struct DesignConditions;
 }
 
 class ConditionsDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 137;
 

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,15 +34,16 @@ bool searchFirst = false;
 QGroupBox* diameterGroup(const char* title, QButtonGroup*& group, int givenId, const char* given, int freeId,
                          QLineEdit* edit, QWidget* parent)
 {
-    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* box = new QGroupBox(QCoreApplication::translate("mecora::ConstraintsDialog", title), parent);
     group = new QButtonGroup(box);
     auto* givenButton = withId(new QRadioButton(QString::fromUtf8(given), box), givenId);
-    auto* freeButton = withId(new QRadioButton(QStringLiteral("         无约束条件"), box), freeId);
+    auto* freeButton = withId(
+        new QRadioButton(QCoreApplication::translate("mecora::ConstraintsDialog", "         无约束条件"), box), freeId);
     group->addButton(givenButton, 0);
     group->addButton(freeButton, 1);
     givenButton->setChecked(true);
     edit->setParent(box);
-    edit->setAccessibleName(QString::fromUtf8(title) + QLatin1Char(' ') + QString::fromUtf8(given));
+    edit->setAccessibleName(box->title() + QLatin1Char(' ') + QString::fromUtf8(given));
     auto* grid = new QGridLayout(box);
     grid->addWidget(givenButton, 0, 0);
     grid->addWidget(edit, 0, 1);
@@ -51,7 +53,8 @@ QGroupBox* diameterGroup(const char* title, QButtonGroup*& group, int givenId, c
 
 QCheckBox* checkWithEdit(QGridLayout* grid, int row, int checkId, const char* text, QLineEdit* edit, QWidget* parent)
 {
-    auto* check = withId(new QCheckBox(QString::fromUtf8(text), parent), checkId);
+    auto* check =
+        withId(new QCheckBox(QCoreApplication::translate("mecora::ConstraintsDialog", text), parent), checkId);
     edit->setAccessibleName(check->text());
     grid->addWidget(check, row, 0);
     grid->addWidget(edit, row, 1);
@@ -65,27 +68,30 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
 {
     namespace entry = spring::constraints_entry;
     setObjectName(QStringLiteral("Dialog138"));
-    setWindowTitle(QStringLiteral("                    弹簧约束条件对话框"));
+    setWindowTitle(tr("                    弹簧约束条件对话框"));
     const spring::DesignConstraints opening;
 
     D2_ = numberEdit(entry::kD2, opening.D2, this);
     DMax_ = numberEdit(entry::kDMax, opening.DMax, this);
     D1Min_ = numberEdit(entry::kD1Min, opening.D1Min, this);
-    auto* D2Box = diameterGroup("弹簧中径 D2 ( mm )", D2Given_, 1042, "D2 ≈", 1017, D2_, this);
-    auto* DBox = diameterGroup("弹簧外径 D ( mm )", DMaxGiven_, 1055, "D  ≤", 1043, DMax_, this);
-    auto* D1Box = diameterGroup("弹簧内径 D1 ( mm )", D1MinGiven_, 1044, "D1 ≥", 1045, D1Min_, this);
+    auto* D2Box = diameterGroup(QT_TRANSLATE_NOOP("mecora::ConstraintsDialog", "弹簧中径 D2 ( mm )"), D2Given_, 1042,
+                                "D2 ≈", 1017, D2_, this);
+    auto* DBox = diameterGroup(QT_TRANSLATE_NOOP("mecora::ConstraintsDialog", "弹簧外径 D ( mm )"), DMaxGiven_, 1055,
+                               "D  ≤", 1043, DMax_, this);
+    auto* D1Box = diameterGroup(QT_TRANSLATE_NOOP("mecora::ConstraintsDialog", "弹簧内径 D1 ( mm )"), D1MinGiven_, 1044,
+                                "D1 ≥", 1045, D1Min_, this);
 
-    auto* HoBox = new QGroupBox(QStringLiteral("自由高度 Ho ( mm )"), this);
+    auto* HoBox = new QGroupBox(tr("自由高度 Ho ( mm )"), this);
     auto* HoGrid = new QGridLayout(HoBox);
     HoMin_ = numberEdit(entry::kHoMin, opening.HoMin, HoBox);
     HoMax_ = numberEdit(entry::kHoMax, opening.HoMax, HoBox);
     HoMinGiven_ = checkWithEdit(HoGrid, 0, 1046, "Ho ≥", HoMin_, HoBox);
     HoMaxGiven_ = checkWithEdit(HoGrid, 1, 1048, "Ho ≤", HoMax_, HoBox);
 
-    auto* checks = new QGroupBox(QStringLiteral("强度验算条件"), this);
+    auto* checks = new QGroupBox(tr("强度验算条件"), this);
     auto* checkGrid = new QGridLayout(checks);
-    fatigue_ = withId(new QCheckBox(QStringLiteral("疲劳强度验算"), checks), 1093);
-    static_ = withId(new QCheckBox(QStringLiteral("静强度验算"), checks), 1094);
+    fatigue_ = withId(new QCheckBox(tr("疲劳强度验算"), checks), 1093);
+    static_ = withId(new QCheckBox(tr("静强度验算"), checks), 1094);
     checkGrid->addWidget(fatigue_, 0, 0);
     checkGrid->addWidget(static_, 0, 1);
     cycles_ = withId(new QComboBox(checks), 1056);
@@ -93,27 +99,30 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
     cycles_->addItems(
         {QStringLiteral("10000"), QStringLiteral("100000"), QStringLiteral("1000000"), QStringLiteral("10000000")});
     cycles_->setCurrentText(QString::fromStdString(opening.cycles));
-    cyclesLabel_ = withId(labelFor(QStringLiteral("变载荷作用次数 N "), cycles_, checks), 1095);
+    cyclesLabel_ = withId(labelFor(tr("变载荷作用次数 N "), cycles_, checks), 1095);
     checkGrid->addWidget(cyclesLabel_, 1, 0);
     checkGrid->addWidget(cycles_, 1, 1);
     tau0_ = numberEdit(entry::kTau0, opening.tau0, checks);
-    ownTau0_ = checkWithEdit(checkGrid, 2, 1072, "自定义脉动疲劳极限τ0 (MPa)", tau0_, checks);
+    ownTau0_ =
+        checkWithEdit(checkGrid, 2, 1072, QT_TRANSLATE_NOOP("mecora::ConstraintsDialog", "自定义脉动疲劳极限τ0 (MPa)"),
+                      tau0_, checks);
     Sp_ = numberEdit(entry::kSp, opening.Sp, checks);
-    ownSp_ = checkWithEdit(checkGrid, 3, 1050, "自定义安全系数Sp", Sp_, checks);
+    ownSp_ = checkWithEdit(checkGrid, 3, 1050, QT_TRANSLATE_NOOP("mecora::ConstraintsDialog", "自定义安全系数Sp"), Sp_,
+                           checks);
     wireGroup_ = withId(new QComboBox(checks), 1110);
-    wireGroup_->addItems({QStringLiteral("A组(类)"), QStringLiteral("B组(类)"), QStringLiteral("C组(类)")});
+    wireGroup_->addItems({tr("A组(类)"), tr("B组(类)"), tr("C组(类)")});
     wireGroup_->setCurrentIndex(opening.wireGroup);
-    groupLabel_ = withId(labelFor(QStringLiteral("钢丝组( 类 )别"), wireGroup_, checks), 1111);
+    groupLabel_ = withId(labelFor(tr("钢丝组( 类 )别"), wireGroup_, checks), 1111);
     checkGrid->addWidget(groupLabel_, 4, 0);
     checkGrid->addWidget(wireGroup_, 4, 1);
 
-    auto* resonance = withId(new QGroupBox(QStringLiteral("共振验算条件"), this), 1092);
+    auto* resonance = withId(new QGroupBox(tr("共振验算条件"), this), 1092);
     resonance_ = resonance;
     auto* resonanceGrid = new QGridLayout(resonance);
     nuR_ = numberEdit(entry::kNuR, opening.nuR, resonance);
     W_ = numberEdit(entry::kW, opening.W, resonance);
-    nuRLabel_ = withId(labelFor(QStringLiteral("机械振动频率νr  ( HZ )"), nuR_, resonance), 1066);
-    WLabel_ = withId(labelFor(QStringLiteral("载荷 W ( N )"), W_, resonance), 1067);
+    nuRLabel_ = withId(labelFor(tr("机械振动频率νr  ( HZ )"), nuR_, resonance), 1066);
+    WLabel_ = withId(labelFor(tr("载荷 W ( N )"), W_, resonance), 1067);
     resonanceGrid->addWidget(nuRLabel_, 0, 0);
     resonanceGrid->addWidget(nuR_, 0, 1);
     resonanceGrid->addWidget(WLabel_, 1, 0);
@@ -129,11 +138,11 @@ ConstraintsDialog::ConstraintsDialog(CMecoraDoc& doc, CSpring& spring, QWidget* 
     updateEnabled();
 
     auto* next = nextButton(kIdOk, this);
-    auto* back = backButton(QStringLiteral("上一步"), this);
+    auto* back = backButton(tr("上一步"), this);
     connect(next, &QPushButton::clicked, this, &ConstraintsDialog::next);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    auto* search = withId(new QPushButton(QStringLiteral("弹簧选型(&S)..."), this), kSearch);
-    search->setToolTip(QStringLiteral("按已输入的条件列出全部合格的弹簧"));
+    auto* search = withId(new QPushButton(tr("弹簧选型(&S)..."), this), kSearch);
+    search->setToolTip(tr("按已输入的条件列出全部合格的弹簧"));
     connect(search, &QPushButton::clicked, this, &ConstraintsDialog::search);
     if (searchFirst) {
         next->setDefault(false);
@@ -236,7 +245,7 @@ void ConstraintsDialog::search()
     spring::SearchTask task =
         spring::makeSearchTask(spring_, doc_.m_springWizard, e, spring::allMaterialRows(), &refusal);
     if (task.seeds.empty()) {
-        showRefusal(this, StepMessage{refusal, "抱歉"});
+        showRefusal(this, StepMessage{refusal, tr("抱歉").toStdString()});
         return;
     }
     SpringSearchDialog dialog(doc_, spring_, std::move(task), this);

@@ -22,6 +22,8 @@ struct DesignConstraints;
 }
 
 class ConstraintsDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 138;
     static constexpr int kSearch = 1201;  // 弹簧选型...

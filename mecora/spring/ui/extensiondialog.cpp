@@ -50,13 +50,13 @@ ExtensionDesignDialog::ExtensionDesignDialog(CMecoraDoc& doc, CSpring& spring, Q
     // The spring index.
     slider_ = withId(new QSlider(Qt::Horizontal, this), 1000);
     slider_->setPageStep(10);
-    slider_->setAccessibleName(QStringLiteral("旋绕比 C"));
+    slider_->setAccessibleName(tr("旋绕比 C"));
     index_ = withId(new QLabel(this), 1058);
     low_ = withId(new QLabel(QStringLiteral("C1"), this), 1059);
     high_ = withId(new QLabel(QStringLiteral("C2"), this), 1060);
     high_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* indexRow = new QHBoxLayout;
-    indexRow->addWidget(withId(new QLabel(QStringLiteral("旋绕比 C ："), this), 1081));
+    indexRow->addWidget(withId(new QLabel(tr("旋绕比 C ："), this), 1081));
     indexRow->addWidget(index_);
     indexRow->addStretch();
     auto* ends = new QHBoxLayout;
@@ -74,16 +74,16 @@ ExtensionDesignDialog::ExtensionDesignDialog(CMecoraDoc& doc, CSpring& spring, Q
     wire_->setCurrentIndex(spring::openingWirePosition(spring_.m_d));
     hooks_ = withId(new QComboBox(this), 1070);
     for (const char* item : spring::kHookTypes)
-        hooks_->addItem(QString::fromUtf8(item));
+        hooks_->addItem(QString::fromStdString(spring::springText(item)));
     hooks_->setCurrentIndex(state_.hookType);
-    hookCheck_ = withId(new QCheckBox(QStringLiteral("验算拉簧钓钩强度"), this), 1112);
-    auto* roundD2 = withId(new CDropMenuButton(QStringLiteral("圆整D2"), this), 1001);
+    hookCheck_ = withId(new QCheckBox(tr("验算拉簧钓钩强度"), this), 1112);
+    auto* roundD2 = withId(new CDropMenuButton(tr("圆整D2"), this), 1001);
     roundD2->m_pMenu = loadPopupMenu(kMenuRoundD2, this);
 
     auto* choices = new QGridLayout;
-    choices->addWidget(labelFor(QStringLiteral("簧丝直径 d (mm)"), wire_, this), 0, 0);
+    choices->addWidget(labelFor(tr("簧丝直径 d (mm)"), wire_, this), 0, 0);
     choices->addWidget(wire_, 0, 1);
-    choices->addWidget(labelFor(QStringLiteral("端部结构及代号"), hooks_, this), 1, 0);
+    choices->addWidget(labelFor(tr("端部结构及代号"), hooks_, this), 1, 0);
     choices->addWidget(hooks_, 1, 1);
     choices->addWidget(hookCheck_, 2, 0, 1, 2);
     choices->addWidget(roundD2, 3, 0);
@@ -102,11 +102,11 @@ ExtensionDesignDialog::ExtensionDesignDialog(CMecoraDoc& doc, CSpring& spring, Q
     left->addLayout(ends);
     left->addSpacing(tk::DialogUnits::of(font()).size(0, 6).height());
     left->addLayout(choices);
-    left->addWidget(labelFor(QStringLiteral("警告信息："), warnings_, this));
+    left->addWidget(labelFor(tr("警告信息："), warnings_, this));
     left->addWidget(warnings_, 1);
 
     auto* middle = new QVBoxLayout;
-    middle->addWidget(labelFor(QStringLiteral("弹簧设计参数 ："), parameters_, this));
+    middle->addWidget(labelFor(tr("弹簧设计参数 ："), parameters_, this));
     middle->addWidget(parameters_, 1);
 
     // The chart and its read-outs: a spring without initial tension has no τo to show, and
@@ -129,9 +129,9 @@ ExtensionDesignDialog::ExtensionDesignDialog(CMecoraDoc& doc, CSpring& spring, Q
     auto* right = new QVBoxLayout;
     right->addWidget(chartColumn_);
 
-    finish_ = withId(new QPushButton(QStringLiteral("完  成"), this), kIdOk);
+    finish_ = withId(new QPushButton(tr("完  成"), this), kIdOk);
     finish_->setDefault(true);
-    auto* back = backButton(QStringLiteral("上一步"), this);
+    auto* back = backButton(tr("上一步"), this);
     layOutStep(this, columns, right, finish_, back, true);
 
     if (!state_.withInitialTension) {

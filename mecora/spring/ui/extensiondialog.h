@@ -22,6 +22,8 @@ class CSpring;
 class TauOChartWidget;
 
 class ExtensionDesignDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 149;
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,8 +12,11 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/dialogunits.h"
 #include "common/ui/toolkit.h"
@@ -67,7 +71,8 @@ QPixmap coil()
 
 QRadioButton* radio(QButtonGroup* group, int id, const char* text, int value, QWidget* parent)
 {
-    auto* button = withId(new QRadioButton(QString::fromUtf8(text), parent), id);
+    auto* button =
+        withId(new QRadioButton(QCoreApplication::translate("mecora::SpringMaterialDialog", text), parent), id);
     group->addButton(button, value);
     return button;
 }
@@ -76,7 +81,7 @@ QComboBox* list(int id, const auto& items, int selected, QWidget* parent)
 {
     auto* combo = withId(new QComboBox(parent), id);
     for (const char* item : items)
-        combo->addItem(QString::fromUtf8(item));
+        combo->addItem(QString::fromStdString(spring::springText(item)));
     combo->setCurrentIndex(selected);
     return combo;
 }
@@ -86,7 +91,7 @@ QComboBox* list(int id, const auto& items, int selected, QWidget* parent)
 SpringMaterialDialog::SpringMaterialDialog(CMecoraDoc& doc, QWidget* parent) : QDialog(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("Dialog147"));
-    setWindowTitle(QStringLiteral("                              弹簧材料选择对话框"));
+    setWindowTitle(tr("                              弹簧材料选择对话框"));
 
     tree_ = withId(new QTreeWidget(this), 1036);
     tree_->setHeaderHidden(true);
@@ -95,15 +100,29 @@ SpringMaterialDialog::SpringMaterialDialog(CMecoraDoc& doc, QWidget* parent) : Q
     QIcon icon(folder(false));
     icon.addPixmap(folder(true), QIcon::Selected);
     for (const spring::MaterialTreeFamily& family : spring::materialTree()) {
-        auto* top = new QTreeWidgetItem(tree_, QStringList(QString::fromStdString(family.name)));
+        // The items show the names in the program's language and keep the catalogue's own
+        // name, which the record stores, as their data.
+        auto* top =
+            new QTreeWidgetItem(tree_, QStringList(QString::fromStdString(spring::materialText(family.name.c_str()))));
+        top->setData(0, Qt::UserRole, QString::fromStdString(family.name));
         top->setIcon(0, icon);
-        for (const std::string& material : family.materials)
-            new QTreeWidgetItem(top, QStringList(QString::fromStdString(material)));
+        for (const std::string& material : family.materials) {
+            auto* item = new QTreeWidgetItem(top, QStringList(QString::fromStdString(spring::materialName(material))));
+            item->setData(0, Qt::UserRole, QString::fromStdString(material));
+        }
         for (int i = 0; i < top->childCount(); ++i)
             top->child(i)->setIcon(0, icon);
     }
+    // Wide enough for the longest name, which in English is longer than the tree's own
+    // width; the Chinese names fit as they are.
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        widest = std::max(widest, tree_->fontMetrics().horizontalAdvance((*it)->text(0)));
+    const int chrome = 2 * tree_->indentation() + tree_->iconSize().width() +
+                       tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * tree_->frameWidth() + 8;
+    tree_->setMinimumWidth(std::max(tree_->minimumSizeHint().width(), widest + chrome));
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { picked(item); });
-    auto* treeLabel = labelFor(QStringLiteral("弹簧材料选择："), tree_, this);
+    auto* treeLabel = labelFor(tr("弹簧材料选择："), tree_, this);
 
     auto* bitmap = new QLabel(this);
     bitmap->setPixmap(coil());
@@ -112,7 +131,7 @@ SpringMaterialDialog::SpringMaterialDialog(CMecoraDoc& doc, QWidget* parent) : Q
     nameRow->addWidget(bitmap);
     nameRow->addWidget(name_, 1);
 
-    hardnessLabel_ = withId(new QLabel(QStringLiteral("推荐硬度范围"), this), 1037);
+    hardnessLabel_ = withId(new QLabel(tr("推荐硬度范围"), this), 1037);
     hardnessUnit_ = withId(new QLabel(QStringLiteral("( HRC )"), this), 1035);
     hardness_ = withId(new QLabel(this), 1026);
     temperature_ = withId(new QLabel(this), 1027);
@@ -120,10 +139,10 @@ SpringMaterialDialog::SpringMaterialDialog(CMecoraDoc& doc, QWidget* parent) : Q
     properties->addWidget(hardnessLabel_, 0, 0);
     properties->addWidget(hardnessUnit_, 0, 1);
     properties->addWidget(hardness_, 1, 0, 1, 2);
-    properties->addWidget(new QLabel(QStringLiteral("推荐使用温度 ( ℃ )"), this), 2, 0, 1, 2);
+    properties->addWidget(new QLabel(tr("推荐使用温度 ( ℃ )"), this), 2, 0, 1, 2);
     properties->addWidget(temperature_, 3, 0, 1, 2);
 
-    auto* featureBox = new QGroupBox(QStringLiteral("特征及用途"), this);
+    auto* featureBox = new QGroupBox(tr("特征及用途"), this);
     auto* featureLines = new QVBoxLayout(featureBox);
     const int featureIds[5] = {1028, 1029, 1031, 1032, 1033};
     for (int i = 0; i < 5; ++i) {
@@ -141,9 +160,18 @@ SpringMaterialDialog::SpringMaterialDialog(CMecoraDoc& doc, QWidget* parent) : Q
         QButtonGroup* group;
         int ids[2];
         const char* texts[2];
-    } pairs[] = {{kind_, {1030, 1017}, {"压缩弹簧", "拉伸弹簧"}},
-                 {hand_, {1071, 1010}, {"右旋", "左旋"}},
-                 {coiling_, {1083, 1043}, {"冷卷", "热卷"}}};
+    } pairs[] = {{kind_,
+                  {1030, 1017},
+                  {QT_TRANSLATE_NOOP("mecora::SpringMaterialDialog", "压缩弹簧"),
+                   QT_TRANSLATE_NOOP("mecora::SpringMaterialDialog", "拉伸弹簧")}},
+                 {hand_,
+                  {1071, 1010},
+                  {QT_TRANSLATE_NOOP("mecora::SpringMaterialDialog", "右旋"),
+                   QT_TRANSLATE_NOOP("mecora::SpringMaterialDialog", "左旋")}},
+                 {coiling_,
+                  {1083, 1043},
+                  {QT_TRANSLATE_NOOP("mecora::SpringMaterialDialog", "冷卷"),
+                   QT_TRANSLATE_NOOP("mecora::SpringMaterialDialog", "热卷")}}};
     for (int row = 0; row < 3; ++row) {
         const auto& pair = pairs[row];
         for (int i = 0; i < 2; ++i)
@@ -152,14 +180,14 @@ SpringMaterialDialog::SpringMaterialDialog(CMecoraDoc& doc, QWidget* parent) : Q
     }
     grade_ = list(1076, spring::kGradeItems, spring::MaterialOptions{}.gradeIndex, this);
     use_ = list(1077, spring::kUseItems, spring::MaterialOptions{}.useIndex, this);
-    choices->addWidget(labelFor(QStringLiteral("制造精度"), grade_, this), 3, 0);
+    choices->addWidget(labelFor(tr("制造精度"), grade_, this), 3, 0);
     choices->addWidget(grade_, 3, 1);
-    choices->addWidget(labelFor(QStringLiteral("弹簧用途"), use_, this), 4, 0);
+    choices->addWidget(labelFor(tr("弹簧用途"), use_, this), 4, 0);
     choices->addWidget(use_, 4, 1);
 
     next_ = nextButton(1000, this);
     next_->setEnabled(false);
-    auto* cancel = backButton(QStringLiteral("取  消"), this);
+    auto* cancel = backButton(tr("取  消"), this);
     connect(next_, &QPushButton::clicked, this, &SpringMaterialDialog::next);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -182,14 +210,14 @@ void SpringMaterialDialog::picked(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    doc_.m_strMaterialPicked = item->text(0).toStdString();
+    doc_.m_strMaterialPicked = item->data(0, Qt::UserRole).toString().toStdString();
     const int row = spring::acceptPickedMaterial(doc_.m_strMaterialPicked, doc_.m_strMaterialChosen);
     if (row < 0)
         return;
     row_ = row;
     next_->setEnabled(spring::materialStepReady(row_));
     const spring::MaterialLines lines = spring::materialLines(row);
-    name_->setText(QString::fromStdString(lines.name));
+    name_->setText(QString::fromStdString(spring::materialName(lines.name)));
     hardnessLabel_->setEnabled(lines.hardnessKnown);
     hardnessUnit_->setEnabled(lines.hardnessKnown);
     if (!lines.hardnessUnit.empty())
@@ -197,7 +225,8 @@ void SpringMaterialDialog::picked(QTreeWidgetItem* item)
     hardness_->setText(QString::fromStdString(lines.hardness));
     temperature_->setText(QString::fromStdString(lines.temperature));
     for (int i = 0; i < 5; ++i)
-        features_[i]->setText(QString::fromStdString(lines.features[static_cast<std::size_t>(i)]));
+        features_[i]->setText(
+            QString::fromStdString(spring::materialText(lines.features[static_cast<std::size_t>(i)].c_str())));
 }
 
 // The working record is made anew from the choices each time, so going back here and

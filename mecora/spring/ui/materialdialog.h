@@ -19,6 +19,8 @@ namespace mecora {
 class CMecoraDoc;
 
 class SpringMaterialDialog : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kId = 147;
 

@@ -1,5 +1,6 @@
 #include "springexport.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "mecora/document/docjobs.h"
@@ -10,7 +11,8 @@ namespace mecora {
 
 void OnSpringReportExport(QWidget* parent, const CMecoraDoc& doc)
 {
-    if (const auto path = askReportFileName(parent, QStringLiteral("生成弹簧文档")))
+    if (const auto path =
+            askReportFileName(parent, QCoreApplication::translate("mecora::SpringExport", "生成弹簧文档")))
         if (doc.m_pSpring() && !exportDesignReport(doc, Design::Spring, *path))
             tellReportNotWritten(parent, *path, errno);
 }

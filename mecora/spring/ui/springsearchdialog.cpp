@@ -80,12 +80,12 @@ public:
         if (index.column() == kMarkColumn) {
             QStringList marks;
             if (h.bestOfFamily)
-                marks << QStringLiteral("本族最佳");
+                marks << QCoreApplication::translate("mecora::SpringSearchDialog", "本族最佳");
             if (h.pareto)
                 marks << QStringLiteral("Pareto");
             return marks.join(QLatin1Char(' '));
         }
-        return qs(spring::columnText(h, static_cast<SearchColumn>(index.column())));
+        return qs(spring::shownColumnText(h, static_cast<SearchColumn>(index.column())));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -94,8 +94,8 @@ public:
         if (orientation == Qt::Vertical)
             return section + 1;
         if (section == kMarkColumn)
-            return QStringLiteral("标记");
-        return qs(spring::columnHeading(static_cast<SearchColumn>(section), kind_));
+            return QCoreApplication::translate("mecora::SpringSearchDialog", "标记");
+        return qs(spring::shownColumnHeading(static_cast<SearchColumn>(section), kind_));
     }
     void sort(int column, Qt::SortOrder order) override
     {
@@ -119,7 +119,7 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
     : QDialog(parent), doc_(doc), working_(working), task_(std::move(task))
 {
     setObjectName(QStringLiteral("SpringSearchDialog"));
-    setWindowTitle(QStringLiteral("弹簧选型"));
+    setWindowTitle(tr("弹簧选型"));
     const int kind = task_.seeds.empty() ? CSpring::kCompression : task_.seeds.front().m_nKind;
 
     QElapsedTimer clock;
@@ -129,9 +129,8 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
     std::unique_ptr<QProgressDialog> progress;
     result_ = spring::searchSprings(task_, [&](int done, int total) {
         if (!progress && clock.elapsed() > 300 && done < total) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("正在搜索合格的弹簧..."),
-                                                         QStringLiteral("停止"), 0, total, parent);
-            progress->setWindowTitle(QStringLiteral("弹簧选型"));
+            progress = std::make_unique<QProgressDialog>(tr("正在搜索合格的弹簧..."), tr("停止"), 0, total, parent);
+            progress->setWindowTitle(tr("弹簧选型"));
             progress->setWindowModality(Qt::WindowModal);
             progress->setMinimumDuration(0);
         }
@@ -147,22 +146,21 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
     summary_->setWordWrap(true);
 
     family_ = withId(new QComboBox(this), kFamily);
-    family_->addItem(QStringLiteral("全部材料"), -1);
+    family_->addItem(tr("全部材料"), -1);
     for (std::size_t i = 0; i < spring::kMaterialFamilies.size(); ++i)
-        family_->addItem(QString::fromUtf8(spring::kMaterialFamilies[i].name), static_cast<int>(i));
+        family_->addItem(qs(spring::materialText(spring::kMaterialFamilies[i].name)), static_cast<int>(i));
     endType_ = withId(new QComboBox(this), kEndType);
-    endType_->addItem(kind == CSpring::kExtension ? QStringLiteral("全部钩环型式") : QStringLiteral("全部端部结构"),
-                      -1);
+    endType_->addItem(kind == CSpring::kExtension ? tr("全部钩环型式") : tr("全部端部结构"), -1);
     std::vector<int> ends;
     for (const SearchHit& h : result_.hits)
         if (std::find(ends.begin(), ends.end(), h.spring.m_nEndType) == ends.end())
             ends.push_back(h.spring.m_nEndType);
     std::sort(ends.begin(), ends.end());
     for (int e : ends)
-        endType_->addItem(qs(spring::endTypeName(kind, e)), e);
+        endType_->addItem(qs(spring::shownEndTypeName(kind, e)), e);
     axis_ = withId(new QComboBox(this), kPlotAxis);
-    axis_->addItem(QStringLiteral("质量 - 外径 D"));
-    axis_->addItem(QStringLiteral("质量 - 应力裕度"));
+    axis_->addItem(tr("质量 - 外径 D"));
+    axis_->addItem(tr("质量 - 应力裕度"));
 
     model_ = new SearchHitModel(kind, this);
     table_ = withId(new QTableView(this), kTable);
@@ -173,22 +171,22 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->setAccessibleName(QStringLiteral("合格的弹簧"));
+    table_->setAccessibleName(tr("合格的弹簧"));
 
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     all_ = new QScatterSeries(chart);
-    all_->setName(QStringLiteral("合格方案"));
+    all_->setName(tr("合格方案"));
     all_->setMarkerSize(7);
     pareto_ = new QScatterSeries(chart);
-    pareto_->setName(QStringLiteral("Pareto 最优 (质量 - 应力裕度)"));
+    pareto_->setName(tr("Pareto 最优 (质量 - 应力裕度)"));
     pareto_->setMarkerSize(10);
     pareto_->setColor(QColor(200, 30, 30));
     chart->addSeries(all_);
     chart->addSeries(pareto_);
     auto* x = new QValueAxis(chart);
     auto* y = new QLogValueAxis(chart);
-    y->setTitleText(QStringLiteral("质量 m (g)"));
+    y->setTitleText(tr("质量 m (g)"));
     y->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -199,14 +197,14 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
     }
     plot_ = withId(new QChartView(chart, this), kPlot);
     plot_->setRenderHint(QPainter::Antialiasing);
-    plot_->setAccessibleName(QStringLiteral("质量散点图"));
+    plot_->setAccessibleName(tr("质量散点图"));
     // Room for the axes' labels and titles at any font.
     plot_->setMinimumHeight(tk::DialogUnits::of(font()).size(0, 150).height());
     table_->setMinimumHeight(tk::DialogUnits::of(font()).size(0, 110).height());
 
-    auto* use = withId(new QPushButton(QStringLiteral("用此方案"), this), kUse);
+    auto* use = withId(new QPushButton(tr("用此方案"), this), kUse);
     use->setDefault(true);
-    auto* close = withId(new QPushButton(QStringLiteral("关  闭"), this), kIdCancel);
+    auto* close = withId(new QPushButton(tr("关  闭"), this), kIdCancel);
     connect(use, &QPushButton::clicked, this, &SpringSearchDialog::useChosen);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(table_, &QTableView::doubleClicked, this, &SpringSearchDialog::useChosen);
@@ -221,9 +219,9 @@ SpringSearchDialog::SpringSearchDialog(CMecoraDoc& doc, CSpring& working, spring
         filters->addWidget(label);
         filters->addWidget(box);
     };
-    labelled(QStringLiteral("材料族(&M):"), family_);
-    labelled(kind == CSpring::kExtension ? QStringLiteral("钩环型式(&E):") : QStringLiteral("端部结构(&E):"), endType_);
-    labelled(QStringLiteral("散点图(&P):"), axis_);
+    labelled(tr("材料族(&M):"), family_);
+    labelled(kind == CSpring::kExtension ? tr("钩环型式(&E):") : tr("端部结构(&E):"), endType_);
+    labelled(tr("散点图(&P):"), axis_);
     filters->addStretch();
 
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -266,13 +264,13 @@ void SpringSearchDialog::refilter()
     if (model_->rowCount() > 0)
         table_->selectRow(0);
 
-    QString text = QStringLiteral("合格的弹簧 %1 个 (表中 %2 个), 搜索了 %3 个候选方案, 用时 %4 ms.")
+    QString text = tr("合格的弹簧 %1 个 (表中 %2 个), 搜索了 %3 个候选方案, 用时 %4 ms.")
                        .arg(result_.hits.size())
                        .arg(model_->rowCount())
                        .arg(result_.space)
                        .arg(milliseconds_, 0, 'f', 1);
     if (result_.stopped)
-        text += QStringLiteral(" 搜索未完成 (已停止).");
+        text += tr(" 搜索未完成 (已停止).");
     else if (result_.hits.empty())
         text += QLatin1Char('\n') + qs(spring::emptyResultExplanation(result_, task_));
     summary_->setText(text);
@@ -296,7 +294,7 @@ void SpringSearchDialog::redrawPlot()
     pareto_->replace(front);
     auto* x = static_cast<QValueAxis*>(plot_->chart()->axes(Qt::Horizontal).front());
     auto* y = static_cast<QLogValueAxis*>(plot_->chart()->axes(Qt::Vertical).front());
-    x->setTitleText(byMargin ? QStringLiteral("应力裕度 (τp - τ2)/τp (%)") : QStringLiteral("外径 D (mm)"));
+    x->setTitleText(byMargin ? tr("应力裕度 (τp - τ2)/τp (%)") : tr("外径 D (mm)"));
     if (all.isEmpty() && front.isEmpty()) {
         x->setRange(0, 1);
         y->setRange(1, 10);
@@ -331,7 +329,7 @@ void SpringSearchDialog::useChosen()
 {
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
-        tk::message(this, QStringLiteral("请先在表中选择一个弹簧."), QStringLiteral("弹簧选型"));
+        tk::message(this, tr("请先在表中选择一个弹簧."), tr("弹簧选型"));
         return;
     }
     const SearchHit hit = model_->hits()[static_cast<std::size_t>(rows.front().row())];

@@ -24,6 +24,8 @@ class CMecoraDoc;
 class SearchHitModel;
 
 class SpringSearchDialog : public QDialog {
+    Q_OBJECT
+
 public:
     // The controls by their ids.
     static constexpr int kTable = 1001;

@@ -1,5 +1,6 @@
 #include "stepcontrols.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ void setNumber(QLineEdit* edit, double value) { edit->setText(QString::number(va
 
 QPushButton* nextButton(int id, QWidget* parent)
 {
-    auto* button = withId(new QPushButton(QStringLiteral("下一步"), parent), id);
+    auto* button = withId(new QPushButton(QCoreApplication::translate("mecora::StepControls", "下一步"), parent), id);
     button->setDefault(true);
     return button;
 }

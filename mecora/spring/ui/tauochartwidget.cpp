@@ -84,7 +84,7 @@ void TauOChartWidget::mousePressEvent(QMouseEvent* event)
         return;
     const QPoint at = event->position().toPoint();
     if (spring::pressChart(chart_, at.x(), at.y()) == spring::ChartPress::Message)
-        tk::message(this, QString::fromUtf8(spring::kFixedTensionMessage));
+        tk::message(this, QString::fromStdString(spring::springText(spring::kFixedTensionMessage)));
 }
 
 void TauOChartWidget::mouseMoveEvent(QMouseEvent* event)
