@@ -32,10 +32,18 @@ if [ -f "$search" ]; then cp "$search" "$images/mecora-spring-search.png"; fi
 "$build/tripeg/tripeg" --grab "$images/tripeg.png"
 "$build/keybear/keybear" --grab "$images/keybear.png"
 
-# The English guide's pictures: the programs translated so far, in English.
+# The English guide's pictures.
 "$build/tripeg/tripeg" --lang en --grab "$images/tripeg-en.png"
 "$build/keybear/keybear" --lang en --grab "$images/keybear-en.png"
 "$build/splinex/splinex" --lang en --grab "$images/splinex-en.png"
 "$build/splinex/splinex" --lang en --grab "$images/splinex-parameters-en.png" shaft
 "$build/splinex/splinex" --lang en --grab "$images/splinex-result-en.png" shaft 20 2 30 5 h 30
+"$build/mecora/mecora" --lang en --grab "$images/mecora-en.png" "$work/key"
+"$build/mecora/mecora" --lang en --grab "$images/mecora-spring-en.png" "$work/spring"
+for picture in cogalloc_results_en:cogalloc-en \
+               mecora_Dialog142_en_flat:mecora-key-wizard-en mecora_Dialog148_en:mecora-spring-wizard-en \
+               mecora_SpringSearchDialog_margin_en:mecora-spring-search-en; do
+  shot="$build/screenshots/${picture%%:*}.png"
+  if [ -f "$shot" ]; then cp "$shot" "$images/${picture#*:}.png"; fi
+done
 echo "pictures remade in $images"
