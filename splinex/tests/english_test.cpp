@@ -248,7 +248,7 @@ TEST_F(SplinexEnglish, TheResultFormItsInspectionAndItsToolsAreEnglish)
 
         result->CommProfile_Click();
         auto* profile = result->findChild<QWidget*>(QStringLiteral("TextTeeth"))->window();
-        EXPECT_FALSE(hasChinese(profile->windowTitle())) << profile->windowTitle().toStdString();
+        EXPECT_EQ(chineseTexts(profile), QStringList());
         tk::saveScreenshot(profile, QString::fromUtf8(shaft ? "splinex_profile_shaft_en" : "splinex_profile_hub_en"));
         profile->close();
         result->CommExit_Click();
