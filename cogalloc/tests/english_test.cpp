@@ -199,26 +199,10 @@ TEST(CogallocEnglish, FOneOpensTheEnglishGuideAtTheWindow)
 
 TEST(CogallocEnglish, TheLanguageMenuRemembersTheChoice)
 {
-    QStandardPaths::setTestModeEnabled(true);
     testing_support::ScriptedToolkit script;
     Form1 form;
-    QApplication::setApplicationName(QStringLiteral("Cogalloc"));
-    auto* english = form.findChild<QAction*>(QStringLiteral("language_en"));
-    auto* chinese = form.findChild<QAction*>(QStringLiteral("language_zh"));
-    ASSERT_NE(english, nullptr);
-    ASSERT_NE(chinese, nullptr);
-    EXPECT_TRUE(chinese->isChecked());
-
-    // Not now: the choice holds from the next start.
-    script.answerMessage(tk::Reply::No);
-    english->trigger();
-    EXPECT_EQ(tk::savedLanguage(QStringLiteral("Cogalloc")), QStringLiteral("en"));
-    script.answerMessage(tk::Reply::No);
-    chinese->trigger();
-    EXPECT_EQ(tk::savedLanguage(QStringLiteral("Cogalloc")), QStringLiteral("zh"));
-    ASSERT_EQ(script.messages.size(), 2u);
-    EXPECT_EQ(script.messages[0].buttons, tk::Buttons::YesNo);
-    QApplication::setApplicationName(QStringLiteral("test"));
+    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("language_zh"))->isChecked());
+    testing_support::expectLanguageMenuRemembersTheChoice(&form, QStringLiteral("Cogalloc"), script);
 }
 
 // The batch mode in English: the report, the table, the refusals and the usage, all ASCII.

@@ -1,6 +1,8 @@
 #include "languagecheck.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -9,8 +11,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <gtest/gtest.h>
 
+#include "common/testing/scripted_toolkit.h"
 #include "common/ui/language.h"
 
 namespace testing_support {
@@ -93,5 +98,29 @@ InEnglish::InEnglish(const QString& program)
 }
 
 InEnglish::~InEnglish() { tk::installLanguage(program_, QStringLiteral("zh")); }
+
+void expectLanguageMenuRemembersTheChoice(QWidget* window, const QString& program, ScriptedToolkit& script)
+{
+    // The settings are the test's own, under the program's name.
+    QStandardPaths::setTestModeEnabled(true);
+    const QString name = QApplication::applicationName();
+    QApplication::setApplicationName(program);
+    auto* english = window->findChild<QAction*>(QStringLiteral("language_en"));
+    auto* chinese = window->findChild<QAction*>(QStringLiteral("language_zh"));
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(chinese, nullptr);
+
+    // Not now: the choice holds from the next start.
+    const std::size_t asked = script.messages.size();
+    script.answerMessage(tk::Reply::No);
+    english->trigger();
+    EXPECT_EQ(tk::savedLanguage(program), QStringLiteral("en"));
+    script.answerMessage(tk::Reply::No);
+    chinese->trigger();
+    EXPECT_EQ(tk::savedLanguage(program), QStringLiteral("zh"));
+    ASSERT_EQ(script.messages.size(), asked + 2);
+    EXPECT_EQ(script.messages[asked].buttons, tk::Buttons::YesNo);
+    QApplication::setApplicationName(name);
+}
 
 }  // namespace testing_support

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace testing_support {
 
+class ScriptedToolkit;
+
 // Walks the widget and everything in it (its menus too) and lists every text a user sees that
 // holds a Chinese character, as "objectName: text": titles, captions, labels, buttons, group
 // boxes, tooltips, entries, list and table items and headers, menus and their items. The
@@ -33,5 +35,10 @@ private:
     QString program_;
     bool installed_;
 };
+
+// Chooses English and then Chinese in the window's Language menu, each time declining to start
+// again now, and checks (gtest) that each choice is saved for the program's next start and that
+// starting again was offered as a yes/no question. `program` is the program's name as its settings know it ("Keybear").
+void expectLanguageMenuRemembersTheChoice(QWidget* window, const QString& program, ScriptedToolkit& script);
 
 }  // namespace testing_support

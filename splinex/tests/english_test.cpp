@@ -307,27 +307,11 @@ TEST_F(SplinexEnglish, TheResultFormItsInspectionAndItsToolsAreEnglish)
 
 TEST_F(SplinexEnglish, TheLanguageMenuRemembersTheChoice)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setApplicationName(QStringLiteral("Splinex"));
-    auto* toEnglish = window->findChild<QAction*>(QStringLiteral("language_en"));
-    auto* toChinese = window->findChild<QAction*>(QStringLiteral("language_zh"));
-    ASSERT_NE(toEnglish, nullptr);
-    ASSERT_NE(toChinese, nullptr);
     // The menu sits in the help menu, after the guide and the About box.
     const QMenu* languages = window->findChild<QMenu*>(QStringLiteral("languageMenu"));
     ASSERT_NE(languages, nullptr);
     EXPECT_TRUE(window->findChild<QMenu*>(QStringLiteral("mnuHelps"))->actions().contains(languages->menuAction()));
-
-    // Not now: the choice holds from the next start.
-    script.answerMessage(tk::Reply::No);
-    toChinese->trigger();
-    EXPECT_EQ(tk::savedLanguage(QStringLiteral("Splinex")), QStringLiteral("zh"));
-    script.answerMessage(tk::Reply::No);
-    toEnglish->trigger();
-    EXPECT_EQ(tk::savedLanguage(QStringLiteral("Splinex")), QStringLiteral("en"));
-    ASSERT_EQ(script.messages.size(), 2u);
-    EXPECT_EQ(script.messages[0].buttons, tk::Buttons::YesNo);
-    QApplication::setApplicationName(QStringLiteral("test"));
+    testing_support::expectLanguageMenuRemembersTheChoice(window.get(), QStringLiteral("Splinex"), script);
 }
 
 // The pure code's texts follow the language too: a designation's refusal, a job's refusal

@@ -183,15 +183,7 @@ TEST_F(ShellTest, LanguageMenuInTheHelpMenuRemembersTheChoice)
         settle();
     }
 
-    // Not now: the choice holds from the next start.
-    script.answerMessage(tk::Reply::No);
-    english->trigger();
-    EXPECT_EQ(tk::savedLanguage(QStringLiteral("Mecora")), QStringLiteral("en"));
-    script.answerMessage(tk::Reply::No);
-    chinese->trigger();
-    EXPECT_EQ(tk::savedLanguage(QStringLiteral("Mecora")), QStringLiteral("zh"));
-    ASSERT_EQ(script.messages.size(), 2u);
-    EXPECT_EQ(script.messages[0].buttons, tk::Buttons::YesNo);
+    testing_support::expectLanguageMenuRemembersTheChoice(&frame(), QStringLiteral("Mecora"), script);
 }
 
 TEST_F(EnglishShellTest, F1InTheFrameOpensTheEnglishGuideAtMecorasSection)
