@@ -1707,11 +1707,11 @@ above 400mm or a wire diameter above 50mm.</translation>
     </message>
     <message>
         <source>端圈允许间隙            不作规定</source>
-        <translation>End gap allowed     not specified</translation>
+        <translation>End gap allowed     no limit set</translation>
     </message>
     <message>
         <source>端圈允许间隙        不作规定</source>
-        <translation>End gap allowed     not specified</translation>
+        <translation>End gap allowed     no limit set</translation>
     </message>
     <message>
         <source>钢丝长度                    L  = %.2f (mm)</source>
