@@ -365,7 +365,10 @@ std::optional<CSpring> reachCandidate(const SearchTask& task, int row, int endTy
                               : common::translate("mecora::spring", "τ0超出选择范围!");
         return std::nullopt;
     }
-    if (s.m_d != d || s.m_C != D2 / d) {
+    // The step reaches a spring at any wire, but loads far from any real spring give one whose
+    // numbers the report cannot print (a deflection of 3e10 mm: thousands of billions of
+    // coils); a document holding it would not open again.
+    if (s.m_d != d || s.m_C != D2 / d || !s.IsShownInReport()) {
         refusal = common::translate("mecora::spring", "输入的数值太大, 无法计算!");
         return std::nullopt;
     }

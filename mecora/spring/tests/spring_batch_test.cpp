@@ -107,6 +107,8 @@ TEST(MecoraSpringJobs, RefusalsGoToStandardError)
          "抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧.\n"},
         {args({"material=8", "F2=300", "lambda2=40", "Dmax=30", "D1min=35"}, design), 2,
          "弹簧外径小于内径!\n请重新输入数据.\n"},
+        // A spring of the search list's form whose numbers no report can print.
+        {args({"material=8", "F2=3", "lambda2=31222222222", "d=3", "D2=24"}, design), 2, "输入的数值太大, 无法计算!\n"},
         {{"--design-spring", "material=8", "F2=300"}, 1, "用法: mecora --design-spring 键=值 ... --save 文件\n"},
         // A number is a plain decimal number; one too small to be told from 0 is the 0 it is.
         {args({"material=8", "F2=0x10", "lambda2=40"}, design), 1, "F2 的值不是数: 0x10\n"},
