@@ -226,6 +226,18 @@ StepResult constraintMessage(std::string text, std::string caption, int focus = 
     return StepMessage{text, caption, false, focus};
 }
 
+// Limits that contradict each other.
+StepResult contradiction(std::string text, int focus = 0)
+{
+    return StepMessage{text, translate("mecora::spring", "错误!"), false, focus, Gravity::Error};
+}
+
+// A check the material has no data for.
+StepResult unavailable(std::string text)
+{
+    return StepMessage{text, translate("mecora::spring", "抱歉!"), false, 0, Gravity::Unavailable};
+}
+
 // The mean diameter the limits ask for: D2 itself, or one between the outside and inside
 // limits, or 0.85 D from the outside limit alone; 0 sizes by the loads alone.
 double requiredMeanDiameter(const DesignConstraints& e)
@@ -245,26 +257,20 @@ StepResult checkDataRefusal(const CSpring& s)
     const int row = s.m_nMaterial;
     const bool cold = s.m_bHotCoiled == 0;
     if (s.m_bFatigueCheck && row >= kRowQSi3_1)
-        return constraintMessage(translate("mecora::spring", "青铜丝及轧材因缺少资料不能进行疲劳强度验算!"),
-                                 translate("mecora::spring", "抱歉!"));
+        return unavailable(translate("mecora::spring", "青铜丝及轧材因缺少资料不能进行疲劳强度验算!"));
     if (s.m_bStaticCheck) {
         // The carbon wires have no yield data up to and including 1 mm (the check itself
         // fails there with no strength), so d = 1 is refused here too.
         if (cold && s.m_d <= 1 && row <= kRowImportantWire)
             return s.m_nKind == CSpring::kExtension
-                       ? constraintMessage(
-                             translate("mecora::spring", "簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!"),
-                             translate("mecora::spring", "抱歉!"))
-                       : constraintMessage(translate("mecora::spring", "碳素弹簧钢丝因缺少资料不能进行静强度验算!"),
-                                           translate("mecora::spring", "抱歉!"));
+                       ? unavailable(
+                             translate("mecora::spring", "簧丝直径<1时，碳素弹簧钢丝因\n缺少资料不能进行静强度验算!"))
+                       : unavailable(translate("mecora::spring", "碳素弹簧钢丝因缺少资料不能进行静强度验算!"));
         if (cold && row >= kRowQSi3_1)
-            return constraintMessage(translate("mecora::spring", "青铜丝及轧材因缺少资料不能进行静强度验算!"),
-                                     translate("mecora::spring", "抱歉!"));
+            return unavailable(translate("mecora::spring", "青铜丝及轧材因缺少资料不能进行静强度验算!"));
         if (!cold && !hasHotCoiledYield(row))
-            return constraintMessage(
-                translate("mecora::spring",
-                          "热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!"),
-                translate("mecora::spring", "抱歉!"));
+            return unavailable(translate(
+                "mecora::spring", "热卷加工时除65Mn, 60Si2Mn(A), 50CrVA\n以外的弹簧材料因缺少资料不能进行静强度验算!"));
     }
     return std::nullopt;
 }
@@ -275,20 +281,16 @@ StepResult checkConstraints(const CSpring& s, const DesignConstraints& e)
 {
     namespace entry = constraints_entry;
     if (e.HoMinGiven && e.HoMaxGiven && e.HoMin > e.HoMax)
-        return constraintMessage(translate("mecora::spring", "弹簧高度条件矛盾!\n请重新输入数据."),
-                                 translate("mecora::spring", "错误!"), entry::kHoMin);
+        return contradiction(translate("mecora::spring", "弹簧高度条件矛盾!\n请重新输入数据."), entry::kHoMin);
     if (e.D2Given) {
         if (e.D1MinGiven && e.D1Min > e.D2)
-            return constraintMessage(translate("mecora::spring", "弹簧中径小于内径!\n请重新输入数据."),
-                                     translate("mecora::spring", "错误!"), entry::kD2);
+            return contradiction(translate("mecora::spring", "弹簧中径小于内径!\n请重新输入数据."), entry::kD2);
         if (e.DMaxGiven && e.D2 > e.DMax)
-            return constraintMessage(translate("mecora::spring", "弹簧外径小于中径!\n请重新输入数据."),
-                                     translate("mecora::spring", "错误!"), entry::kDMax);
+            return contradiction(translate("mecora::spring", "弹簧外径小于中径!\n请重新输入数据."), entry::kDMax);
     }
     if (e.D1MinGiven) {
         if (e.DMaxGiven && e.D1Min > e.DMax)
-            return constraintMessage(translate("mecora::spring", "弹簧外径小于内径!\n请重新输入数据."),
-                                     translate("mecora::spring", "错误!"), entry::kDMax);
+            return contradiction(translate("mecora::spring", "弹簧外径小于内径!\n请重新输入数据."), entry::kDMax);
         if (e.D1Min == 0)
             return constraintMessage(translate("mecora::spring", "请输入弹簧内径!"),
                                      translate("mecora::spring", "警告!"), entry::kD1Min);
@@ -346,9 +348,8 @@ StepResult checkConstraints(const CSpring& s, const DesignConstraints& e)
         return constraintMessage(
             translate("mecora::spring", "疲劳强度验算时需要\n输入最小工作荷载F1!\n请重新输入数据."), "");
     if (requiredMeanDiameter(e) > 400)
-        return constraintMessage(
-            translate("mecora::spring", "抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧."),
-            translate("mecora::spring", "错误!"));
+        return contradiction(
+            translate("mecora::spring", "抱歉! 本系统不能设计中径大于400mm,\n簧丝直径大于50mm的弹簧."));
     return std::nullopt;
 }
 
@@ -384,14 +385,16 @@ ConstrainedSpring sizeToConstraints(const CSpring& record, const DesignConstrain
     const double D2r = requiredMeanDiameter(e);
     const bool sized = D2r == 0 ? s.DesignByLoad() : s.DesignByMeanDiameter(D2r);
     if (!sized) {
-        result.refusal = StepMessage{sizingFailureMessage(s), translate("mecora::spring", "抱歉")};
+        result.refusal =
+            StepMessage{sizingFailureMessage(s), translate("mecora::spring", "抱歉"), false, 0, Gravity::Unavailable};
         return result;
     }
     // Loads and deflections far from any real spring size one the report cannot show: a
     // deflection of 1e-300 mm gives 1e-296 working coils, shown as 0.0, and one of 1e12 mm
     // a free length beyond 1e13 mm.
     if (!s.IsShownInReport()) {
-        result.refusal = StepMessage{translate("mecora::spring", kNoSuchSpring), translate("mecora::spring", "抱歉")};
+        result.refusal = StepMessage{translate("mecora::spring", kNoSuchSpring), translate("mecora::spring", "抱歉"),
+                                     false, 0, Gravity::Unavailable};
         return result;
     }
 

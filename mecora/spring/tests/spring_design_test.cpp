@@ -115,6 +115,8 @@ TEST(SpringConditions, ValidationOrderAndRefusals)
         if (c.message) {
             ASSERT_TRUE(refused) << c.what;
             EXPECT_EQ(refused->text, c.message) << c.what;
+            // Limits that contradict each other are errors; the rest warn.
+            EXPECT_EQ(refused->gravity == mecora::Gravity::Error, refused->caption == "错误!") << c.what;
         } else {
             EXPECT_FALSE(refused) << c.what << ": " << refused->text;
         }
@@ -356,6 +358,8 @@ TEST(SpringConstraints, ValidationAndRequiredDiameter)
         if (c.message) {
             ASSERT_TRUE(refused) << c.what;
             EXPECT_EQ(refused->text, c.message) << c.what;
+            // Limits that contradict each other are errors; the rest warn.
+            EXPECT_EQ(refused->gravity == mecora::Gravity::Error, refused->caption == "错误!") << c.what;
         } else {
             ASSERT_FALSE(refused) << c.what << ": " << refused->text;
             EXPECT_DOUBLE_EQ(s.m_D2, c.D2) << c.what;
@@ -454,6 +458,7 @@ TEST(SpringConstraints, ChecksAndTheirMissingData)
             ASSERT_TRUE(refused) << c.row;
             EXPECT_EQ(refused->text, c.message) << c.row;
             EXPECT_EQ(refused->caption, "抱歉!");
+            EXPECT_EQ(refused->gravity, mecora::Gravity::Unavailable) << c.row;
             if (c.d != 0) {  // the refused record stays as it was: the wire is the sizing's
                 EXPECT_EQ(sizeToConstraints(s, e).spring.m_d, c.d) << c.row;
             }
@@ -505,6 +510,7 @@ TEST(SpringConstraints, SizingFailureMessages)
         ASSERT_TRUE(refused) << c.row;
         EXPECT_EQ(refused->text, c.message) << c.row;
         EXPECT_EQ(refused->caption, "抱歉");
+        EXPECT_EQ(refused->gravity, mecora::Gravity::Unavailable) << c.row;
     }
 }
 

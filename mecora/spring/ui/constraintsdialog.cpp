@@ -245,7 +245,7 @@ void ConstraintsDialog::search()
     spring::SearchTask task =
         spring::makeSearchTask(spring_, doc_.m_springWizard, e, spring::allMaterialRows(), &refusal);
     if (task.seeds.empty()) {
-        showRefusal(this, StepMessage{refusal, tr("抱歉").toStdString()});
+        showRefusal(this, StepMessage{refusal, tr("抱歉").toStdString(), false, 0, Gravity::Unavailable});
         return;
     }
     SpringSearchDialog dialog(doc_, spring_, std::move(task), this);

@@ -188,22 +188,22 @@ TEST(TypedNumbers, TheFirstEntryThatIsNoNumberIsRefusedByItsName)
     }
 }
 
-// A refusal's caption tells how grave it is, in either language the cores write it in.
-TEST(WizardStep, ARefusalsIconFollowsItsCaptionInEitherLanguage)
+// A refusal's icon says how grave it is, whatever language its caption is written in.
+TEST(WizardStep, ARefusalsIconFollowsItsGravity)
 {
     const struct {
-        const char* caption;
+        mecora::Gravity gravity;
         tk::Icon icon;
     } cases[] = {
-        {"错误!", tk::Icon::Critical},   {"Error!", tk::Icon::Critical},    {"抱歉!", tk::Icon::Information},
-        {"抱歉", tk::Icon::Information}, {"Sorry!", tk::Icon::Information}, {"警告!", tk::Icon::Warning},
-        {"Warning!", tk::Icon::Warning}, {"", tk::Icon::Warning},
+        {mecora::Gravity::Error, tk::Icon::Critical},
+        {mecora::Gravity::Unavailable, tk::Icon::Information},
+        {mecora::Gravity::Warning, tk::Icon::Warning},
     };
     testing_support::ScriptedToolkit script;
     QDialog dialog;
     for (const auto& c : cases)
-        mecora::showRefusal(&dialog, mecora::StepMessage{"refused", c.caption});
+        mecora::showRefusal(&dialog, mecora::StepMessage{"refused", "Error!", false, 0, c.gravity});
     ASSERT_EQ(script.messages.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(script.messages[i].icon, cases[i].icon) << cases[i].caption;
+        EXPECT_EQ(script.messages[i].icon, cases[i].icon);
 }

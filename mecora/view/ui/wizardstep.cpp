@@ -120,15 +120,13 @@ void runInPlace(QDialog* dialog, const std::function<int()>& run)
 
 namespace {
 
-// The captions tell how grave the refusal is: contradictory or impossible data, a warning
-// about the data, or something this program cannot do for the data given. The captions come
-// from the designs' cores, in the language the program runs in.
-tk::Icon iconOf(const std::string& caption)
+tk::Icon iconOf(Gravity gravity)
 {
-    if (caption == "错误!" || caption == "Error!")
-        return tk::Icon::Critical;
-    if (caption.rfind("抱歉", 0) == 0 || caption.rfind("Sorry", 0) == 0)
-        return tk::Icon::Information;
+    switch (gravity) {
+    case Gravity::Error: return tk::Icon::Critical;
+    case Gravity::Unavailable: return tk::Icon::Information;
+    case Gravity::Warning: break;
+    }
     return tk::Icon::Warning;
 }
 
@@ -138,7 +136,7 @@ void showRefusal(QDialog* dialog, const StepMessage& message)
 {
     if (!message.inNote)
         tk::message(dialog, QString::fromStdString(message.text), QString::fromStdString(message.caption),
-                    iconOf(message.caption));
+                    iconOf(message.gravity));
     if (message.focus == 0)
         return;
     auto* control = findControl(dialog, message.focus);
